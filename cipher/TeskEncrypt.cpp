@@ -1,0 +1,1 @@
+#include "tesklock/TeskEncrypt.h"

@@ -1,0 +1,2 @@
+#pragma once
+// The cipher control. Filled in by the cipher library work.
