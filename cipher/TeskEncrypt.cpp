@@ -89,14 +89,6 @@ void TeskEncrypt::InitKeySchedule(const std::string& keyString) {
     j_ = 0;
 }
 
-// The standard RC4 output step.
-std::uint8_t TeskEncrypt::NextKeyByte() {
-    i_ = static_cast<std::uint8_t>(i_ + 1);
-    j_ = static_cast<std::uint8_t>(j_ + S_[i_]);
-    std::swap(S_[i_], S_[j_]);
-    return S_[static_cast<std::uint8_t>(S_[i_] + S_[j_])];
-}
-
 void TeskEncrypt::CryptBuffer(const std::string& keyString, unsigned char* data,
                               std::int64_t length) {
     runningTotal_ += length;
@@ -106,7 +98,27 @@ void TeskEncrypt::CryptBuffer(const std::string& keyString, unsigned char* data,
     RaiseProgress(static_cast<std::int32_t>(std::nearbyint(share)));
     if (yield_) yield_();
     InitKeySchedule(keyString);
-    for (std::int64_t n = 0; n < length; ++n) data[n] ^= NextKeyByte();
+    CombineWithKeyStream(data, length);
+}
+
+// The standard RC4 output step, once per byte of the buffer. The state is worked on in
+// locals: the data bytes could otherwise alias the table and force a reload for every byte.
+void TeskEncrypt::CombineWithKeyStream(unsigned char* data, std::int64_t length) {
+    auto s = S_;
+    std::uint8_t i = i_;
+    std::uint8_t j = j_;
+    for (std::int64_t n = 0; n < length; ++n) {
+        i = static_cast<std::uint8_t>(i + 1);
+        const std::uint8_t si = s[i];
+        j = static_cast<std::uint8_t>(j + si);
+        const std::uint8_t sj = s[j];
+        s[i] = sj;
+        s[j] = si;
+        data[n] ^= s[static_cast<std::uint8_t>(si + sj)];
+    }
+    S_ = s;
+    i_ = i;
+    j_ = j;
 }
 
 bool TeskEncrypt::Encrypt(std::string& MyPass, std::string& InputString,

@@ -68,7 +68,7 @@ private:
                    const std::filesystem::path& Outputfile);
     void CryptBuffer(const std::string& keyString, unsigned char* data, std::int64_t length);
     void InitKeySchedule(const std::string& keyString);
-    std::uint8_t NextKeyByte();
+    void CombineWithKeyStream(unsigned char* data, std::int64_t length);
     void RaiseProgress(std::int32_t value);
 
     // The key stream's state belongs to the instance, so two controls never disturb each other.
