@@ -1,0 +1,92 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Random.h"
+#include "platform/Settings.h"
+#include "platform/db/Database.h"
+#include "platform/ui/UiServices.h"
+
+// The career stages, in the order a season cycles through them.
+namespace stage {
+inline constexpr const char* kPostTraining = "Post Training";
+inline constexpr const char* kSeason = "Season";
+inline constexpr const char* kSeasonOver = "Season Over";
+inline constexpr const char* kEndSeason = "End Season";
+inline constexpr const char* kNBADraft = "NBA Draft";
+inline constexpr const char* kBeginOffSeason = "Begin OffSeason";
+}  // namespace stage
+
+// One message in the player's inbox, from his assistant or his staff.
+struct InboxMessage {
+    std::string From;
+    std::string Subject;
+    std::string Text;
+    bool Read = false;
+};
+
+// The game's shared state: the game folder, the open database, the mirrors of the
+// Config row, the player's school, the run flags, the generator and the UI. Every
+// game procedure takes it first; there are no other mutable globals.
+class Game {
+public:
+    // `folder` is the game folder (the program's folder, or a temporary one in tests).
+    Game(std::filesystem::path folder, UiServices& ui);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Files under the game folder.
+    std::filesystem::path File(const std::filesystem::path& relative) const {
+        return Folder / relative;
+    }
+    std::filesystem::path WorkingDatabase() const;
+
+    // The open database; throws when none is open.
+    Database& Db();
+
+    std::filesystem::path Folder;
+    ::Settings Settings;
+    UiServices& Ui;
+    Random Rng;
+
+    // The one open database object and its flag (1 while the working file is open).
+    std::unique_ptr<Database> SaveDatabase;
+    int DatabaseOpen = 0;
+
+    // Mirrors of the Config row.
+    std::int16_t NextPlayerId = 0;
+    std::int16_t RecruitCounter = 0;
+    std::string CurrentStage;
+    int CurrentWeek = 0;
+    std::string CurrentDayName;
+    int CurrentYear = 0;
+    int OptPlayByPlay = 0;
+    int OptSaveBoxScores = 0;
+    int OptAutosave = 0;
+    int OptSimSpeed = 0;
+    // The schedule builders' copy of MaxGameNo.
+    int GameCounter = 0;
+
+    // The player's school ("Fired-" and the old school after a firing), its league
+    // and that league's schedule table.
+    std::string UserSchool;
+    std::string UserConference;
+    std::string UserScheduleTable;
+    // The recruiting period of the current week ("Dead", "Contact", ...).
+    std::string RecruitingPeriod;
+
+    // Run flags.
+    bool Quitting = false;
+    bool AutoSimRunning = false;
+    bool JobRunning = false;  // a long job is yielding to the event loop
+
+    // The step counter shared by both progress windows.
+    std::int16_t ProgressCount = 0;
+    int ProgressMax[2] = {0, 0};
+
+    std::vector<InboxMessage> Inbox;
+};

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Rounds to the nearest whole number, an exact half to the even neighbour
+// (2.5 -> 2, 3.5 -> 4, -2.5 -> -2): the game's rule whenever a real value is
+// stored into a whole-number variable or column.
+std::int64_t RoundHalfEven(double value);
+
+// Rounds to a number of decimals, an exact half to the even neighbour.
+double RoundHalfEven(double value, int decimals);
+
+// A real value stored into a 16-bit game integer: rounded half to even, and an
+// error (std::overflow_error) outside -32768..32767.
+std::int16_t CInt(double value);
+
+// Formats a number with a digit pattern such as "0", "0.0", ".000", "0.000",
+// "0,000" or "#,##0": '0' forces a digit, '#' shows one only when needed, a ','
+// in the whole part turns on thousands separators, and the zeros after the point
+// give the number of decimals. 800 with "0,000" gives "0,800"; 0.625 with ".000"
+// gives ".625". The last decimal is rounded half away from zero.
+std::string FormatNumber(double value, std::string_view pattern);
+
+// Trims spaces at both ends.
+std::string Trim(std::string_view text);

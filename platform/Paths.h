@@ -1,0 +1,16 @@
+#pragma once
+#include <filesystem>
+
+// Every file of the game lives under the game folder.
+namespace paths {
+inline constexpr const char* kWorkingDatabase = "hoopvale.dat";
+inline constexpr const char* kDatabaseBackup = "hoopvale.bak";
+inline constexpr const char* kCompactTempFile = "hoopvaleTemp.dat";
+inline constexpr const char* kSaveGameFolder = "SaveGame";
+inline constexpr const char* kAutoSaveFile = "AutoSave.ZQV";
+inline constexpr const char* kLogFolder = "log";
+inline constexpr const char* kReportsFolder = "reports";
+inline constexpr const char* kImagesFolder = "images";
+inline constexpr const char* kSaveFileExtension = ".ZQV";
+inline constexpr const char* kSaveFileFilter = "ZQV Files (*.ZQV)|*.ZQV";
+}  // namespace paths

@@ -1,0 +1,410 @@
+#include "platform/db/Database.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+
+#include "platform/Numeric.h"
+#include "platform/db/Recordset.h"
+
+namespace {
+
+// Marks a file as one of ours ("KORV").
+constexpr int kApplicationId = 0x4B4F5256;
+constexpr const char* kKeyTable = "DbKey";
+
+// SQLite keeps no password of its own, so a file carries a salted digest of the
+// database password, and a file whose digest does not match is refused. The
+// password itself is never stored.
+std::string KeyDigest(std::string_view salt, std::string_view password) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::string_view bytes) {
+        for (unsigned char c : bytes) {
+            h ^= c;
+            h *= 1099511628211ull;
+        }
+    };
+    for (int round = 0; round < 4096; ++round) {
+        mix(salt);
+        mix(password);
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    return hex;
+}
+
+// cint(x): the game's rounding of a real value into a whole number, half to even,
+// for SQL arithmetic that writes whole-number columns.
+void SqlCint(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_result_int64(ctx, RoundHalfEven(sqlite3_value_double(argv[0])));
+}
+
+DbErrorKind KindOf(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return DbErrorKind::NotADatabase;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return DbErrorKind::Locked;
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+            return DbErrorKind::CannotOpen;
+        default:
+            return DbErrorKind::Sql;
+    }
+}
+
+bool IsPlainName(std::string_view name) {
+    if (name.empty()) return false;
+    if (!(std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_')) return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+    return true;
+}
+
+}  // namespace
+
+Database::Database(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
+
+Database::~Database() {
+    Close();
+}
+
+void Database::Close() {
+    for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
+    cache_.clear();
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+}
+
+void Database::Fail(std::string_view what) {
+    const int rc = db_ ? sqlite3_extended_errcode(db_) : SQLITE_ERROR;
+    const std::string msg = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : "no database");
+    throw DbError(KindOf(rc), msg);
+}
+
+std::string Database::QuoteIdentifier(std::string_view name) {
+    if (!IsPlainName(name)) throw DbError(DbErrorKind::Sql, "Invalid name: " + std::string(name));
+    return "\"" + std::string(name) + "\"";
+}
+
+std::unique_ptr<Database> Database::OpenImpl(const std::filesystem::path& file,
+                                             std::string_view password, bool untrusted) {
+    if (!std::filesystem::is_regular_file(file))
+        throw DbError(DbErrorKind::CannotOpen, "No such database file: " + file.string());
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::unique_ptr<Database> db(new Database(raw, file));
+    if (rc != SQLITE_OK) db->Fail("Cannot open " + file.string());
+    db->Configure(untrusted);
+    db->VerifyKey(password);
+    return db;
+}
+
+std::unique_ptr<Database> Database::Open(const std::filesystem::path& file,
+                                         std::string_view password) {
+    return OpenImpl(file, password, false);
+}
+
+std::unique_ptr<Database> Database::OpenUntrusted(const std::filesystem::path& file,
+                                                  std::string_view password) {
+    auto db = OpenImpl(file, password, true);
+    if (db->QuickCheck() != "ok")
+        throw DbError(DbErrorKind::NotADatabase, "Damaged database: " + file.string());
+    return db;
+}
+
+std::unique_ptr<Database> Database::Create(const std::filesystem::path& file,
+                                           std::string_view password) {
+    if (std::filesystem::exists(file))
+        throw DbError(DbErrorKind::CannotOpen, "File already exists: " + file.string());
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(file.c_str(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::unique_ptr<Database> db(new Database(raw, file));
+    if (rc != SQLITE_OK) db->Fail("Cannot create " + file.string());
+    db->Configure(false);
+    db->WriteKey(password);
+    return db;
+}
+
+void Database::Configure(bool untrusted) {
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 0);
+    if (untrusted) {
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    }
+    sqlite3_create_function(db_, "cint", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlCint,
+                            nullptr, nullptr);
+    // A probe read makes a file that is not a database fail here, at open.
+    char* err = nullptr;
+    if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err) !=
+        SQLITE_OK) {
+        sqlite3_free(err);
+        Fail("Not a database");
+    }
+    // One file is the whole database, and no other process may touch it while the
+    // game runs: take the exclusive lock now rather than at the first write.
+    Execute("PRAGMA journal_mode=DELETE");
+    Execute("PRAGMA locking_mode=EXCLUSIVE");
+    if (sqlite3_exec(db_, "BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, &err) != SQLITE_OK) {
+        sqlite3_free(err);
+        Fail("Database is in use");
+    }
+}
+
+void Database::WriteKey(std::string_view password) {
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    const std::string salt = std::to_string(ticks);
+    Execute("PRAGMA application_id=" + std::to_string(kApplicationId));
+    Execute(std::string("CREATE TABLE IF NOT EXISTS ") + kKeyTable +
+            " (Salt TEXT NOT NULL, Digest TEXT NOT NULL) STRICT");
+    Execute(std::string("DELETE FROM ") + kKeyTable);
+    Execute(std::string("INSERT INTO ") + kKeyTable + " (Salt, Digest) VALUES (?, ?)",
+            {salt, KeyDigest(salt, password)});
+}
+
+void Database::VerifyKey(std::string_view password) {
+    const Value app = Scalar("PRAGMA application_id");
+    if (app.AsInt() != kApplicationId || !HasTable(kKeyTable))
+        throw DbError(DbErrorKind::WrongPassword, "Not a game database: " + path_.string());
+    Recordset key = Query(std::string("SELECT Salt, Digest FROM ") + kKeyTable);
+    if (key.Eof() || key[1].AsText() != KeyDigest(key[0].AsText(), password))
+        throw DbError(DbErrorKind::WrongPassword, "Wrong database password: " + path_.string());
+}
+
+sqlite3_stmt* Database::Prepare(std::string_view sql) {
+    std::string key(sql);
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(db_, key.c_str(), static_cast<int>(key.size()),
+                           SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
+        Fail("Cannot prepare \"" + key + "\"");
+    cache_.emplace(std::move(key), stmt);
+    return stmt;
+}
+
+void Database::Bind(sqlite3_stmt* stmt, const Params& params) {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(stmt))
+        throw DbError(DbErrorKind::Sql,
+                      std::string("Wrong number of values for \"") + sqlite3_sql(stmt) + "\"");
+    int i = 1;
+    for (const Value& p : params) {
+        int rc = SQLITE_OK;
+        const auto& raw = p.raw();
+        if (p.IsNull())
+            rc = sqlite3_bind_null(stmt, i);
+        else if (auto v = std::get_if<std::int64_t>(&raw))
+            rc = sqlite3_bind_int64(stmt, i, *v);
+        else if (auto d = std::get_if<double>(&raw))
+            rc = sqlite3_bind_double(stmt, i, *d);
+        else if (auto s = std::get_if<std::string>(&raw))
+            rc = sqlite3_bind_text(stmt, i, s->data(), static_cast<int>(s->size()),
+                                   SQLITE_TRANSIENT);
+        if (rc != SQLITE_OK) Fail("Cannot bind a value");
+        ++i;
+    }
+}
+
+bool Database::StepRow(sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    const std::string sql = sqlite3_sql(stmt) ? sqlite3_sql(stmt) : "";
+    sqlite3_reset(stmt);
+    Fail("Statement failed \"" + sql + "\"");
+}
+
+void Database::ResetStatement(sqlite3_stmt* stmt) {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+}
+
+Value Database::ColumnValue(sqlite3_stmt* stmt, int col) {
+    switch (sqlite3_column_type(stmt, col)) {
+        case SQLITE_INTEGER:
+            return Value(static_cast<long long>(sqlite3_column_int64(stmt, col)));
+        case SQLITE_FLOAT:
+            return Value(sqlite3_column_double(stmt, col));
+        case SQLITE_TEXT:
+            return Value(
+                std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)),
+                                 static_cast<std::size_t>(sqlite3_column_bytes(stmt, col))));
+        case SQLITE_BLOB:
+            return Value(
+                std::string_view(static_cast<const char*>(sqlite3_column_blob(stmt, col)),
+                                 static_cast<std::size_t>(sqlite3_column_bytes(stmt, col))));
+        default:
+            return Value();
+    }
+}
+
+int Database::Execute(std::string_view sql, const Params& params) {
+    sqlite3_stmt* stmt = Prepare(sql);
+    Bind(stmt, params);
+    while (StepRow(stmt)) {
+    }
+    ResetStatement(stmt);
+    return sqlite3_changes(db_);
+}
+
+Recordset Database::Query(std::string_view sql, const Params& params) {
+    sqlite3_stmt* stmt = Prepare(sql);
+    Bind(stmt, params);
+    Recordset rs;
+    rs.db_ = this;
+    const int n = sqlite3_column_count(stmt);
+    for (int i = 0; i < n; ++i) rs.names_.emplace_back(sqlite3_column_name(stmt, i));
+    while (StepRow(stmt)) {
+        std::vector<Value> row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i) row.push_back(ColumnValue(stmt, i));
+        rs.rows_.push_back(std::move(row));
+    }
+    ResetStatement(stmt);
+    return rs;
+}
+
+Recordset Database::Query(std::string_view sql, std::initializer_list<Value> params) {
+    return Query(sql, Params(params));
+}
+
+Value Database::Scalar(std::string_view sql, const Params& params) {
+    sqlite3_stmt* stmt = Prepare(sql);
+    Bind(stmt, params);
+    Value v;
+    if (StepRow(stmt)) v = ColumnValue(stmt, 0);
+    ResetStatement(stmt);
+    return v;
+}
+
+Recordset Database::OpenTable(std::string_view table, std::string_view tail, const Params& params) {
+    if (!HasTable(table)) throw DbError(DbErrorKind::Sql, "No such table: " + std::string(table));
+    const auto columns = Columns(table);
+    std::string sql = "SELECT rowid";
+    for (const auto& c : columns) sql += ", " + QuoteIdentifier(c.name);
+    sql += " FROM " + QuoteIdentifier(table);
+    if (!tail.empty()) {
+        sql += ' ';
+        sql += tail;
+    }
+    Recordset all = Query(sql, params);
+    Recordset rs;
+    rs.db_ = this;
+    rs.table_ = std::string(table);
+    for (const auto& c : columns) {
+        rs.names_.push_back(c.name);
+        rs.types_.push_back(c.type);
+    }
+    rs.rows_.reserve(all.rows_.size());
+    for (auto& row : all.rows_) {
+        rs.rowids_.push_back(row[0].AsInt());
+        row.erase(row.begin());
+        rs.rows_.push_back(std::move(row));
+    }
+    return rs;
+}
+
+std::int64_t Database::LastInsertRowId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
+
+std::vector<std::string> Database::Tables() {
+    std::vector<std::string> out;
+    ForEach(
+        "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+        "ORDER BY name",
+        {}, [&](const RowView& r) { out.push_back(r[0].AsText()); });
+    return out;
+}
+
+bool Database::HasTable(std::string_view table) {
+    return !Scalar("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                   {std::string(table)})
+                .IsNull();
+}
+
+std::vector<ColumnInfo> Database::Columns(std::string_view table) {
+    std::vector<ColumnInfo> out;
+    ForEach("SELECT name, type, dflt_value, \"notnull\", pk FROM pragma_table_info(?)",
+            {std::string(table)}, [&](const RowView& r) {
+                out.push_back({r[0].AsText(), r[1].AsText(), r[2].AsText(), r[3].AsInt() != 0,
+                               r[4].AsInt() != 0});
+            });
+    return out;
+}
+
+bool Database::HasColumn(std::string_view table, std::string_view column) {
+    for (const auto& c : Columns(table))
+        if (EqualsNoCase(c.name, column)) return true;
+    return false;
+}
+
+void Database::AddColumn(std::string_view table, std::string_view column,
+                         std::string_view definition) {
+    Execute("ALTER TABLE " + QuoteIdentifier(table) + " ADD COLUMN " + QuoteIdentifier(column) +
+            " " + std::string(definition));
+}
+
+void Database::DropColumn(std::string_view table, std::string_view column) {
+    Execute("ALTER TABLE " + QuoteIdentifier(table) + " DROP COLUMN " + QuoteIdentifier(column));
+}
+
+std::vector<std::string> Database::IndexColumns(std::string_view index) {
+    std::vector<std::string> out;
+    ForEach("SELECT name FROM pragma_index_info(?) ORDER BY seqno", {std::string(index)},
+            [&](const RowView& r) { out.push_back(r[0].AsText()); });
+    return out;
+}
+
+void Database::CompactInto(const std::filesystem::path& target) {
+    Execute("VACUUM INTO ?", {target.string()});
+}
+
+std::string Database::QuickCheck() {
+    std::string report;
+    ForEach("PRAGMA quick_check", {}, [&](const RowView& r) {
+        if (!report.empty()) report += '\n';
+        report += r[0].AsText();
+    });
+    return report;
+}
+
+Transaction::Transaction(Database& db) : db_(db) {
+    name_ = "sp" + std::to_string(++db_.savepointDepth_);
+    db_.Execute("SAVEPOINT " + name_);
+}
+
+Transaction::~Transaction() {
+    if (done_) return;
+    try {
+        db_.Execute("ROLLBACK TO " + name_);
+        db_.Execute("RELEASE " + name_);
+    } catch (...) {
+        // The database is already in trouble; the caller sees the original error.
+    }
+    --db_.savepointDepth_;
+}
+
+void Transaction::Commit() {
+    db_.Execute("RELEASE " + name_);
+    done_ = true;
+    --db_.savepointDepth_;
+}

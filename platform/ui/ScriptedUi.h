@@ -1,0 +1,48 @@
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/ui/UiServices.h"
+
+// The test double of the UI services: answers questions and file choices from
+// queues and records everything shown, so a test can assert on the exact texts.
+class ScriptedUi : public UiServices {
+public:
+    struct Shown {
+        std::string text;
+        std::string title;
+    };
+    struct ProgressState {
+        std::string caption;
+        int maximum = 0;
+        int value = 0;
+        bool visible = false;
+    };
+
+    // Queued answers; an unanswered question is an error in the test.
+    std::deque<bool> answers;
+    std::deque<std::optional<std::filesystem::path>> files;
+
+    std::vector<Shown> questions;
+    std::vector<Shown> messages;
+    std::vector<std::string> captions;  // every progress caption shown, in order
+    std::vector<std::filesystem::path> opened;
+    ProgressState progress[2];
+    int yields = 0;
+
+    bool AskYesNo(std::string_view text, std::string_view title) override;
+    void ShowMessage(std::string_view text, std::string_view title) override;
+    void ShowProgress(ProgressWindow window, std::string_view caption, int maximum) override;
+    void SetProgressValue(ProgressWindow window, int value) override;
+    void HideProgress(ProgressWindow window) override;
+    void ShowGameResult(std::string_view, int, std::string_view, int) override {}
+    void Yield() override { ++yields; }
+    bool OpenExternal(const std::filesystem::path& file) override;
+    std::optional<std::filesystem::path> ChooseFile(FileDialog, std::string_view,
+                                                    const std::filesystem::path&) override;
+
+    ProgressState& Progress(ProgressWindow w) { return progress[static_cast<int>(w)]; }
+    // The text of the last message shown, or empty.
+    std::string LastMessage() const { return messages.empty() ? "" : messages.back().text; }
+};

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <fstream>
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "support/TestGame.h"
+
+namespace {
+
+constexpr const char* kPassword = "secret-pass";
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        file = folder.path() / "test.dat";
+        db = Database::Create(file, kPassword);
+        db->Execute(
+            "CREATE TABLE Coach (Id INTEGER PRIMARY KEY, Name TEXT COLLATE NOCASE, "
+            "Team TEXT COLLATE NOCASE, Salary INTEGER DEFAULT 0, Rating REAL DEFAULT 0) STRICT");
+        db->Execute("CREATE INDEX Coach_ByTeam ON Coach (Team, Name)");
+        for (auto [id, name, team] :
+             {std::tuple{1, "Al O'Neil", "Looking at Ridgeway"},
+              std::tuple{2, "Bo Marks", "Ridgeway"}, std::tuple{3, "Cy 100% _*", "Looking At FA"}})
+            db->Execute("INSERT INTO Coach (Id, Name, Team) VALUES (?, ?, ?)", {id, name, team});
+    }
+
+    TempFolder folder;
+    std::filesystem::path file;
+    std::unique_ptr<Database> db;
+};
+
+}  // namespace
+
+TEST_F(DatabaseTest, TextComparesWithoutRegardToCase) {
+    EXPECT_EQ(db->Scalar("SELECT Id FROM Coach WHERE Team = ?", {"Looking At Ridgeway"}).AsInt(),
+              1);
+    EXPECT_EQ(db->Scalar("SELECT count(*) FROM Coach WHERE Team LIKE ?", {"looking%"}).AsInt(), 2);
+}
+
+TEST_F(DatabaseTest, ValuesWithQuotesAndWildcardsAreData) {
+    // Names with quotes, % and _ travel as bound values, never as SQL.
+    EXPECT_EQ(db->Scalar("SELECT Id FROM Coach WHERE Name = ?", {"Al O'Neil"}).AsInt(), 1);
+    EXPECT_EQ(db->Scalar("SELECT Id FROM Coach WHERE Name = ?", {"Cy 100% _*"}).AsInt(), 3);
+    EXPECT_EQ(db->Execute("DELETE FROM Coach WHERE Name = ?", {"x' OR '1'='1"}), 0);
+    EXPECT_THROW(Database::QuoteIdentifier("Coach; DROP TABLE Coach"), DbError);
+}
+
+TEST_F(DatabaseTest, RefusesForeignAndGarbageFiles) {
+    db.reset();
+    EXPECT_THROW(
+        {
+            try {
+                Database::Open(file, "wrong");
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.kind(), DbErrorKind::WrongPassword);
+                throw;
+            }
+        },
+        DbError);
+    EXPECT_NO_THROW(Database::Open(file, kPassword));
+
+    // A plain SQLite file that is not one of ours.
+    const auto foreign = folder.path() / "foreign.db";
+    sqlite3* raw = nullptr;
+    sqlite3_open(foreign.c_str(), &raw);
+    sqlite3_exec(raw, "CREATE TABLE Config (IdConfig INTEGER)", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    try {
+        Database::Open(foreign, kPassword);
+        FAIL() << "a foreign database opened";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbErrorKind::WrongPassword);
+    }
+
+    const auto garbage = folder.path() / "garbage.dat";
+    std::ofstream(garbage) << std::string(5000, 'x');
+    try {
+        Database::Open(garbage, kPassword);
+        FAIL() << "a garbage file opened";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbErrorKind::NotADatabase);
+    }
+    EXPECT_THROW(Database::Open(folder.path() / "missing.dat", kPassword), DbError);
+}
+
+TEST_F(DatabaseTest, OpenIsExclusive) {
+    try {
+        Database::Open(file, kPassword);
+        FAIL() << "a second open succeeded";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbErrorKind::Locked);
+    }
+}
+
+TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted) {
+    try {
+        Transaction tx(*db);
+        db->Execute("UPDATE Coach SET Salary = 5");
+        db->Execute("INSERT INTO Coach (Id, Name) VALUES (1, 'duplicate')");  // fails
+        tx.Commit();
+    } catch (const DbError&) {
+    }
+    EXPECT_EQ(db->Scalar("SELECT sum(Salary) FROM Coach").AsInt(), 0);
+    {
+        Transaction outer(*db);
+        db->Execute("UPDATE Coach SET Salary = 1");
+        {
+            Transaction inner(*db);
+            db->Execute("UPDATE Coach SET Salary = 9");
+        }  // inner rolled back
+        outer.Commit();
+    }
+    EXPECT_EQ(db->Scalar("SELECT sum(Salary) FROM Coach").AsInt(), 3);
+}
+
+TEST_F(DatabaseTest, StrictTablesRefuseAFractionInAWholeNumberColumn) {
+    EXPECT_THROW(db->Execute("UPDATE Coach SET Salary = 2.5"), DbError);
+    db->Execute("UPDATE Coach SET Salary = cint(2.5 + ?) WHERE Id = 1", {1.0});
+    EXPECT_EQ(db->Scalar("SELECT Salary FROM Coach WHERE Id = 1").AsInt(), 4);  // 3.5 -> 4
+}
+
+TEST_F(DatabaseTest, RecordsetMovesEditsAddsAndDeletes) {
+    Recordset rs = db->OpenTable("Coach", "ORDER BY Id");
+    ASSERT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(rs["name"].AsText(), "Al O'Neil");
+    rs.Edit();
+    rs.Set("Salary", 2.5);  // a real into a whole-number column: half to even
+    rs.Set("Rating", 2.5);
+    rs.Update();
+    rs.MoveNext();
+    rs.Delete();
+    rs.MoveNext();
+    EXPECT_EQ(rs["Id"].AsInt(), 3) << "after a delete, MoveNext reaches the next row";
+    rs.AddNew();
+    rs.Set("Id", 10);
+    rs.Set("Name", "New");
+    rs.Update();
+    EXPECT_EQ(rs.RecordCount(), 3);
+    rs.MoveLast();
+    EXPECT_EQ(rs["Salary"].AsInt(), 0) << "defaults show on an added row";
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+
+    EXPECT_EQ(db->Scalar("SELECT Salary FROM Coach WHERE Id = 1").AsInt(), 2);
+    EXPECT_EQ(db->Scalar("SELECT Rating FROM Coach WHERE Id = 1").AsDouble(), 2.5);
+    EXPECT_TRUE(db->Scalar("SELECT 1 FROM Coach WHERE Id = 2").IsNull());
+    EXPECT_EQ(db->Scalar("SELECT Name FROM Coach WHERE Id = 10").AsText(), "New");
+}
+
+TEST_F(DatabaseTest, SeekFindsByNamedIndexWithoutRegardToCase) {
+    Recordset rs = db->OpenTable("Coach");
+    EXPECT_TRUE(rs.Seek("Coach_ByTeam", {"ridgeway"}));
+    EXPECT_EQ(rs["Id"].AsInt(), 2);
+    EXPECT_TRUE(rs.Seek("Coach_ByTeam", {"LOOKING AT FA", "cy 100% _*"}));
+    EXPECT_EQ(rs["Id"].AsInt(), 3);
+    EXPECT_FALSE(rs.Seek("Coach_ByTeam", {"Nowhere"}));
+    EXPECT_TRUE(rs.NoMatch());
+    EXPECT_TRUE(rs.Eof());
+}
+
+TEST_F(DatabaseTest, JoinFieldsResolveToTheFirstMatchingColumn) {
+    Recordset rs = db->Query(
+        "SELECT a.Name, b.Name, a.Id FROM Coach a JOIN Coach b ON b.Id = a.Id + 1 ORDER BY a.Id");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs["Name"].AsText(), "Al O'Neil");
+    EXPECT_EQ(rs[1].AsText(), "Bo Marks");
+    EXPECT_THROW(rs["Missing"], DbError);
+}
+
+TEST_F(DatabaseTest, ValuesReadForgivingly) {
+    EXPECT_EQ(Value().AsInt(), 0);
+    EXPECT_EQ(Value().AsText(), "");
+    EXPECT_EQ(Value(2.5).AsInt(), 2);
+    EXPECT_EQ(Value(" 12 ").AsInt(), 12);
+    EXPECT_EQ(Value("12.5").AsDouble(), 12.5);
+    EXPECT_EQ(Value(0.1).AsText(), "0.1");
+    EXPECT_TRUE(Value("ABC").SameAs(Value("abc")));
+}
+
+TEST_F(DatabaseTest, IntrospectsAndChangesStructure) {
+    EXPECT_TRUE(db->HasTable("coach"));
+    EXPECT_TRUE(db->HasColumn("Coach", "salary"));
+    db->AddColumn("Coach", "Press", "TEXT DEFAULT 'None' COLLATE NOCASE");
+    EXPECT_EQ(db->Scalar("SELECT Press FROM Coach WHERE Id = 1").AsText(), "None");
+    db->DropColumn("Coach", "Press");
+    EXPECT_FALSE(db->HasColumn("Coach", "Press"));
+    EXPECT_EQ(db->IndexColumns("Coach_ByTeam"), (std::vector<std::string>{"Team", "Name"}));
+}
+
+TEST_F(DatabaseTest, CompactsIntoANewFile) {
+    const auto target = folder.path() / "compact.dat";
+    db->CompactInto(target);
+    db.reset();
+    auto copy = Database::Open(target, kPassword);
+    EXPECT_EQ(copy->Scalar("SELECT count(*) FROM Coach").AsInt(), 3);
+}
