@@ -106,11 +106,15 @@ void Recordset::Update() {
         for (std::size_t i = 0; i < names_.size(); ++i)
             select += (i ? ", " : "") + Database::QuoteIdentifier(names_[i]);
         select += " FROM " + table + " WHERE rowid = ?";
-        Recordset added = db_->Query(select, {static_cast<long long>(rowid)});
-        if (!added.rows_.empty()) {
-            rows_.push_back(std::move(added.rows_[0]));
+        Params key;
+        key.emplace_back(static_cast<long long>(rowid));
+        db_->ForEach(select, key, [&](const RowView& r) {
+            std::vector<Value> row;
+            row.reserve(names_.size());
+            for (std::size_t i = 0; i < names_.size(); ++i) row.push_back(r[static_cast<int>(i)]);
+            rows_.push_back(std::move(row));
             rowids_.push_back(rowid);
-        }
+        });
     } else if (mode_ == EditMode::Edit) {
         if (!pending_.empty()) {
             std::string sets;
@@ -119,7 +123,7 @@ void Recordset::Update() {
                 sets += Database::QuoteIdentifier(names_[i]) + " = ?";
                 params.push_back(v);
             }
-            params.push_back(static_cast<long long>(rowids_[pos_]));
+            params.emplace_back(static_cast<long long>(rowids_[pos_]));
             db_->Execute("UPDATE " + table + " SET " + sets + " WHERE rowid = ?", params);
             for (const auto& [i, v] : pending_) rows_[pos_][i] = v;
         }
