@@ -147,7 +147,10 @@ void Recordset::Delete() {
 bool Recordset::Seek(std::string_view index, const Params& key) {
     RequireTable();
     afterDelete_ = false;
-    const auto columns = db_->IndexColumns(index);
+    // The schema stores an index as "<table>_<name>" (SQLite index names are global);
+    // the game seeks by the short name.
+    auto columns = db_->IndexColumns(table_ + "_" + std::string(index));
+    if (columns.empty()) columns = db_->IndexColumns(index);
     if (columns.empty() || columns.size() < key.size())
         throw DbError(DbErrorKind::Sql, "No such index: " + std::string(index));
     std::vector<int> fields;

@@ -105,3 +105,13 @@ TEST(Schema, LeagueScheduleTableNamesOnlyFromValidLeagues) {
     EXPECT_THROW(LeagueScheduleTable(0), std::out_of_range);
     EXPECT_THROW(LeagueScheduleTable(10), std::out_of_range);
 }
+
+TEST(Schema, NamePoolsSeekByTheirIdIndex) {
+    TestGame t;
+    Recordset first = t.db().OpenTable("FName");
+    ASSERT_TRUE(first.Seek("Id", {1}));
+    EXPECT_FALSE(first["FirstName"].AsText().empty());
+    Recordset last = t.db().OpenTable("LName");
+    ASSERT_TRUE(last.Seek("Id", {2}));
+    EXPECT_EQ(last["Id"].AsInt(), 2);
+}
