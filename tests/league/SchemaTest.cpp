@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "league/Schema.h"
 #include "platform/db/Recordset.h"
 #include "support/TestGame.h"
@@ -114,4 +116,109 @@ TEST(Schema, NamePoolsSeekByTheirIdIndex) {
     Recordset last = t.db().OpenTable("LName");
     ASSERT_TRUE(last.Seek("Id", {2}));
     EXPECT_EQ(last["Id"].AsInt(), 2);
+}
+
+TEST(Schema, HoldsExactlyTheGameTables) {
+    TestGame t;
+    std::vector<std::string> expected = {"ACTHistory",
+                                         "ACTTourney",
+                                         "Alumni",
+                                         "AwardWinners",
+                                         "CRIRank",
+                                         "CareerPlayerStats",
+                                         "Cities",
+                                         "Coach",
+                                         "CoachHistory",
+                                         "Config",
+                                         "ConfTourney",
+                                         "Development",
+                                         "FName",
+                                         "HeadCoach",
+                                         "HighSchool",
+                                         "InjuryList",
+                                         "LName",
+                                         "League",
+                                         "League1Schedule",
+                                         "League2Schedule",
+                                         "League3Schedule",
+                                         "League4Schedule",
+                                         "League5Schedule",
+                                         "League6Schedule",
+                                         "League7Schedule",
+                                         "League8Schedule",
+                                         "League9Schedule",
+                                         "LeagueSetup",
+                                         "LowLeagueSetup",
+                                         "Messages",
+                                         "NBADraft",
+                                         "NBASetup",
+                                         "NCTHistory",
+                                         "NCTTourney",
+                                         "NonConfSchedule",
+                                         "Player",
+                                         "PlayerStats",
+                                         "PlayerYearStats",
+                                         "PreSeasonTourney",
+                                         "Ranking",
+                                         "Records",
+                                         "Recruit",
+                                         "RecruitDecision",
+                                         "Scout",
+                                         "ScrubPlayer",
+                                         "ScrubTeam",
+                                         "ScrubTeamSetup",
+                                         "Team",
+                                         "TeamRecruit",
+                                         "TeamSetup",
+                                         "TeamStats",
+                                         "Trainer",
+                                         "TrainPlayer",
+                                         "WeekAward",
+                                         "DbKey"};
+    auto tables = t.db().Tables();
+    std::sort(expected.begin(), expected.end());
+    std::sort(tables.begin(), tables.end());
+    EXPECT_EQ(tables, expected);
+}
+
+TEST(Schema, ColumnsWhoseTypeTheGameDependsOn) {
+    TestGame t;
+    struct Case {
+        const char* table;
+        const char* column;
+        const char* type;
+    } cases[] = {
+        {"HeadCoach", "PrestigeChange", "REAL"},  // the review compares fractions
+        {"PlayerYearStats", "PlayerId", "TEXT"},
+        {"PlayerYearStats", "Id", "INTEGER"},
+        {"NCTHistory", "Year", "TEXT"},
+        {"ACTHistory", "Year", "TEXT"},
+        {"Team", "Prestige", "REAL"},
+        {"Team", "InitialPrestige", "INTEGER"},
+        {"LeagueSetup", "SchedType", "TEXT"},
+        {"TeamStats", "FTpercentAllowed", "REAL"},
+        {"TeamStats", "FoulsAgainst", "INTEGER"},
+        {"Recruit", "TOs", "REAL"},
+        {"ScrubTeam", "OffCoach", "REAL"},
+        {"AwardWinners", "PPG", "TEXT"},
+        {"Records", "FGPercentSeasonYear", "TEXT"},
+        {"WeekAward", "Score", "REAL"},
+        {"Player", "Overall", "REAL"},
+        {"Player", "PerrDefense", "INTEGER"},
+        {"TrainPlayer", "PerDefense", "INTEGER"},
+        {"Cities", "PotFinal", "INTEGER"},
+    };
+    for (const auto& c : cases) {
+        bool found = false;
+        for (const auto& col : t.db().Columns(c.table)) {
+            if (col.name == c.column) {
+                found = true;
+                EXPECT_EQ(col.type, c.type) << c.table << "." << c.column;
+            }
+        }
+        EXPECT_TRUE(found) << c.table << "." << c.column;
+    }
+    // A schedule type written unquoted is still stored as its text.
+    t.db().Execute("UPDATE LeagueSetup SET SchedType = 10 WHERE Id = 1");
+    EXPECT_TRUE(t.db().Scalar("SELECT SchedType FROM LeagueSetup WHERE Id = 1").IsText());
 }
