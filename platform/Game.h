@@ -83,6 +83,9 @@ public:
     bool Quitting = false;
     bool AutoSimRunning = false;
     bool JobRunning = false;  // a long job is yielding to the event loop
+    // The day window's flag: the season's games are all played (every stage but
+    // "Season"); the day window then shows the season's last day.
+    int SeasonOver = 0;
 
     // The step counter shared by both progress windows.
     std::int16_t ProgressCount = 0;

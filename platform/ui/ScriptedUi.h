@@ -1,5 +1,7 @@
 #pragma once
 #include <deque>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,14 @@ public:
     std::vector<std::filesystem::path> opened;
     ProgressState progress[2];
     int yields = 0;
+    std::string windowCaption;                       // the main window's caption
+    std::map<std::string, bool, std::less<>> menus;  // every menu entry switched, by name
+    std::string inboxCaption;
+    int inboxShown = 0;
+    int inboxChanges = 0;
+    int gameFormsUnloaded = 0;
+    int dayFormsUnloaded = 0;
+    bool ended = false;
 
     bool AskYesNo(std::string_view text, std::string_view title) override;
     void ShowMessage(std::string_view text, std::string_view title) override;
@@ -41,6 +51,25 @@ public:
     bool OpenExternal(const std::filesystem::path& file) override;
     std::optional<std::filesystem::path> ChooseFile(FileDialog, std::string_view,
                                                     const std::filesystem::path&) override;
+    void SetCaption(std::string_view caption) override { windowCaption = caption; }
+    void SetMenuEnabled(std::string_view entry, bool enabled) override {
+        menus[std::string(entry)] = enabled;
+    }
+    void InboxChanged() override { ++inboxChanges; }
+    void ShowInbox(std::string_view caption) override {
+        inboxCaption = caption;
+        ++inboxShown;
+    }
+    void UnloadGameForms() override { ++gameFormsUnloaded; }
+    void UnloadDayForms() override { ++dayFormsUnloaded; }
+    void EndProgram() override { ended = true; }
+
+    // The state of a menu entry as last switched; nothing when never switched.
+    std::optional<bool> Menu(std::string_view entry) const {
+        auto it = menus.find(entry);
+        if (it == menus.end()) return std::nullopt;
+        return it->second;
+    }
 
     ProgressState& Progress(ProgressWindow w) { return progress[static_cast<int>(w)]; }
     // The text of the last message shown, or empty.

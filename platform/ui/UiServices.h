@@ -40,6 +40,27 @@ public:
     // Opens a file (a game log, the help) in the desktop's own viewer.
     virtual bool OpenExternal(const std::filesystem::path& file) = 0;
 
+    // The main window: its caption ("Korvane (Dead Period)") and the enabled state of
+    // one menu entry, by the entry's name ("mnuProgressEnd"). Season and off-season
+    // steps open the next step's entry as they finish.
+    virtual void SetCaption(std::string_view) {}
+    virtual void SetMenuEnabled(std::string_view /*entry*/, bool /*enabled*/) {}
+
+    // The inbox holds the game's Inbox messages. InboxChanged: messages were added or
+    // emptied; ShowInbox: shows it (not modal) with that caption.
+    virtual void InboxChanged() {}
+    virtual void ShowInbox(std::string_view /*caption*/) {}
+
+    // Closes every game window but the main window, the inbox and the progress
+    // windows (before a career is loaded or saved).
+    virtual void UnloadGameForms() {}
+    // Closes the windows a simulated day would leave stale: the live game, the recruit
+    // ranking list, the roster management and the depth chart.
+    virtual void UnloadDayForms() {}
+
+    // Ends the program at once, asking nothing (a working file without a calendar).
+    virtual void EndProgram() {}
+
     // Asks for a file; nothing when the player cancels. `filter` is shown as given
     // ("ZQV Files (*.ZQV)|*.ZQV").
     virtual std::optional<std::filesystem::path> ChooseFile(

@@ -1,0 +1,114 @@
+#include "shell/GameState.h"
+
+#include "platform/Game.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Progress.h"
+#include "season/RecruitingPeriod.h"
+#include "shell/Inbox.h"
+
+namespace {
+// After a firing the coach's row reads "Fired-" and the old school; the menus stay
+// those of the old school's league until he takes a new job.
+std::string SchoolOf(const std::string& userSchool) {
+    if (userSchool.compare(0, 5, "Fired") == 0)
+        return userSchool.size() > 6 ? userSchool.substr(6) : "";
+    return userSchool;
+}
+
+// Reads the calendar and the options into their mirrors; false without a Config row.
+bool ReadCalendar(Game& game, bool withOptions) {
+    Recordset rs = game.Db().Query(
+        "SELECT CurrWeek, CurrDay, CurrYear, NumPlayers, PlayByPlay, Autosave, SimSpeed, Stage "
+        "FROM Config WHERE IdConfig = 0");
+    if (rs.Eof()) return false;
+    game.CurrentWeek = rs["CurrWeek"].AsInt32();
+    game.CurrentDayName = rs["CurrDay"].AsText();
+    game.CurrentYear = rs["CurrYear"].AsInt32();
+    if (withOptions) {
+        game.OptSaveBoxScores = rs["NumPlayers"].AsInt32();
+        if (game.OptSaveBoxScores > 1) game.OptSaveBoxScores = 0;
+        game.OptPlayByPlay = rs["PlayByPlay"].AsInt32();
+        game.OptAutosave = rs["Autosave"].AsInt32();
+        game.OptSimSpeed = rs["SimSpeed"].AsInt32();
+        game.CurrentStage = rs["Stage"].AsText();
+    }
+    return true;
+}
+
+RefreshResult StartError(Game& game) {
+    game.Ui.ShowMessage("Start Error");
+    game.Ui.EndProgram();
+    return RefreshResult::StartError;
+}
+
+// Only "Season" still has games to play.
+void SetSeasonOver(Game& game) {
+    const std::string& s = game.CurrentStage;
+    if (s == stage::kSeason)
+        game.SeasonOver = 0;
+    else if (s == stage::kSeasonOver || s == stage::kEndSeason || s == stage::kNBADraft ||
+             s == stage::kBeginOffSeason || s == stage::kPostTraining)
+        game.SeasonOver = 1;
+}
+}  // namespace
+
+std::string MainCaption(std::string_view word) {
+    if (word == period::kEndOfSeason) return "Korvane (End of Season)";
+    return "Korvane (" + std::string(word) + " Period)";
+}
+
+void ApplyMenuState(Game& game, const MenuState& menus) {
+    for (const auto& [entry, enabled] : menus) game.Ui.SetMenuEnabled(entry, enabled);
+}
+
+void ResetMenus(Game& game) {
+    ApplyMenuState(game, ComputeMenuState({CareerFound::None, "", 0}));
+}
+
+RefreshResult RefreshGameState(Game& game) {
+    Database& db = game.Db();
+
+    Recordset coach = db.Query("SELECT Team FROM HeadCoach ORDER BY rowid LIMIT 1");
+    std::string school;
+    if (!coach.Eof()) {
+        game.UserSchool = coach["Team"].AsText();
+        school = SchoolOf(game.UserSchool);
+    }
+
+    Recordset team = db.Query("SELECT Conference FROM Team WHERE SchoolName = ?", {school});
+    if (team.Eof()) {
+        ApplyMenuState(game, ComputeMenuState({CareerFound::None, "", 0}));
+        if (!ReadCalendar(game, false)) return StartError(game);
+        return RefreshResult::NoCareer;
+    }
+    game.UserConference = team["Conference"].AsText();
+
+    Recordset league =
+        db.Query("SELECT Id FROM League WHERE Conference = ?", {game.UserConference});
+    if (league.Eof()) {
+        game.Ui.ShowMessage("Error, cannot Load schedule.");
+        ApplyMenuState(game, ComputeMenuState({CareerFound::NoSchedule, "", 0}));
+        if (!ReadCalendar(game, false)) return StartError(game);
+        return RefreshResult::NoSchedule;
+    }
+    game.UserScheduleTable = "League" + std::to_string(league["Id"].AsInt()) + "Schedule";
+
+    if (!ReadCalendar(game, true)) return StartError(game);
+
+    game.RecruitingPeriod = RecruitingPeriodOf(game.CurrentStage, game.CurrentWeek);
+    game.Ui.SetCaption(MainCaption(game.RecruitingPeriod));
+
+    // The season's statistics are read back into memory here once the statistics
+    // store exists (they live in memory during the season).
+
+    ApplyMenuState(game,
+                   ComputeMenuState({CareerFound::Open, game.CurrentStage, game.CurrentWeek}));
+    SetSeasonOver(game);
+
+    ResetInbox(game);
+    game.Ui.ShowInbox(InboxCaption(game));
+
+    HideProgress(game, ProgressWindow::Message);
+    HideProgress(game, ProgressWindow::Games);
+    return RefreshResult::Open;
+}

@@ -1,0 +1,175 @@
+#include "shell/MenuGating.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "platform/Game.h"
+#include "shell/MenuTree.h"
+
+namespace {
+using Switches = std::initializer_list<std::pair<const char*, bool>>;
+constexpr bool on = true;
+constexpr bool off = false;
+
+void Set(MenuState& m, std::initializer_list<const char*> entries, bool enabled) {
+    for (const char* e : entries) m[e] = enabled;
+}
+void Apply(MenuState& m, Switches switches) {
+    for (const auto& [entry, enabled] : switches) m[entry] = enabled;
+}
+
+// The top menus that need a career.
+constexpr std::initializer_list<const char*> kCareerMenus = {
+    "mnuOutput",    "MnuConference", "mnuNational", "mnuManagement", "mnuNews",
+    "mnuHeadlines", "mnuRecruit",    "mnuSeason",   "mnuStaff",      "mnuHistory"};
+
+// The menus closed whenever no career is open.
+void ResetMenus(MenuState& m) {
+    Set(m, kCareerMenus, off);
+    Set(m, {"mnuFileSave"}, off);
+    Set(m, {"mnuFileLoad", "mnuFileNew"}, on);
+    Set(m, {"mnuOffSeason",           "mnuProgress",       "mnuNationalCRI",
+            "mnuHeadlineBubble",      "mnuManageRoster",   "mnuHeadlinePlayer",
+            "mnuHeadlinesAllAmerica", "mnuHeadlineConf",   "mnuHeadlinesCoaches",
+            "mnuPostseasonConf",      "mnuPostseasonNCT",  "mnuPostseasonACT",
+            "mnuStaffHireCoaches",    "mnuStaffHireScout", "mnuStaffHireTrainer",
+            "mnuProgressRunDraft",    "mnuProgressJobs",   "mnuProgressBeginOffseason",
+            "mnuOffSeasonNonConf",    "mnuOffSeasonStart", "mnuNewsPlayersLeaving",
+            "mnuNewsRecruitSignings", "mnuNewsTestScores", "mnuNewsNBADraft",
+            "mnuOutputDraft",         "mnuOutputMochDraft"},
+        off);
+}
+
+// What the week of the season opens.
+void ApplyWeekRules(MenuState& m, int w) {
+    m["mnuHeadlinePlayer"] = w >= 2;
+    m["mnuNewsPlayersLeaving"] = w >= 3;
+    m["mnuNationalCRI"] = w >= 6;
+    m["mnuHeadlineBubble"] = w >= 6;
+    m["mnuNewsTestScores"] = w >= 12;
+    if (w >= 16) Set(m, {"mnuPostseasonConf", "mnuHeadlinesAllAmerica", "mnuHeadlineConf"}, on);
+    m["mnuStartAutoSim"] = w <= 14;
+    m["mnuStopAutoSim"] = w <= 14;
+    m["mnuPostseasonNCT"] = w >= 17;
+    m["mnuPostseasonACT"] = w >= 17;
+}
+
+// What each stage opens and closes, in order; a later switch wins.
+struct StageRule {
+    const char* stage;
+    Switches switches;
+};
+const StageRule kStageRules[] = {
+    {stage::kSeasonOver,
+     {{"mnuOutputDraft", on},
+      {"mnuProgress", on},
+      {"mnuProgressEnd", on},
+      {"mnuNewsRecruitSignings", off}}},
+    {stage::kEndSeason,
+     {{"mnuProgressRunDraft", on},
+      {"mnuNewsRecruitSignings", on},
+      {"mnuManageRoster", off},
+      {"mnuProgressEnd", off},
+      {"mnuOutputDraft", on},
+      {"mnuProgress", on},
+      {"mnuHeadlinesCoaches", on}}},
+    {stage::kNBADraft,
+     {{"mnuProgressBeginOffseason", on},
+      {"mnuNewsNBADraft", on},
+      {"mnuHeadlinesAllAmerica", on},
+      {"mnuHeadlineConf", on},
+      {"mnuHeadlinesCoaches", on},
+      {"mnuProgressRunDraft", off},
+      {"mnuProgressEnd", off},
+      {"mnuProgressJobs", on},
+      {"mnuProgress", on},
+      {"mnuOutputMochDraft", on}}},
+    {stage::kBeginOffSeason,
+     {{"mnuOutputDraft", off},
+      {"mnuOutputMochDraft", off},
+      {"mnuProgress", off},
+      {"mnuProgressJobs", off},
+      {"mnuOffSeason", on},
+      {"mnuOffSeasonTrain", on},
+      {"mnuOffSeasonTrainPlayers", on},
+      {"mnuProgressBeginOffseason", off},
+      {"mnuNewsNBADraft", on},
+      {"mnuManageRoster", off},
+      {"mnuManagementRoster", off},
+      {"mnuManagementTeamStats", off},
+      {"mnuHeadlinesAllAmerica", off},
+      {"mnuHeadlineConf", off},
+      {"mnuHeadlinesCoaches", off}}},
+    {stage::kPostTraining,
+     {{"mnuNewsRecruitSignings", off},
+      {"mnuOutputDraft", off},
+      {"mnuNewsNBADraft", off},
+      {"mnuOffSeasonTrain", off},
+      {"mnuOffSeasonTrainPlayers", off},
+      {"mnuRecruit", off},
+      {"MnuConference", off},
+      {"mnuNational", off},
+      {"mnuHeadlines", off},
+      {"mnuPostseasonConf", off},
+      {"mnuPostseasonNCT", off},
+      {"mnuPostseasonACT", off},
+      {"mnuProgress", off},
+      {"mnuManagementTeamStats", off},
+      {"mnuSeason", off},
+      {"mnuNews", off},
+      {"mnuStaffHireCoaches", on},
+      {"mnuStaffHireScout", on},
+      {"mnuStaffHireTrainer", on},
+      {"mnuManagementRoster", on},
+      {"mnuManagementTeamStats", on},
+      {"mnuManageRoster", on},
+      {"mnuOffSeason", on},
+      {"mnuOffSeasonNonConf", on},
+      {"mnuOffSeasonStart", on}}},
+    {stage::kSeason,
+     {{"mnuStaffHireCoaches", off},
+      {"mnuStaffHireScout", off},
+      {"mnuStaffHireTrainer", off},
+      {"mnuOffSeasonStart", off},
+      {"mnuOffSeason", off},
+      {"mnuOffSeasonNonConf", off}}},
+};
+}  // namespace
+
+MenuState ComputeMenuState(const GatingInput& input) {
+    // Every entry starts as the window creates it, so a refresh never inherits an
+    // entry that the previous career or a half-finished command left switched.
+    MenuState m;
+    for (const MenuEntry& e : MenuTree())
+        if (!IsSeparator(e)) m[std::string(e.name)] = !e.createdOff;
+
+    if (input.career == CareerFound::Startup) {
+        Set(m, kCareerMenus, off);
+        Set(m, {"mnuFile", "mnuHelp"}, off);
+        Set(m, {"mnuFileLoad", "mnuFileNew"}, on);
+        return m;
+    }
+
+    Set(m, {"mnuFile", "mnuHelp"}, on);
+    ResetMenus(m);
+    if (input.career == CareerFound::None) return m;
+
+    Set(m,
+        {"MnuConference", "mnuNational", "mnuManagement", "mnuManageRoster", "mnuHistory",
+         "mnuNews", "mnuHeadlines", "mnuRecruit", "mnuSeason", "mnuStaff", "mnuFileSave",
+         "mnuOutput"},
+        on);
+    Set(m, {"mnuHeadlinesAllAmerica", "mnuHeadlineConf"}, off);
+    if (input.career == CareerFound::NoSchedule) {
+        Set(m,
+            {"MnuConference", "mnuManagement", "mnuNews", "mnuHeadlines", "mnuRecruit", "mnuSeason",
+             "mnuStaff", "mnuHistory"},
+            off);
+        return m;
+    }
+
+    ApplyWeekRules(m, input.week);
+    for (const StageRule& rule : kStageRules)
+        if (input.stage == rule.stage) Apply(m, rule.switches);
+    return m;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+// What the last look at the database found of a career.
+enum class CareerFound {
+    Startup,     // the program has just started: only the start screen leads in
+    None,        // no head coach, or his school is not a league school
+    NoSchedule,  // a school whose conference has no league row
+    Open,        // a playable career
+};
+
+struct GatingInput {
+    CareerFound career = CareerFound::Startup;
+    std::string_view stage;  // the career's stage (Config)
+    int week = 0;            // the career's week (Config)
+};
+
+// Enabled (true) or disabled, for every entry of the menu tree by name.
+using MenuState = std::map<std::string, bool, std::less<>>;
+
+// The enabled state of every menu entry for a career at a stage and week: what the
+// player may do at each point of a season is only ever expressed by these states.
+// Every entry is set, so nothing of a previously open career carries over.
+MenuState ComputeMenuState(const GatingInput& input);
