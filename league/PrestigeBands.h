@@ -1,0 +1,15 @@
+#pragma once
+#include <string_view>
+
+// What a school's prestige means to a new coach: a word for the school, what the
+// school expects of him, and the expectations code his HeadCoach row keeps (1, the
+// highest hopes, to 7).
+struct PrestigeBand {
+    double above;  // the band holds prestige greater than this
+    std::string_view word;
+    std::string_view expectations;
+    int code;
+};
+
+// The band of a prestige, tested from the top.
+const PrestigeBand& FindPrestigeBand(double prestige);

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "newcareer/LeagueWorld.h"
+#include "platform/ui/Progress.h"
+#include "recruiting/RecruitRanking.h"
+
+namespace {
+
+TEST(RecruitRanking, EachRatingMovesFiveToTheSpreadPlusFour) {
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        Random rng;
+        rng.Pin(seed);
+        const double o = ShiftedRating(70, 10, rng);
+        EXPECT_TRUE((o >= 75 && o <= 84) || (o >= 56 && o <= 65)) << o;
+        const double points = RankingPoints(70, 80, rng);
+        EXPECT_GE(points, 58.5);
+        EXPECT_LE(points, 91.5);
+        EXPECT_EQ(std::round(points * 100) / 100, points);
+    }
+}
+
+class RecruitRankTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CopyLeagueWorld(t, kSomeLeagues);
+        t.game->CurrentYear = 2003;
+        StartProgress(*t.game, ProgressWindow::Message, "Ranking Recruits", 5000);
+    }
+    int AddRecruit(int position, double overall, int inEligible = 0) {
+        const int id = AddPlayer(t.db(), "West", overall, position, "Recruit", 0, 60);
+        t.db().Execute("INSERT INTO Recruit (Id, Region, InEligible) VALUES (?, 'West', ?)",
+                       {id, inEligible});
+        return id;
+    }
+    TestGame t;
+};
+
+TEST_F(RecruitRankTest, PositionRanksTheBestFifteenEligibleRecruits) {
+    Database& db = t.db();
+    for (int i = 0; i < 20; ++i) AddRecruit(1, 40 + 3 * i);
+    const int barred = AddRecruit(1, 99, 1);
+    const int juco = AddRecruit(1, 99, 2003);
+    const int otherPosition = AddRecruit(2, 99);
+    db.Execute("UPDATE Recruit SET PosRank = 77 WHERE Id = ?", {barred});
+
+    RankRecruitsByPosition(*t.game, 1);
+
+    EXPECT_EQ(db.Scalar("SELECT count(*) FROM Recruit WHERE PosRank BETWEEN 1 AND 15").AsInt(), 15);
+    EXPECT_EQ(
+        db.Scalar("SELECT count(DISTINCT PosRank) FROM Recruit WHERE PosRank BETWEEN 1 AND 15")
+            .AsInt(),
+        15);
+    EXPECT_EQ(db.Scalar("SELECT PosRank FROM Recruit WHERE Id = ?", {barred}).AsInt(), 77);
+    EXPECT_EQ(db.Scalar("SELECT RankPoints FROM Recruit WHERE Id = ?", {barred}).AsDouble(), 0);
+    EXPECT_GT(db.Scalar("SELECT RankPoints FROM Recruit WHERE Id = ?", {juco}).AsDouble(), 0);
+    EXPECT_EQ(db.Scalar("SELECT RankPoints FROM Recruit WHERE Id = ?", {otherPosition}).AsDouble(),
+              0);
+    // The numbered places follow the points.
+    EXPECT_EQ(db.Scalar("SELECT count(*) FROM Recruit a JOIN Recruit b ON a.PosRank < b.PosRank "
+                        "WHERE a.PosRank > 0 AND a.PosRank <= 15 AND b.PosRank <= 15 AND "
+                        "a.RankPoints < b.RankPoints")
+                  .AsInt(),
+              0);
+
+    RankRecruitsByPosition(*t.game, 2);
+    RankTop50Recruits(*t.game);
+    EXPECT_EQ(db.Scalar("SELECT count(*) FROM Recruit WHERE Top50Rank > 0").AsInt(), 22)
+        << "every eligible recruit when fewer than fifty";
+    EXPECT_EQ(db.Scalar("SELECT Top50Rank FROM Recruit WHERE Id = ?", {barred}).AsInt(), 0);
+}
+
+TEST_F(RecruitRankTest, ClassesScoreFreshmenOverOneMoreThanTheirNumber) {
+    Database& db = t.db();
+    AddPlayer(db, "Kettlegate State", 70, 1, "Freshman", 0, 80);
+    AddPlayer(db, "Ospreycombe College", 70, 1, "Freshman", 0, 80);
+    const int redshirt = AddPlayer(db, "Ospreycombe College", 99, 1, "Freshman", 0, 99);
+    db.Execute("UPDATE Player SET Redshirt = 2 WHERE Id = ?", {redshirt});
+    AddPlayer(db, "Ospreycombe College", 99, 1, "Sophomore", 0, 99);
+    db.Execute("UPDATE Team SET ClassRank = 4, ClassPoints = 12");
+
+    RankRecruitingClasses(*t.game);
+
+    // One freshman of 58.5 to 91.5 points scores half of it.
+    for (const char* school : {"Kettlegate State", "Ospreycombe College"}) {
+        const double points =
+            db.Scalar("SELECT ClassPoints FROM Team WHERE SchoolName = ?", {school}).AsDouble();
+        EXPECT_GE(points, 58.5 / 2) << school;
+        EXPECT_LE(points, 91.5 / 2) << school;
+    }
+    EXPECT_EQ(db.Scalar("SELECT count(*) FROM Team WHERE ClassPoints <> 0").AsInt(), 2);
+    EXPECT_EQ(db.Scalar("SELECT count(*) FROM Team WHERE ClassRank > 0").AsInt(), 10);
+    EXPECT_GE(db.Scalar("SELECT ClassRank FROM Team WHERE SchoolName = 'Kettlegate State'").AsInt(),
+              1);
+    EXPECT_LE(db.Scalar("SELECT ClassRank FROM Team WHERE SchoolName = 'Kettlegate State'").AsInt(),
+              2);
+}
+
+}  // namespace
