@@ -6,6 +6,8 @@ namespace paths {
 inline constexpr const char* kWorkingDatabase = "hoopvale.dat";
 inline constexpr const char* kDatabaseBackup = "hoopvale.bak";
 inline constexpr const char* kCompactTempFile = "hoopvaleTemp.dat";
+// A working file that could not be opened is kept under this name, not thrown away.
+inline constexpr const char* kDamagedWorkingDatabase = "hoopvaleDamaged.dat";
 inline constexpr const char* kSaveGameFolder = "SaveGame";
 inline constexpr const char* kAutoSaveFile = "AutoSave.ZQV";
 inline constexpr const char* kLogFolder = "log";

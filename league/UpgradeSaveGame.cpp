@@ -1,0 +1,163 @@
+#include "league/UpgradeSaveGame.h"
+
+#include <algorithm>
+
+#include "league/Schema.h"
+#include "platform/Game.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Progress.h"
+
+namespace {
+
+constexpr const char* kUpgradeCaption = "Updating Save Game";
+constexpr int kUpgradeProgressMax = 2000;
+
+// The older record book names the year of the field-goal record this way.
+constexpr const char* kOldLayoutMark = "PGPercentSeasonYear";
+
+// The Big 12's division split, applied in this order: a school of an area in both lists
+// ends in the second division.
+struct DivisionFix {
+    const char* division;
+    std::vector<std::string> areas;
+};
+const std::vector<DivisionFix>& Big12Divisions() {
+    static const std::vector<DivisionFix> fixes = {
+        {"North", {"NEMO", "KS", "CO", "OK", "IA"}},
+        {"South", {"OK", "TX"}},
+    };
+    return fixes;
+}
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& n) { return EqualsNoCase(n, name); });
+}
+
+// The columns a table of the older layout must have: the current ones, less those the
+// upgrade adds, plus those it drops.
+void RequireOldColumns(Database& db, const TableDef& table, const LayoutChange& change) {
+    std::vector<std::string> expected;
+    for (const auto& column : table.columns)
+        if (!Contains(change.added, column.name)) expected.push_back(column.name);
+    expected.insert(expected.end(), change.dropped.begin(), change.dropped.end());
+
+    std::vector<std::string> actual;
+    for (const auto& column : db.Columns(table.name)) actual.push_back(column.name);
+    bool same = actual.size() == expected.size();
+    for (const auto& name : expected) same = same && Contains(actual, name);
+    if (!same) throw DbError(DbErrorKind::Sql, "Unexpected layout of table " + table.name);
+}
+
+// Rebuilds a table in its current layout, keeping the values of the columns both layouts
+// share; columns new to it take their defaults.
+void RebuildTable(Database& db, const TableDef& table, const LayoutChange& change) {
+    RequireOldColumns(db, table, change);
+    std::string kept;
+    for (const auto& column : table.columns) {
+        if (Contains(change.added, column.name)) continue;
+        kept += (kept.empty() ? "" : ", ") + Database::QuoteIdentifier(column.name);
+    }
+    TableDef rebuilt = table;
+    rebuilt.name = table.name + "Upgrade";
+    db.Execute(CreateTableSql(rebuilt));
+    db.Execute("INSERT INTO " + Database::QuoteIdentifier(rebuilt.name) + " (" + kept +
+               ") SELECT " + kept + " FROM " + Database::QuoteIdentifier(table.name));
+    db.Execute("DROP TABLE " + Database::QuoteIdentifier(table.name));
+    db.Execute("ALTER TABLE " + Database::QuoteIdentifier(rebuilt.name) + " RENAME TO " +
+               Database::QuoteIdentifier(table.name));
+    for (const auto& index : table.indexes) db.Execute(CreateIndexSql(table, index));
+}
+
+const TableDef& CurrentTable(const std::string& name) {
+    const TableDef* table = FindTable(name);
+    if (!table) throw DbError(DbErrorKind::Sql, "No table " + name + " in the layout");
+    return *table;
+}
+
+}  // namespace
+
+const std::vector<LayoutChange>& OldLayoutChanges() {
+    static const std::vector<LayoutChange> changes = {
+        {"Records",
+         {"FGPercentSeason", "FGPercentSeasonPlayer", "FGPercentSeasonTeam", "PGPercentSeasonYear",
+          "FGPercentCareer", "FGPercentCareerPlayer", "FGPercentCareerTeam", "PGPercentCareerYear",
+          "FTPercentSeason", "FTPercentSeasonPlayer", "FTPercentSeasonTeam", "PTPercentSeasonYear",
+          "FTPercentCareer", "FTPercentCareerPlayer", "FTPercentCareerTeam", "PTPercentCareerYear",
+          "TOPGSeason",      "TOPGSeasonPlayer",      "TOPGSeasonTeam",      "TOPGSeasonYear"},
+         {"FGPercentSeason", "FGPercentSeasonPlayer", "FGPercentSeasonTeam", "FGPercentSeasonYear",
+          "FGPercentCareer", "FGPercentCareerPlayer", "FGPercentCareerTeam", "FGPercentCareerYear",
+          "FTPercentSeason", "FTPercentSeasonPlayer", "FTPercentSeasonTeam", "FTPercentSeasonYear",
+          "FTPercentCareer", "FTPercentCareerPlayer", "FTPercentCareerTeam",
+          "FTPercentCareerYear"}},
+        {"Player", {}, {"ShootingGrade"}},
+        {"Development",
+         {"Attribute1", "Attribute2", "Attribute3", "PrePotentialGrade"},
+         {"PreShootingGrade", "PreAthleticGrade"}},
+        {"Team", {}, {"ACTFinalFour", "ACTWinner", "ACTFinalFourApps", "Press"}},
+        {"HeadCoach", {}, {"ACTWins", "ACTApps", "ACTLosses", "ACTFinalFour", "ACTChamps"}},
+        {"ScrubTeam", {}, {"ACTFinalFour", "ACTWinner", "Press"}},
+    };
+    return changes;
+}
+
+const std::vector<std::string>& OldLayoutMissingTables() {
+    static const std::vector<std::string> tables = {"TrainPlayer", "CoachHistory"};
+    return tables;
+}
+
+void ApplyLeagueDataFixes(Database& db) {
+    db.Execute("UPDATE LeagueSetup SET SchedType = ? WHERE Id = ?", {"12C", 4});
+    for (const auto& fix : Big12Divisions()) {
+        Params params = {fix.division, "Big 12"};
+        std::string marks;
+        for (const auto& area : fix.areas) {
+            marks += marks.empty() ? "?" : ", ?";
+            params.emplace_back(area);
+        }
+        db.Execute(
+            "UPDATE TeamSetup SET Division = ? WHERE Conference = ? AND Area IN (" + marks + ")",
+            params);
+    }
+}
+
+bool IsOldLayout(Database& db) {
+    return db.HasTable("Records") && db.HasColumn("Records", kOldLayoutMark);
+}
+
+void UpgradeLayout(Database& db) {
+    Transaction tx(db);
+    for (const auto& change : OldLayoutChanges())
+        RebuildTable(db, CurrentTable(change.table), change);
+    for (const auto& name : OldLayoutMissingTables()) {
+        const TableDef& table = CurrentTable(name);
+        db.Execute(CreateTableSql(table));
+        for (const auto& index : table.indexes) db.Execute(CreateIndexSql(table, index));
+    }
+    tx.Commit();
+}
+
+void UpgradeSaveGame(Game& game) {
+    Database& db = game.Db();
+    ApplyLeagueDataFixes(db);
+    if (!IsOldLayout(db)) return;
+
+    StartProgress(game, ProgressWindow::Message, kUpgradeCaption, kUpgradeProgressMax);
+    {
+        Transaction tx(db);
+        UpgradeLayout(db);
+        db.Execute(
+            "UPDATE HeadCoach SET ACTWins = 0, ACTApps = 0, ACTLosses = 0, ACTFinalFour = 0, "
+            "ACTChamps = 0 WHERE Team = ?",
+            {game.UserSchool});
+        db.Execute("UPDATE Team SET Press = ? WHERE SchoolName IS NOT NULL", {"None"});
+        db.Execute("UPDATE ScrubTeam SET Press = ? WHERE SchoolName IS NOT NULL", {"None"});
+        tx.Commit();
+    }
+    // TODO(records, people): the record books' missing rows (InitRecords) and the regrade of
+    // every player (RegradeAllPlayers, which steps this progress bar) are called here once
+    // history/ and people/ provide them.
+    FinishProgress(game, ProgressWindow::Message);
+    HideProgress(game, ProgressWindow::Message);
+}

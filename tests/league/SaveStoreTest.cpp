@@ -1,0 +1,354 @@
+// The working database and saved careers: save, check, load, open, close and compaction.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "SaveFiles.h"
+#include "league/SaveStore.h"
+#include "platform/Game.h"
+#include "platform/Paths.h"
+#include "support/TestGame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using save_test::IndependentCipher;
+using save_test::ReadBytes;
+using save_test::Snapshot;
+using save_test::WriteBytes;
+
+constexpr const char* kInvalid = "This is not a valid SaveGame File";
+
+// The scripted UI with a fault on demand: the yield number `failAt` throws, as if the
+// disk failed while the cipher was between two buffers.
+class FailingUi : public ScriptedUi {
+public:
+    int failAt = 0;
+    void Yield() override {
+        ScriptedUi::Yield();
+        if (yields == failAt) throw std::runtime_error("injected failure");
+    }
+};
+
+// A game folder as the program leaves it after start-up: the working file with a career
+// in it, its backup, and the save folder.
+class SaveStoreTest : public ::testing::Test {
+public:
+    SaveStoreTest() {
+        fs::copy_file(TemplateFile(), folder.path() / paths::kWorkingDatabase);
+        fs::copy_file(TemplateFile(), folder.path() / paths::kDatabaseBackup);
+        fs::create_directory(folder.path() / paths::kSaveGameFolder);
+        game = std::make_unique<Game>(folder.path(), ui);
+        OpenSaveGame(*game, 0);
+        SetCareer(2007, "Pat O'Brien");
+    }
+
+    void SetCareer(int year, const std::string& coach) {
+        Database& db = game->Db();
+        db.Execute("UPDATE Config SET CurrYear = ?, Stage = ? WHERE IdConfig = 0",
+                   {year, "Season"});
+        db.Execute("DELETE FROM HeadCoach");
+        db.Execute("INSERT INTO HeadCoach (Name, Team, Expectations) VALUES (?, ?, ?)",
+                   {coach, "St. Mary's \"Gaels\"", 3});
+    }
+
+    fs::path Working() const { return game->WorkingDatabase(); }
+    fs::path SaveFile(const std::string& name) const {
+        return folder.path() / paths::kSaveGameFolder / name;
+    }
+    const std::string& Key() const { return game->Settings.SaveFileKey; }
+
+    // The working database with a change made to a copy of it, enciphered as a save.
+    std::string SavedVariant(const std::function<void(Database&)>& change) {
+        const fs::path copy = folder.path() / "variant.dat";
+        WriteBytes(copy, ReadBytes(Working()));
+        {
+            auto db = Database::Open(copy, game->Settings.DatabasePassword);
+            change(*db);
+        }
+        const std::string bytes = ReadBytes(copy);
+        fs::remove(copy);
+        return IndependentCipher(Key(), bytes);
+    }
+
+    std::set<std::string> FilesIn(const fs::path& dir) const {
+        std::set<std::string> names;
+        // The engine's own journal of the open database is not a file of ours.
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (!entry.path().filename().string().ends_with("-journal"))
+                names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    TempFolder folder;
+    FailingUi ui;
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(SaveStoreTest, SaveThenLoadRestoresTheCareer) {
+    const std::string saved = Snapshot(game->Db());
+    ASSERT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Saved);
+    EXPECT_EQ(game->DatabaseOpen, 1);
+    EXPECT_EQ(Snapshot(game->Db()), saved) << "saving leaves the career as it was";
+
+    SetCareer(2011, "Someone Else");
+    const std::string chosen = ReadBytes(SaveFile("career.ZQV"));
+    ASSERT_EQ(CheckSaveGameFile(*game, SaveFile("career.ZQV")), 1);
+    ASSERT_TRUE(LoadGameFile(*game, SaveFile("career.ZQV")));
+    EXPECT_EQ(game->DatabaseOpen, 1);
+    EXPECT_EQ(Snapshot(game->Db()), saved);
+    EXPECT_EQ(ReadBytes(SaveFile("career.ZQV")), chosen) << "the chosen file is never changed";
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(FilesIn(folder.path()),
+              (std::set<std::string>{paths::kWorkingDatabase, paths::kDatabaseBackup,
+                                     paths::kSaveGameFolder}));
+}
+
+TEST_F(SaveStoreTest, SaveFileIsTheWorkingFileUnderStandardRc4) {
+    ASSERT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Saved);
+    game->SaveDatabase.reset();
+    const std::string working = ReadBytes(Working());
+    ASSERT_GT(working.size(), 65536u) << "the test needs a file of several buffers";
+    const std::string plain = IndependentCipher(Key(), ReadBytes(SaveFile("career.ZQV")));
+    EXPECT_EQ(plain, working);
+
+    // The deciphered bytes are a sound SQLite file, read here by the engine directly.
+    const fs::path file = folder.path() / "plain.sqlite";
+    WriteBytes(file, plain);
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    auto scalar = [raw](const char* sql) {
+        sqlite3_stmt* stmt = nullptr;
+        std::string out;
+        if (sqlite3_prepare_v2(raw, sql, -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            out = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        sqlite3_finalize(stmt);
+        return out;
+    };
+    EXPECT_EQ(scalar("PRAGMA quick_check"), "ok");
+    EXPECT_EQ(scalar("SELECT CurrYear FROM Config WHERE IdConfig = 0"), "2007");
+    sqlite3_close(raw);
+}
+
+TEST_F(SaveStoreTest, SaveReplacesAnEarlierFileOfThatName) {
+    ASSERT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Saved);
+    SetCareer(2012, "Later Coach");
+    const std::string later = Snapshot(game->Db());
+    ASSERT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Saved);
+    ASSERT_TRUE(LoadGameFile(*game, SaveFile("career.ZQV")));
+    EXPECT_EQ(Snapshot(game->Db()), later);
+}
+
+struct BadFile {
+    std::string name;
+    std::function<std::string(SaveStoreTest&, const std::string& save)> bytes;
+};
+
+// Each bad file is refused with the message, and neither it nor the open career changes.
+TEST_F(SaveStoreTest, RefusesWhatIsNotASavedCareer) {
+    const std::string save = IndependentCipher(Key(), ReadBytes(Working()));
+    const std::vector<BadFile> cases = {
+        {"truncated",
+         [](SaveStoreTest&, const std::string& s) { return s.substr(0, s.size() / 2); }},
+        {"garbled",
+         [](SaveStoreTest&, const std::string& s) {
+             std::string g = s;
+             for (std::size_t n = 4096; n < 4096 + 16384; ++n)
+                 g[n] = static_cast<char>(g[n] ^ 0xA5);
+             return g;
+         }},
+        {"empty", [](SaveStoreTest&, const std::string&) { return std::string(); }},
+        {"wrong key",
+         [](SaveStoreTest& t, const std::string&) {
+             return IndependentCipher("not the key", ReadBytes(t.Working()));
+         }},
+        {"plain database",
+         [](SaveStoreTest& t, const std::string&) { return ReadBytes(t.Working()); }},
+        {"foreign SQLite",
+         [](SaveStoreTest& t, const std::string&) {
+             const fs::path file = t.folder.path() / "foreign.sqlite";
+             sqlite3* raw = nullptr;
+             sqlite3_open(file.c_str(), &raw);
+             sqlite3_exec(raw,
+                          "CREATE TABLE Config (IdConfig INTEGER, SimSpeed INTEGER);"
+                          "INSERT INTO Config VALUES (0, 5);",
+                          nullptr, nullptr, nullptr);
+             sqlite3_close(raw);
+             const std::string bytes = ReadBytes(file);
+             fs::remove(file);
+             return IndependentCipher(t.Key(), bytes);
+         }},
+        {"no Config row",
+         [](SaveStoreTest& t, const std::string&) {
+             return t.SavedVariant([](Database& db) { db.Execute("DELETE FROM Config"); });
+         }},
+        {"another layout",
+         [](SaveStoreTest& t, const std::string&) {
+             return t.SavedVariant([](Database& db) { db.DropColumn("Player", "GPA"); });
+         }},
+        {"extra table",
+         [](SaveStoreTest& t, const std::string&) {
+             return t.SavedVariant(
+                 [](Database& db) { db.Execute("CREATE TABLE Extra (X INTEGER)"); });
+         }},
+        {"trigger",
+         [](SaveStoreTest& t, const std::string&) {
+             return t.SavedVariant([](Database& db) {
+                 db.Execute(
+                     "CREATE TRIGGER Sneaky AFTER UPDATE ON Config BEGIN DELETE FROM Team; END");
+             });
+         }},
+    };
+    const std::string career = Snapshot(game->Db());
+    const std::string working = ReadBytes(Working());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path chosen = SaveFile(c.name + ".ZQV");
+        const std::string bytes = c.bytes(*this, save);
+        WriteBytes(chosen, bytes);
+        ui.messages.clear();
+
+        EXPECT_EQ(CheckSaveGameFile(*game, chosen), 0);
+        EXPECT_FALSE(LoadGameFile(*game, chosen));
+
+        ASSERT_EQ(ui.messages.size(), 2u);
+        for (const auto& shown : ui.messages) {
+            EXPECT_EQ(shown.text, kInvalid);
+            EXPECT_EQ(shown.title, "Korvane");
+        }
+        EXPECT_EQ(ReadBytes(chosen), bytes);
+        EXPECT_EQ(game->DatabaseOpen, 1);
+        EXPECT_EQ(ReadBytes(Working()), working);
+        EXPECT_EQ(Snapshot(game->Db()), career);
+        fs::remove(chosen);
+    }
+    EXPECT_EQ(FilesIn(folder.path()),
+              (std::set<std::string>{paths::kWorkingDatabase, paths::kDatabaseBackup,
+                                     paths::kSaveGameFolder}));
+}
+
+TEST_F(SaveStoreTest, MissingChosenFileIsRefused) {
+    EXPECT_EQ(CheckSaveGameFile(*game, SaveFile("none.ZQV")), 0);
+    EXPECT_EQ(ui.LastMessage(), kInvalid);
+    EXPECT_EQ(game->DatabaseOpen, 1);
+}
+
+TEST_F(SaveStoreTest, FailureInTheMiddleOfSaveKeepsThePreviousSave) {
+    ASSERT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Saved);
+    const std::string previous = ReadBytes(SaveFile("career.ZQV"));
+    SetCareer(2013, "Changed Coach");
+    const std::string career = Snapshot(game->Db());
+
+    ui.failAt = ui.yields + 2;  // after the first buffer was written
+    EXPECT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Failed);
+
+    EXPECT_EQ(ReadBytes(SaveFile("career.ZQV")), previous);
+    ASSERT_EQ(ui.messages.size(), 1u) << "a failure, and no success after it";
+    EXPECT_EQ(ui.messages[0].text,
+              "Your game could not be saved to " + SaveFile("career.ZQV").string());
+    EXPECT_EQ(game->DatabaseOpen, 1);
+    EXPECT_EQ(Snapshot(game->Db()), career);
+    EXPECT_EQ(FilesIn(SaveFile("").parent_path()), (std::set<std::string>{"career.ZQV"}));
+}
+
+TEST_F(SaveStoreTest, SaveThatCannotReplaceTheTargetFails) {
+    fs::create_directory(SaveFile("taken.ZQV"));
+    WriteBytes(SaveFile("taken.ZQV") / "keep.txt", "mine");
+    EXPECT_EQ(SaveGameTo(*game, SaveFile("taken.ZQV")), SaveOutcome::Failed);
+    EXPECT_EQ(ReadBytes(SaveFile("taken.ZQV") / "keep.txt"), "mine");
+    EXPECT_EQ(FilesIn(SaveFile("").parent_path()), (std::set<std::string>{"taken.ZQV"}));
+    EXPECT_EQ(game->DatabaseOpen, 1);
+}
+
+TEST_F(SaveStoreTest, AutoSaveCreatesItsFolder) {
+    fs::remove_all(folder.path() / paths::kSaveGameFolder);
+    ASSERT_EQ(AutoSaveGame(*game), SaveOutcome::Saved);
+    EXPECT_EQ(AutoSavePath(*game), folder.path() / "SaveGame" / "AutoSave.ZQV");
+    game->SaveDatabase.reset();
+    EXPECT_EQ(IndependentCipher(Key(), ReadBytes(AutoSavePath(*game))), ReadBytes(Working()));
+}
+
+TEST_F(SaveStoreTest, CloseEncipheredAndOpenDecipheredRoundTrip) {
+    const std::string career = Snapshot(game->Db());
+    game->SaveDatabase.reset();
+    const std::string plain = ReadBytes(Working());
+    CloseSaveGame(*game, 1);
+    EXPECT_EQ(game->DatabaseOpen, 0);
+    EXPECT_EQ(ReadBytes(Working()), IndependentCipher(Key(), plain));
+    OpenSaveGame(*game, 1);
+    EXPECT_EQ(game->DatabaseOpen, 1);
+    EXPECT_EQ(Snapshot(game->Db()), career);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// A working file that cannot be opened is kept, the player is told, and the backup (the
+// template, with no career) takes its place.
+TEST_F(SaveStoreTest, UnusableWorkingFileIsKeptAndReported) {
+    CloseSaveGame(*game, 1);  // left enciphered, as by a crash in the middle of a save
+    const std::string enciphered = ReadBytes(Working());
+    OpenSaveGame(*game, 0);
+
+    EXPECT_EQ(game->DatabaseOpen, 1);
+    EXPECT_EQ(game->Db().Scalar("SELECT count(*) FROM HeadCoach").AsInt(), 0);
+    EXPECT_EQ(ReadBytes(folder.path() / "hoopvaleDamaged.dat"), enciphered);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "The game file hoopvale.dat could not be opened. It has been kept as "
+              "hoopvaleDamaged.dat. The game has been restored from hoopvale.bak.");
+
+    // The kept file still holds the career.
+    EXPECT_NE(IndependentCipher(Key(), enciphered).find("Pat O'Brien"), std::string::npos);
+
+    // A second damaged file does not replace the first.
+    game->SaveDatabase.reset();
+    WriteBytes(Working(), "garbage");
+    OpenSaveGame(*game, 0);
+    EXPECT_EQ(ReadBytes(folder.path() / "hoopvaleDamaged.dat"), enciphered);
+    EXPECT_EQ(ReadBytes(folder.path() / "hoopvaleDamaged2.dat"), "garbage");
+}
+
+TEST_F(SaveStoreTest, MissingWorkingFileIsRestoredAndReported) {
+    game->SaveDatabase.reset();
+    fs::remove(Working());
+    OpenSaveGame(*game, 0);
+    EXPECT_EQ(game->DatabaseOpen, 1);
+    EXPECT_EQ(ui.LastMessage(),
+              "The game file hoopvale.dat could not be found. The game has been restored from "
+              "hoopvale.bak.");
+}
+
+TEST_F(SaveStoreTest, WorkingFileHeldElsewhereIsLeftAlone) {
+    CloseSaveGame(*game, 0);
+    const std::string working = ReadBytes(Working());
+    auto other = Database::Open(Working(), game->Settings.DatabasePassword);
+    try {
+        OpenSaveGame(*game, 0);
+        ADD_FAILURE() << "opened a file another connection holds";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbErrorKind::Locked);
+    }
+    EXPECT_EQ(game->DatabaseOpen, 0);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ReadBytes(Working()), working);
+    EXPECT_FALSE(fs::exists(folder.path() / "hoopvaleDamaged.dat"));
+}
+
+TEST_F(SaveStoreTest, CompactionRemovesAStaleTempFileFirst) {
+    const std::string career = Snapshot(game->Db());
+    CloseSaveGame(*game, 0);
+    WriteBytes(folder.path() / paths::kCompactTempFile, "left by an interrupted compaction");
+    CompactSaveGame(*game);
+    EXPECT_FALSE(fs::exists(folder.path() / paths::kCompactTempFile));
+    OpenSaveGame(*game, 0);
+    EXPECT_EQ(Snapshot(game->Db()), career);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+}  // namespace
