@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <string>
 #include <system_error>
 
@@ -48,14 +49,20 @@ void RemoveQuietly(const fs::path& file) {
 // Makes a file's bytes durable before it is renamed over one the player keeps.
 void SyncFile(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY);
-    if (fd < 0)
-        throw fs::filesystem_error("Cannot sync", file,
-                                   std::error_code(errno, std::generic_category()));
-    const int rc = ::fsync(fd);
-    ::close(fd);
+    const int rc = fd < 0 ? -1 : ::fsync(fd);
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
     if (rc != 0)
-        throw fs::filesystem_error("Cannot sync", file,
-                                   std::error_code(errno, std::generic_category()));
+        throw fs::filesystem_error("Cannot write to disk", file,
+                                   std::error_code(error, std::generic_category()));
+}
+
+// A second name for a file's current contents: a hard link, or a copy where the disk
+// has none.
+void KeepSecondName(const fs::path& file, const fs::path& second) {
+    std::error_code ec;
+    fs::create_hard_link(file, second, ec);
+    if (ec) fs::copy_file(file, second);
 }
 
 // Runs the cipher over `from` into the other file `to`, serving the event loop once per
@@ -211,7 +218,7 @@ bool LoadGameFile(Game& game, const fs::path& path) {
     const fs::path previous = TempBeside(working, "previous");
     try {
         SyncFile(incoming);
-        if (fs::exists(working)) fs::create_hard_link(working, previous);
+        if (fs::exists(working)) KeepSecondName(working, previous);
         fs::rename(incoming, working);
         OpenWorkingDatabase(game);
     } catch (const std::exception&) {

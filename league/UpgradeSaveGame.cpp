@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "history/Records.h"
 #include "league/Schema.h"
 #include "platform/Game.h"
 #include "platform/db/Database.h"
@@ -153,11 +154,12 @@ void UpgradeSaveGame(Game& game) {
             {game.UserSchool});
         db.Execute("UPDATE Team SET Press = ? WHERE SchoolName IS NOT NULL", {"None"});
         db.Execute("UPDATE ScrubTeam SET Press = ? WHERE SchoolName IS NOT NULL", {"None"});
+        // Record books for the schools, leagues and nation that have none; kept books stay.
+        InitRecords(game);
         tx.Commit();
     }
-    // TODO(records, people): the record books' missing rows (InitRecords) and the regrade of
-    // every player (RegradeAllPlayers, which steps this progress bar) are called here once
-    // history/ and people/ provide them.
+    // TODO(people): the regrade of every player (RegradeAllPlayers, which gives the new
+    // ShootingGrade and steps this progress bar) is called here once people/ provides it.
     FinishProgress(game, ProgressWindow::Message);
     HideProgress(game, ProgressWindow::Message);
 }

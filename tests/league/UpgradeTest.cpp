@@ -142,6 +142,12 @@ TEST_F(UpgradeTest, OlderLayoutBecomesTheCurrentOne) {
     EXPECT_EQ(records["PPGSeasonPlayer"].AsText(), "Al Baker");
     EXPECT_EQ(records["FGPercentSeason"].AsDouble(), 0.0);
     EXPECT_FALSE(records.HasField("TOPGSeason"));
+    // Books are added for the schools that had none; the nation's keeps its records.
+    std::vector<std::string> books;
+    for (Recordset rs = db().Query("SELECT Type FROM Records ORDER BY Type"); !rs.Eof();
+         rs.MoveNext())
+        books.push_back(rs["Type"].AsText());
+    EXPECT_EQ(books, (std::vector<std::string>{"National", "O'Connell Tech", "Ridgeway"}));
 
     for (const char* table : {"TrainPlayer", "CoachHistory"})
         EXPECT_EQ(db().Scalar("SELECT count(*) FROM " + std::string(table)).AsInt(), 0) << table;
