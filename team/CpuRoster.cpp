@@ -1,0 +1,165 @@
+#include "team/CpuRoster.h"
+
+#include <optional>
+
+#include "platform/Game.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Progress.h"
+#include "team/DepthChart.h"
+
+namespace {
+
+constexpr std::string_view kNoAssistantsText =
+    "These schools have no assistant coaches and play without an offensive or a defensive "
+    "coach: ";
+
+struct Assistant {
+    int Id = 0;
+    int OffCoach = 0;
+    int DefCoach = 0;
+    int OffPoints = 0;
+    int DefPoints = 0;
+};
+
+// The best rating seen so far and the one behind it. Ties keep the earlier
+// assistant in front.
+struct RoleRace {
+    int Best = 0;
+    int BestId = 0;
+    int RunnerUp = 0;
+    int RunnerUpId = 0;
+
+    void Offer(int rating, int id) {
+        if (rating > Best) {
+            if (Best >= 1 && Best > RunnerUp) {
+                RunnerUp = Best;
+                RunnerUpId = BestId;
+            }
+            Best = rating;
+            BestId = id;
+        } else if (rating > RunnerUp) {
+            RunnerUp = rating;
+            RunnerUpId = id;
+        }
+    }
+    int Lead() const { return Best - RunnerUp; }
+};
+
+// Error steps of the run: how far it got.
+enum RosterStep { kOpening = 0, kTeamsOpen = 1, kSchoolTaken = 2 };
+
+}  // namespace
+
+CoachRolesResult SetCPUCoachPoints(Game& game, std::string_view school) {
+    Database& db = game.Db();
+    std::vector<Assistant> staff;
+    db.ForEach(
+        "SELECT Id, OffCoach, DefCoach, OffPoints, DefPoints FROM Coach WHERE Team = ? "
+        "ORDER BY Id",
+        {school}, [&](const RowView& r) {
+            staff.push_back(
+                {r[0].AsInt32(), r[1].AsInt32(), r[2].AsInt32(), r[3].AsInt32(), r[4].AsInt32()});
+        });
+
+    // An assistant who holds both flags counts only as the offensive specialist.
+    bool hasOffence = false, hasDefence = false;
+    for (const auto& a : staff) {
+        if (a.OffPoints == 1)
+            hasOffence = true;
+        else if (a.DefPoints == 1)
+            hasDefence = true;
+    }
+    if (hasOffence && hasDefence) return CoachRolesResult::Kept;
+    if (staff.empty()) return CoachRolesResult::NoAssistants;
+
+    RoleRace offence, defence;
+    for (const auto& a : staff) {
+        offence.Offer(a.OffCoach, a.Id);
+        defence.Offer(a.DefCoach, a.Id);
+        db.Execute("UPDATE Coach SET RecPoints = 2 WHERE Id = ?", {a.Id});
+    }
+
+    int offId = offence.BestId;
+    int defId = defence.BestId;
+    if (offId == defId) {
+        if (offence.Lead() >= defence.Lead())
+            defId = defence.RunnerUpId;
+        else
+            offId = offence.RunnerUpId;
+    }
+    // A role nobody else can take goes to the other specialist, so a school with a
+    // lone assistant still has both.
+    if (offId == 0 && defId == 0)
+        offId = defId = staff.front().Id;
+    else if (offId == 0)
+        offId = defId;
+    else if (defId == 0)
+        defId = offId;
+
+    db.Execute("UPDATE Coach SET OffPoints = 1, RecPoints = 1 WHERE Id = ?", {offId});
+    db.Execute("UPDATE Coach SET DefPoints = 1, RecPoints = 1 WHERE Id = ?", {defId});
+    return CoachRolesResult::Chosen;
+}
+
+CpuRosterReport SetCPURoster(Game& game) {
+    CpuRosterReport report;
+    int step = kOpening;
+    std::optional<Transaction> run;
+    try {
+        Database& db = game.Db();
+        run.emplace(db);
+        Recordset teams = db.Query("SELECT SchoolName, Owner, PG1 FROM Team ORDER BY rowid");
+        step = kTeamsOpen;
+        if (!teams.Eof()) {
+            while (!teams.Eof()) {
+                // The flag is read afresh: Stop AutoSim may run during a progress step.
+                if (!game.AutoSimRunning && EqualsNoCase(teams["Owner"].AsText(), "Human")) {
+                    teams.MoveNext();
+                    continue;
+                }
+                step = kSchoolTaken;
+                const std::string school = teams["SchoolName"].AsText();
+                {
+                    // A school is set up whole or not at all.
+                    Transaction one(db);
+                    if (SetCPUCoachPoints(game, school) == CoachRolesResult::NoAssistants)
+                        report.SchoolsWithoutAssistants.push_back(school);
+                    SetTeamDepthChart(game, teams, 1);
+                    one.Commit();
+                }
+                teams.MoveNext();
+                ++report.SchoolsHandled;
+                StepProgress(game);
+            }
+            Recordset background = db.Query("SELECT SchoolName, PG1 FROM ScrubTeam ORDER BY rowid");
+            while (!background.Eof()) {
+                SetScrubDepthChart(game, background);
+                ++report.SchoolsHandled;
+                StepProgress(game);
+            }
+        }
+        run->Commit();
+    } catch (const std::exception&) {
+        // What was done before the failure stays.
+        if (run) {
+            try {
+                run->Commit();
+            } catch (const std::exception&) {
+            }
+        }
+        report.ErrorStep = step;
+        game.Ui.ShowMessage(std::string(kCpuRosterErrorText) + std::to_string(step),
+                            kApplicationTitle);
+    }
+
+    if (!report.SchoolsWithoutAssistants.empty()) {
+        std::string text(kNoAssistantsText);
+        for (std::size_t i = 0; i < report.SchoolsWithoutAssistants.size(); ++i) {
+            if (i > 0) text += ", ";
+            text += report.SchoolsWithoutAssistants[i];
+        }
+        text += ".";
+        game.Ui.ShowMessage(text);
+    }
+    return report;
+}

@@ -1,0 +1,163 @@
+#include "team/DepthChart.h"
+
+#include <string>
+
+#include "platform/Game.h"
+#include "platform/db/Recordset.h"
+#include "team/Lineup.h"
+
+namespace {
+
+// The statements of one kind of school: league schools (Team, Player) and
+// background schools (ScrubTeam, ScrubPlayer).
+struct ChartTables {
+    const char* Roster;  // Id, position, Overall, rating, Reach, healthy, suspended, redshirting
+    const char* ClearMarks;
+    const char* Chart;
+    const char* Mark;
+    const char* Find;
+    bool LeagueRules;
+};
+
+constexpr ChartTables kLeague{
+    "SELECT Id, PlayerPosition, Overall, ScoutOverall, Reach, Health = 'Good', Suspended, "
+    "Redshirt = 1 FROM Player WHERE Team = ? ORDER BY Overall DESC, Id",
+    "UPDATE Player SET Inactive = 0 WHERE Team = ?",
+    "UPDATE Team SET PG1 = ?, PG2 = ?, SG1 = ?, SG2 = ?, SF1 = ?, SF2 = ?, PF1 = ?, PF2 = ?, "
+    "C1 = ?, C2 = ?, PG3 = ?, SG3 = ?, SF3 = ?, PF3 = ?, C3 = ?, Inactive = ? "
+    "WHERE SchoolName = ?",
+    "UPDATE Player SET Inactive = 1 WHERE Id = ?",
+    "SELECT SchoolName, PG1 FROM Team WHERE SchoolName = ?",
+    true,
+};
+
+constexpr ChartTables kBackground{
+    "SELECT Id, PlayerPosition, Overall, Overall, Reach, Health = 'Good', 0, 0 "
+    "FROM ScrubPlayer WHERE Team = ? ORDER BY Overall DESC, Id",
+    "UPDATE ScrubPlayer SET Inactive = 0 WHERE Team = ?",
+    "UPDATE ScrubTeam SET PG1 = ?, PG2 = ?, SG1 = ?, SG2 = ?, SF1 = ?, SF2 = ?, PF1 = ?, "
+    "PF2 = ?, C1 = ?, C2 = ?, PG3 = ?, SG3 = ?, SF3 = ?, PF3 = ?, C3 = ?, Inactive = ? "
+    "WHERE SchoolName = ?",
+    "UPDATE ScrubPlayer SET Inactive = 1 WHERE Id = ?",
+    "SELECT SchoolName, PG1 FROM ScrubTeam WHERE SchoolName = ?",
+    false,
+};
+
+bool CanPlay(const RosterPlayer& p) {
+    return p.Healthy && !p.Suspended && !p.Redshirting;
+}
+
+// The weakest player meeting the test: the roster comes best first.
+template <typename Test>
+int Weakest(const std::vector<RosterPlayer>& roster, Test test) {
+    for (auto it = roster.rbegin(); it != roster.rend(); ++it)
+        if (test(*it)) return it->Id;
+    return 0;
+}
+
+// When everybody can play, the weakest sits out, as long as five remain.
+int WeakestWhenAllCanPlay(const std::vector<RosterPlayer>& roster) {
+    if (static_cast<int>(roster.size()) <= kPlayersOnFloor) return 0;
+    return Weakest(roster, [](const RosterPlayer&) { return true; });
+}
+
+std::vector<RosterPlayer> LoadRoster(Database& db, const ChartTables& t,
+                                     const std::string& school) {
+    std::vector<RosterPlayer> roster;
+    db.ForEach(t.Roster, {school}, [&](const RowView& r) {
+        RosterPlayer p;
+        p.Id = r[0].AsInt32();
+        p.PlayerPosition = r[1].AsInt32();
+        p.Overall = r[2].AsDouble();
+        p.ScoutOverall = r[3].AsDouble();
+        p.Reach = r[4].AsInt32();
+        p.Healthy = r[5].AsInt() != 0;
+        p.Suspended = r[6].AsInt() != 0;
+        p.Redshirting = r[7].AsInt() != 0;
+        roster.push_back(p);
+    });
+    return roster;
+}
+
+DepthChartResult Build(Game& game, const ChartTables& t, const std::string& school) {
+    Database& db = game.Db();
+    const std::vector<RosterPlayer> roster = LoadRoster(db, t, school);
+    const int inactive =
+        t.LeagueRules ? PickInactivePlayer(roster) : PickScrubInactivePlayer(roster);
+
+    // The player's own school is judged by what his scout sees; the list stays in
+    // true Overall order.
+    const bool scouted = t.LeagueRules && school == game.UserSchool;
+    std::vector<DepthCandidate> candidates;
+    for (const auto& p : roster) {
+        if (!CanPlay(p) || p.Id == inactive) continue;
+        candidates.push_back(
+            {p.Id, p.PlayerPosition, scouted ? p.ScoutOverall : p.Overall, p.Reach});
+    }
+
+    Transaction tx(db);
+    db.Execute(t.ClearMarks, {school});
+    if (candidates.empty()) {
+        tx.Commit();
+        return DepthChartResult::NoCandidates;
+    }
+    if (static_cast<int>(candidates.size()) < kPlayersOnFloor) {
+        tx.Commit();
+        return DepthChartResult::TooFewPlayers;
+    }
+
+    DepthBuild build;
+    FillStartingLineup(candidates, build);
+    FillBenchSlots(candidates, build);
+    if (!IsChartComplete(build)) {
+        tx.Commit();
+        return DepthChartResult::TooFewPlayers;
+    }
+
+    const auto& s = build.DepthStarterSlots;
+    const auto& b = build.DepthBenchSlots;
+    db.Execute(t.Chart, {s[0], b[0], s[1], b[1], s[2], b[2], s[3], b[3], s[4], b[4], b[5], b[6],
+                         b[7], b[8], b[9], inactive, school});
+    if (inactive != 0) db.Execute(t.Mark, {inactive});
+    tx.Commit();
+    return DepthChartResult::Built;
+}
+
+}  // namespace
+
+int PickInactivePlayer(const std::vector<RosterPlayer>& roster) {
+    if (int id = Weakest(roster, [](const RosterPlayer& p) { return p.Redshirting; })) return id;
+    if (int id = Weakest(roster, [](const RosterPlayer& p) { return p.Suspended || !p.Healthy; }))
+        return id;
+    return WeakestWhenAllCanPlay(roster);
+}
+
+int PickScrubInactivePlayer(const std::vector<RosterPlayer>& roster) {
+    if (int id = Weakest(roster, [](const RosterPlayer& p) { return !p.Healthy; })) return id;
+    return WeakestWhenAllCanPlay(roster);
+}
+
+DepthChartResult SetTeamDepthChart(Game& game, const Recordset& teamRow, int keepFlag) {
+    if (teamRow["PG1"].AsInt() != 0 && keepFlag == 1) return DepthChartResult::Kept;
+    return Build(game, kLeague, teamRow["SchoolName"].AsText());
+}
+
+DepthChartResult SetTeamDepthChart(Game& game, std::string_view school, int keepFlag) {
+    Recordset row = game.Db().Query(kLeague.Find, {school});
+    if (row.Eof()) return DepthChartResult::NoSchool;
+    return SetTeamDepthChart(game, row, keepFlag);
+}
+
+DepthChartResult SetScrubDepthChart(Game& game, Recordset& scrubRow) {
+    const bool hasChart = scrubRow["PG1"].AsInt() != 0;
+    const std::string school = scrubRow["SchoolName"].AsText();
+    scrubRow.MoveNext();
+    if (hasChart) return DepthChartResult::Kept;
+    return Build(game, kBackground, school);
+}
+
+DepthChartResult SetScrubDepthChart(Game& game, std::string_view school) {
+    Recordset row = game.Db().Query(kBackground.Find, {school});
+    if (row.Eof()) return DepthChartResult::NoSchool;
+    return SetScrubDepthChart(game, row);
+}
