@@ -50,7 +50,9 @@ inline void ExpectSoundChart(const StoredChart& c, const std::string& school, in
         EXPECT_NE(c.Position(p, 2), c.Position(p, 3)) << "position " << p;
     }
     for (const auto& [id, n] : spots) EXPECT_LE(n, maxSpots) << "player " << id;
-    if (c.Inactive != 0) EXPECT_EQ(spots.count(c.Inactive), 0u) << "inactive player listed";
+    if (c.Inactive != 0) {
+        EXPECT_EQ(spots.count(c.Inactive), 0u) << "inactive player listed";
+    }
 }
 
 }  // namespace chartchecks

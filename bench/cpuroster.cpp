@@ -1,0 +1,48 @@
+// The computer's roster pass over a whole league world: every league school's
+// coaching roles and depth chart and every background school's chart.
+#include <benchmark/benchmark.h>
+
+#include "support/TestGame.h"
+#include "team/CpuRoster.h"
+#include "team/TeamWorld.h"
+#include "team/Training.h"
+
+namespace {
+
+struct WorldGame {
+    WorldGame() : game(7) { teamworld::Build(*game.game); }
+    void ClearCharts() {
+        game.db().Execute("UPDATE Team SET PG1 = 0");
+        game.db().Execute("UPDATE ScrubTeam SET PG1 = 0");
+        game.db().Execute("UPDATE Coach SET OffPoints = 0, DefPoints = 0, RecPoints = 0");
+    }
+    TestGame game;
+};
+
+// Every chart and every coaching role built afresh, as after Train Players.
+void BM_SetCPURosterFresh(benchmark::State& state) {
+    WorldGame w;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.ClearCharts();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(SetCPURoster(*w.game.game));
+    }
+}
+BENCHMARK(BM_SetCPURosterFresh)->Unit(benchmark::kMillisecond);
+
+// An ordinary game day: the charts are set and kept.
+void BM_SetCPURosterKept(benchmark::State& state) {
+    WorldGame w;
+    SetCPURoster(*w.game.game);
+    for (auto _ : state) benchmark::DoNotOptimize(SetCPURoster(*w.game.game));
+}
+BENCHMARK(BM_SetCPURosterKept)->Unit(benchmark::kMillisecond);
+
+void BM_SetCPUTraining(benchmark::State& state) {
+    WorldGame w;
+    for (auto _ : state) SetCPUTraining(*w.game.game);
+}
+BENCHMARK(BM_SetCPUTraining)->Unit(benchmark::kMillisecond);
+
+}  // namespace

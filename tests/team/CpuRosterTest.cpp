@@ -1,0 +1,260 @@
+#include "team/CpuRoster.h"
+
+#include <gtest/gtest.h>
+
+#include "ChartChecks.h"
+#include "TeamWorld.h"
+#include "platform/ui/Progress.h"
+#include "support/TestGame.h"
+
+namespace {
+
+using chartchecks::ExpectSoundChart;
+using chartchecks::ReadChart;
+using teamworld::InsertCoach;
+
+// ---------------------------------------------------------------------------------
+// Coaching roles
+
+struct Assistant {
+    int off, def;
+    int offPoints = 0, defPoints = 0, recPoints = 0;
+};
+struct Roles {
+    int offPoints, defPoints, recPoints;
+    bool operator==(const Roles&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Roles& r) {
+    return os << "{off " << r.offPoints << ", def " << r.defPoints << ", rec " << r.recPoints
+              << "}";
+}
+
+struct RolesCase {
+    const char* name;
+    std::vector<Assistant> staff;
+    CoachRolesResult result;
+    std::vector<Roles> after;
+};
+
+class CoachRoles : public ::testing::TestWithParam<RolesCase> {};
+
+TEST_P(CoachRoles, ChoosesSpecialists) {
+    const auto& c = GetParam();
+    TestGame t;
+    int id = 1;
+    for (const auto& a : c.staff) {
+        InsertCoach(t.db(), id, "O'Hara State", a.off, a.def, a.offPoints, a.defPoints);
+        t.db().Execute("UPDATE Coach SET RecPoints = ? WHERE Id = ?", {a.recPoints, id});
+        ++id;
+    }
+    InsertCoach(t.db(), 99, "Elsewhere", 99, 99);
+    EXPECT_EQ(SetCPUCoachPoints(*t.game, "O'Hara State"), c.result);
+    std::vector<Roles> after;
+    t.db().ForEach("SELECT OffPoints, DefPoints, RecPoints FROM Coach WHERE Team = ? ORDER BY Id",
+                   {"O'Hara State"}, [&](const RowView& r) {
+                       after.push_back({r[0].AsInt32(), r[1].AsInt32(), r[2].AsInt32()});
+                   });
+    EXPECT_EQ(after, c.after);
+    EXPECT_EQ(
+        t.db().Scalar("SELECT OffPoints + DefPoints + RecPoints FROM Coach WHERE Id = 99").AsInt(),
+        0)
+        << "another school's staff is untouched";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoachRoles,
+    ::testing::Values(
+        RolesCase{"BothRolesHeld",
+                  {{50, 50, 1, 0, 7}, {80, 80, 0, 1, 7}, {90, 90, 0, 0, 7}},
+                  CoachRolesResult::Kept,
+                  {{1, 0, 7}, {0, 1, 7}, {0, 0, 7}}},
+        // Both flags on one assistant count as an offensive specialist only.
+        RolesCase{"BothFlagsOnOne",
+                  {{70, 60, 1, 1, 1}, {50, 50}},
+                  CoachRolesResult::Chosen,
+                  {{1, 1, 1}, {0, 1, 1}}},
+        // Best at both with equal leads: he takes offence.
+        RolesCase{
+            "EqualLeads", {{70, 60}, {60, 50}}, CoachRolesResult::Chosen, {{1, 0, 1}, {0, 1, 1}}},
+        RolesCase{"BiggerDefensiveLead",
+                  {{60, 90}, {55, 50}},
+                  CoachRolesResult::Chosen,
+                  {{0, 1, 1}, {1, 0, 1}}},
+        RolesCase{"SplitRoles",
+                  {{80, 50}, {50, 80}, {70, 70}},
+                  CoachRolesResult::Chosen,
+                  {{1, 0, 1}, {0, 1, 1}, {0, 0, 2}}},
+        // Ties keep the earlier assistant in front.
+        RolesCase{"TiesGoToTheFirst",
+                  {{60, 40}, {60, 70}, {50, 70}},
+                  CoachRolesResult::Chosen,
+                  {{1, 0, 1}, {0, 1, 1}, {0, 0, 2}}},
+        // An old offensive flag is never cleared.
+        RolesCase{"OldFlagStays",
+                  {{50, 40, 1, 0}, {80, 60}, {40, 70}},
+                  CoachRolesResult::Chosen,
+                  {{1, 0, 2}, {1, 0, 1}, {0, 1, 1}}},
+        // A lone assistant holds both roles.
+        RolesCase{"LoneAssistant", {{50, 70}}, CoachRolesResult::Chosen, {{1, 1, 1}}},
+        RolesCase{"LoneUnratedAssistant", {{0, 0}}, CoachRolesResult::Chosen, {{1, 1, 1}}},
+        RolesCase{"NoAssistants", {}, CoachRolesResult::NoAssistants, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------
+// The whole world
+
+class CpuRosterWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world = teamworld::Build(*t.game);
+        StartProgress(*t.game, ProgressWindow::Message, "Setting up CPU lineups", 1000);
+    }
+    Database& db() { return t.db(); }
+
+    // Every chart of the table is complete, lists only players who can play and
+    // leaves out the one inactive player, who is marked on his row.
+    void ExpectReady(const std::string& table, const std::string& players,
+                     const std::string& school) {
+        SCOPED_TRACE(school);
+        const auto chart = ReadChart(db(), table, school);
+        ExpectSoundChart(chart, school);
+        const std::string eligible =
+            players == "Player"
+                ? "SELECT count(*) FROM Player WHERE Id = ? AND Team = ? AND Health = 'Good' AND "
+                  "Suspended = 0 AND Redshirt <> 1 AND Inactive = 0"
+                : "SELECT count(*) FROM ScrubPlayer WHERE Id = ? AND Team = ? AND "
+                  "Health = 'Good' AND Inactive = 0";
+        for (int id : chart.Slots)
+            EXPECT_EQ(db().Scalar(eligible, {id, school}).AsInt(), 1) << "player " << id;
+        const std::string marked = "SELECT Id FROM " + Database::QuoteIdentifier(players) +
+                                   " WHERE Team = ? AND Inactive = 1";
+        Recordset marks = db().Query(marked, {school});
+        ASSERT_EQ(marks.RecordCount(), 1);
+        EXPECT_EQ(marks[0].AsInt32(), chart.Inactive);
+    }
+    void ExpectRoles(const std::string& school) {
+        EXPECT_GE(
+            db().Scalar("SELECT count(*) FROM Coach WHERE Team = ? AND OffPoints = 1", {school})
+                .AsInt(),
+            1)
+            << school;
+        EXPECT_GE(
+            db().Scalar("SELECT count(*) FROM Coach WHERE Team = ? AND DefPoints = 1", {school})
+                .AsInt(),
+            1)
+            << school;
+    }
+
+    TestGame t;
+    teamworld::World world;
+};
+
+TEST_F(CpuRosterWorld, EveryComputerSchoolIsReadyToPlay) {
+    const auto report = SetCPURoster(*t.game);
+    EXPECT_EQ(report.ErrorStep, -1);
+    EXPECT_TRUE(t.ui.messages.empty());
+    const int handled =
+        static_cast<int>(world.LeagueSchools.size() - 1 + world.BackgroundSchools.size());
+    EXPECT_EQ(report.SchoolsHandled, handled);
+    EXPECT_EQ(t.game->ProgressCount, handled);
+
+    for (std::size_t i = 1; i < world.LeagueSchools.size(); ++i) {
+        ExpectReady("Team", "Player", world.LeagueSchools[i]);
+        ExpectRoles(world.LeagueSchools[i]);
+    }
+    for (const auto& school : world.BackgroundSchools)
+        ExpectReady("ScrubTeam", "ScrubPlayer", school);
+
+    // The player's own school is his business.
+    const std::string& mine = world.LeagueSchools.front();
+    EXPECT_EQ(ReadChart(db(), "Team", mine).Position(1, 1), 0);
+    EXPECT_EQ(db().Scalar("SELECT sum(RecPoints) FROM Coach WHERE Team = ?", {mine}).AsInt(), 0);
+}
+
+TEST_F(CpuRosterWorld, AutoSimRunsThePlayersSchoolToo) {
+    t.game->AutoSimRunning = true;
+    const auto report = SetCPURoster(*t.game);
+    EXPECT_EQ(report.SchoolsHandled,
+              static_cast<int>(world.LeagueSchools.size() + world.BackgroundSchools.size()));
+    ExpectReady("Team", "Player", world.LeagueSchools.front());
+    ExpectRoles(world.LeagueSchools.front());
+}
+
+TEST_F(CpuRosterWorld, ChartsAlreadySetAreKeptUntilAskedForAgain) {
+    SetCPURoster(*t.game);
+    const std::string school = world.LeagueSchools[1];
+    const auto before = ReadChart(db(), "Team", school);
+    // A starter gets hurt: without a request the chart stays as it is.
+    db().Execute("UPDATE Player SET Health = 'Bruised Knee' WHERE Id = ?", {before.Slots[0]});
+    SetCPURoster(*t.game);
+    EXPECT_EQ(ReadChart(db(), "Team", school).Slots, before.Slots);
+    // Asking for a new chart (PG1 = 0) brings one without him.
+    db().Execute("UPDATE Team SET PG1 = 0 WHERE SchoolName = ?", {school});
+    SetCPURoster(*t.game);
+    ExpectReady("Team", "Player", school);
+}
+
+TEST_F(CpuRosterWorld, SchoolWithoutAssistantsIsReportedAndStillPlays) {
+    const std::string school = world.LeagueSchools[2];
+    db().Execute("DELETE FROM Coach WHERE Team = ?", {school});
+    const auto report = SetCPURoster(*t.game);
+    EXPECT_EQ(report.SchoolsWithoutAssistants, std::vector<std::string>{school});
+    ASSERT_EQ(t.ui.messages.size(), 1u);
+    EXPECT_NE(t.ui.messages[0].text.find(school), std::string::npos);
+    EXPECT_EQ(t.ui.messages[0].title, "Korvane");
+    ExpectReady("Team", "Player", school);
+}
+
+// ---------------------------------------------------------------------------------
+// The error trap
+
+struct TrapCase {
+    const char* name;
+    const char* sabotage;
+    bool onlyHuman;  // every league school is the player's
+    int step;
+};
+
+class CpuRosterTrap : public ::testing::TestWithParam<TrapCase> {};
+
+TEST_P(CpuRosterTrap, ReportsTheStepReachedAndKeepsWhatWasDone) {
+    const auto& c = GetParam();
+    TestGame t;
+    auto world = teamworld::Build(*t.game);
+    if (c.onlyHuman) t.db().Execute("UPDATE Team SET Owner = 'Human'");
+    t.db().Execute(c.sabotage);
+    const auto report = SetCPURoster(*t.game);
+    EXPECT_EQ(report.ErrorStep, c.step);
+    ASSERT_EQ(t.ui.messages.size(), 1u);
+    EXPECT_EQ(t.ui.messages[0].text,
+              "The error occured in SetCPURoster. The error code is " + std::to_string(c.step));
+    EXPECT_EQ(t.ui.messages[0].title, std::string(kApplicationTitle));
+    if (c.step == 2) {
+        EXPECT_NE(ReadChart(t.db(), "Team", world.LeagueSchools.back()).Position(1, 1), 0)
+            << "the league schools done before the failure keep their charts";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, CpuRosterTrap,
+    ::testing::Values(TrapCase{"NoTeamTable", "DROP TABLE Team", false, 0},
+                      TrapCase{"OnlyThePlayersSchool", "DROP TABLE ScrubTeam", true, 1},
+                      TrapCase{"InTheBackgroundWalk", "DROP TABLE ScrubTeam", false, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CpuRosterEmpty, NoLeagueSchoolsMeansNothingAtAll) {
+    TestGame t;
+    t.db().Execute("INSERT INTO ScrubTeam (SchoolName) VALUES ('Lonely Tech')");
+    for (int i = 0; i < 8; ++i) {
+        teamworld::PlayerSpec p;
+        p.Position = i % 5 + 1;
+        teamworld::InsertScrubPlayer(t.db(), i + 1, "Lonely Tech", p);
+    }
+    StartProgress(*t.game, ProgressWindow::Message, "Setting up CPU lineups", 100);
+    const auto report = SetCPURoster(*t.game);
+    EXPECT_EQ(report.SchoolsHandled, 0);
+    EXPECT_EQ(t.game->ProgressCount, 0);
+    EXPECT_EQ(ReadChart(t.db(), "ScrubTeam", "Lonely Tech").Position(1, 1), 0);
+}
+
+}  // namespace

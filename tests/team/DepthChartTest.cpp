@@ -1,0 +1,253 @@
+#include "team/DepthChart.h"
+
+#include <gtest/gtest.h>
+
+#include "ChartChecks.h"
+#include "TeamWorld.h"
+#include "support/TestGame.h"
+
+namespace {
+
+using chartchecks::ExpectSoundChart;
+using chartchecks::ReadChart;
+using teamworld::InsertPlayer;
+using teamworld::InsertScrubPlayer;
+using teamworld::PlayerSpec;
+
+// A school name with an apostrophe: it must travel as a value, never as SQL text.
+const std::string kSchool = "St. Mary's";
+
+PlayerSpec Spec(int position, double overall) {
+    PlayerSpec p;
+    p.Position = position;
+    p.Overall = overall;
+    p.ScoutOverall = overall;
+    return p;
+}
+
+class DepthChartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db().Execute("INSERT INTO Team (SchoolName) VALUES (?)", {kSchool});
+        db().Execute("INSERT INTO ScrubTeam (SchoolName) VALUES (?)", {kSchool});
+    }
+    Database& db() { return t.db(); }
+
+    // A full roster, best first from 90 down by 3: ids 1..13, positions cycling.
+    void AddRoster(int count = 13) {
+        for (int i = 0; i < count; ++i)
+            InsertPlayer(db(), i + 1, kSchool, Spec(i % 5 + 1, 90 - 3 * i));
+    }
+    int Marked() {
+        return db()
+            .Scalar("SELECT count(*) FROM Player WHERE Team = ? AND Inactive = 1", {kSchool})
+            .AsInt32();
+    }
+    int MarkedId() {
+        return db()
+            .Scalar("SELECT Id FROM Player WHERE Team = ? AND Inactive = 1", {kSchool})
+            .AsInt32();
+    }
+    DepthChartResult Build(int keep = 0) { return SetTeamDepthChart(*t.game, kSchool, keep); }
+
+    TestGame t;
+};
+
+TEST_F(DepthChartTest, WhenAllCanPlayTheWeakestSitsOutAndIsNotListed) {
+    AddRoster();
+    ASSERT_EQ(Build(), DepthChartResult::Built);
+    const auto chart = ReadChart(db(), "Team", kSchool);
+    EXPECT_EQ(chart.Inactive, 13);
+    EXPECT_EQ(MarkedId(), 13);
+    EXPECT_EQ(Marked(), 1);
+    ExpectSoundChart(chart, kSchool);
+}
+
+// Who sits out, by the first rule that holds.
+struct InactiveCase {
+    const char* name;
+    int player;  // the player changed
+    const char* column;
+    Value value;
+    int second;  // a second player changed the same way (0 for none)
+    int expected;
+    bool changedCanPlay = false;
+};
+
+class InactivePick : public DepthChartTest, public ::testing::WithParamInterface<InactiveCase> {};
+
+TEST_P(InactivePick, PicksByTheFirstRuleThatHolds) {
+    const auto& c = GetParam();
+    AddRoster();
+    const std::string sql =
+        std::string("UPDATE Player SET ") + c.column + " = ? WHERE Id IN (?, ?)";
+    db().Execute(sql, {c.value, c.player, c.second});
+    ASSERT_EQ(Build(), DepthChartResult::Built);
+    const auto chart = ReadChart(db(), "Team", kSchool);
+    EXPECT_EQ(chart.Inactive, c.expected);
+    EXPECT_EQ(MarkedId(), c.expected);
+    ExpectSoundChart(chart, kSchool);
+    if (c.changedCanPlay) return;
+    for (int id : chart.Slots) {
+        EXPECT_NE(id, c.player);
+        EXPECT_NE(id, c.second);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, InactivePick,
+                         ::testing::Values(
+                             // A redshirting player sits out however good he is.
+                             InactiveCase{"Redshirt", 2, "Redshirt", Value(1), 0, 2},
+                             // The weakest of the injured and the suspended.
+                             InactiveCase{"Injured", 3, "Health", Value("Broken Wrist"), 5, 5},
+                             InactiveCase{"Suspended", 4, "Suspended", Value(1), 6, 6},
+                             // A past redshirt plays like anybody else: the weakest sits out.
+                             InactiveCase{"PastRedshirt", 2, "Redshirt", Value(2), 0, 13, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DepthChartTest, KeepFlagLeavesAChartAloneAndWritesNothing) {
+    AddRoster();
+    db().Execute("UPDATE Team SET PG1 = 77 WHERE SchoolName = ?", {kSchool});
+    db().Execute("UPDATE Player SET Inactive = 1 WHERE Id = 4");
+    EXPECT_EQ(Build(1), DepthChartResult::Kept);
+    EXPECT_EQ(ReadChart(db(), "Team", kSchool).Position(1, 1), 77);
+    EXPECT_EQ(MarkedId(), 4);
+}
+
+TEST_F(DepthChartTest, OtherKeepFlagsRebuildAChart) {
+    AddRoster();
+    db().Execute("UPDATE Team SET PG1 = 77, C3 = 78, Inactive = 79 WHERE SchoolName = ?",
+                 {kSchool});
+    EXPECT_EQ(Build(0), DepthChartResult::Built);
+    const auto chart = ReadChart(db(), "Team", kSchool);
+    EXPECT_EQ(chart.Inactive, 13);
+    ExpectSoundChart(chart, kSchool);
+}
+
+TEST_F(DepthChartTest, RecordsetFormReadsTheCurrentRowAndKeepsTheCursor) {
+    AddRoster();
+    db().Execute("INSERT INTO Team (SchoolName, PG1) VALUES ('Other', 5)");
+    Recordset rows = db().Query("SELECT * FROM Team ORDER BY rowid");
+    EXPECT_EQ(SetTeamDepthChart(*t.game, rows, 1), DepthChartResult::Built);
+    EXPECT_EQ(rows["SchoolName"].AsText(), kSchool);
+    rows.MoveNext();
+    EXPECT_EQ(SetTeamDepthChart(*t.game, rows, 1), DepthChartResult::Kept);
+}
+
+// Thin rosters: whoever can play is enough once there are five.
+struct ThinCase {
+    const char* name;
+    int players;
+    int injured;  // the strongest this many are hurt
+    DepthChartResult result;
+    int inactive;  // expected pick, -1 when nothing is written
+};
+
+class ThinRoster : public DepthChartTest, public ::testing::WithParamInterface<ThinCase> {};
+
+TEST_P(ThinRoster, CompleteChartFromFiveAble) {
+    const auto& c = GetParam();
+    AddRoster(c.players);
+    for (int id = 1; id <= c.injured; ++id)
+        db().Execute("UPDATE Player SET Health = 'Torn ACL' WHERE Id = ?", {id});
+    db().Execute("UPDATE Player SET Inactive = 1 WHERE Id = 1");
+    EXPECT_EQ(Build(), c.result);
+    const auto chart = ReadChart(db(), "Team", kSchool);
+    if (c.result != DepthChartResult::Built) {
+        EXPECT_EQ(chart.Position(1, 1), 0) << "nothing is written with open slots";
+        EXPECT_EQ(Marked(), 0);
+        return;
+    }
+    EXPECT_EQ(chart.Inactive, c.inactive);
+    EXPECT_EQ(Marked(), c.inactive == 0 ? 0 : 1);
+    const int able = c.players - c.injured - (c.injured == 0 && c.inactive != 0 ? 1 : 0);
+    ExpectSoundChart(chart, kSchool, (15 + able - 1) / able);
+    for (int id : chart.Slots) EXPECT_GT(id, c.injured) << "an injured player is listed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ThinRoster,
+    ::testing::Values(ThinCase{"SevenAllAble", 7, 0, DepthChartResult::Built, 7},
+                      ThinCase{"SixAllAble", 6, 0, DepthChartResult::Built, 6},
+                      // Nobody sits out when the school needs all five.
+                      ThinCase{"FiveAllAble", 5, 0, DepthChartResult::Built, 0},
+                      ThinCase{"FiveAbleTwoHurt", 7, 2, DepthChartResult::Built, 2},
+                      ThinCase{"FourAble", 6, 2, DepthChartResult::TooFewPlayers, -1},
+                      ThinCase{"NoneAble", 3, 3, DepthChartResult::NoCandidates, -1},
+                      ThinCase{"NoPlayers", 0, 0, DepthChartResult::NoCandidates, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DepthChartTest, PlayersOwnSchoolIsJudgedByHisScout) {
+    // By true Overall the centre is the weakest spot and the spare small forward,
+    // without a long reach, starts at centre; the scout rates the centre higher,
+    // which makes power forward the weakest spot and the forward starts there.
+    const struct {
+        int position;
+        double overall, scout;
+    } roster[] = {{3, 90, 90}, {3, 80, 80}, {1, 70, 70}, {2, 70, 70},
+                  {4, 60, 60}, {5, 40, 75}, {1, 30, 30}};
+    int id = 1;
+    for (const auto& p : roster) {
+        PlayerSpec s = Spec(p.position, p.overall);
+        s.ScoutOverall = p.scout;
+        if (id == 7) s.Health = "Sore Back";
+        InsertPlayer(db(), id++, kSchool, s);
+    }
+    ASSERT_EQ(Build(), DepthChartResult::Built);
+    EXPECT_EQ(ReadChart(db(), "Team", kSchool).Position(5, 1), 2);
+
+    t.game->UserSchool = kSchool;
+    ASSERT_EQ(Build(), DepthChartResult::Built);
+    EXPECT_EQ(ReadChart(db(), "Team", kSchool).Position(4, 1), 2);
+}
+
+TEST_F(DepthChartTest, BackgroundWalkMovesOnInEveryCase) {
+    db().Execute("INSERT INTO ScrubTeam (SchoolName, PG1) VALUES ('Kept Tech', 9)");
+    db().Execute("INSERT INTO ScrubTeam (SchoolName) VALUES ('All Hurt')");
+    for (int i = 0; i < 13; ++i) {
+        InsertScrubPlayer(db(), 100 + i, kSchool, Spec(i % 5 + 1, 80 - i));
+        PlayerSpec hurt = Spec(i % 5 + 1, 70);
+        hurt.Health = "Flu";
+        InsertScrubPlayer(db(), 200 + i, "All Hurt", hurt);
+    }
+    Recordset rows = db().Query("SELECT SchoolName, PG1 FROM ScrubTeam ORDER BY rowid");
+    std::vector<DepthChartResult> results;
+    while (!rows.Eof()) results.push_back(SetScrubDepthChart(*t.game, rows));
+    EXPECT_EQ(results,
+              (std::vector<DepthChartResult>{DepthChartResult::Built, DepthChartResult::Kept,
+                                             DepthChartResult::NoCandidates}));
+    const auto chart = ReadChart(db(), "ScrubTeam", kSchool);
+    EXPECT_EQ(chart.Inactive, 112);
+    EXPECT_EQ(db().Scalar("SELECT Id FROM ScrubPlayer WHERE Inactive = 1").AsInt(), 112);
+    ExpectSoundChart(chart, kSchool);
+    EXPECT_EQ(ReadChart(db(), "ScrubTeam", "All Hurt").Position(1, 1), 0);
+}
+
+TEST_F(DepthChartTest, BackgroundInjuredPlayerSitsOut) {
+    for (int i = 0; i < 13; ++i) {
+        PlayerSpec p = Spec(i % 5 + 1, 80 - i);
+        if (i == 2 || i == 4) p.Health = "Flu";
+        InsertScrubPlayer(db(), 100 + i, kSchool, p);
+    }
+    EXPECT_EQ(SetScrubDepthChart(*t.game, kSchool), DepthChartResult::Built);
+    const auto chart = ReadChart(db(), "ScrubTeam", kSchool);
+    EXPECT_EQ(chart.Inactive, 104);
+    for (int id : chart.Slots) EXPECT_TRUE(id != 102 && id != 104);
+    ExpectSoundChart(chart, kSchool);
+}
+
+TEST_F(DepthChartTest, UnknownSchool) {
+    EXPECT_EQ(SetTeamDepthChart(*t.game, "Nowhere State", 0), DepthChartResult::NoSchool);
+    EXPECT_EQ(SetScrubDepthChart(*t.game, "Nowhere State"), DepthChartResult::NoSchool);
+}
+
+TEST(InactivePickRules, BackgroundRulesIgnoreSuspensionAndRedshirt) {
+    std::vector<RosterPlayer> roster;
+    for (int i = 0; i < 8; ++i) roster.push_back({i + 1, i % 5 + 1, 80.0 - i, 80.0 - i, 60});
+    roster[1].Redshirting = true;
+    roster[2].Suspended = true;
+    EXPECT_EQ(PickInactivePlayer(roster), 2);
+    EXPECT_EQ(PickScrubInactivePlayer(roster), 8);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include "team/Training.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "TeamWorld.h"
+#include "platform/ui/Progress.h"
+#include "support/TestGame.h"
+
+namespace {
+
+using teamworld::InsertPlayer;
+using teamworld::PlayerSpec;
+
+TEST(SummerSchool, PointsFollowIntelligence) {
+    const std::pair<int, int> cases[] = {{0, 9},  {39, 9}, {40, 8}, {49, 8}, {50, 7}, {59, 7},
+                                         {60, 5}, {69, 5}, {70, 4}, {79, 4}, {80, 2}, {99, 2}};
+    for (auto [intelligence, points] : cases)
+        EXPECT_EQ(SummerSchoolPoints(intelligence), points) << "Intelligence " << intelligence;
+}
+
+TEST(TrainingPlan, EveryPlanSpendsSixtyFivePoints) {
+    for (int position = 1; position <= 5; ++position)
+        for (int summer : {9, 8, 7, 5, 4, 2}) {
+            TrainPlayerRow row;
+            row.Values[kSummerSchoolField] = summer;
+            SetTrainingPlan(row, position, summer);
+            int total = 0;
+            for (const auto& v : row.Values) {
+                ASSERT_TRUE(v.has_value());
+                total += *v;
+            }
+            EXPECT_EQ(total, kTrainingPoints) << "position " << position << ", summer " << summer;
+            EXPECT_EQ(*row.Values[kEnduranceField], 10 - summer);
+        }
+}
+
+TEST(TrainingPlan, PositionsTrainTheirOwnSkills) {
+    TrainPlayerRow guard, centre;
+    SetTrainingPlan(guard, 2, 5);
+    SetTrainingPlan(centre, 5, 5);
+    EXPECT_EQ(*guard.Values[1], 10);  // Threes
+    EXPECT_EQ(*centre.Values[1], 1);
+    EXPECT_EQ(*guard.Values[10], 1);  // Strength
+    EXPECT_EQ(*centre.Values[10], 9);
+}
+
+TEST(TrainingPlan, UnknownPositionFillsNothing) {
+    TrainPlayerRow row;
+    SetTrainingPlan(row, 6, 5);
+    for (const auto& v : row.Values) EXPECT_FALSE(v.has_value());
+}
+
+class CpuTraining : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db().Execute("INSERT INTO Team (SchoolName) VALUES ('Mine'), ('Theirs')");
+        t.game->UserSchool = "Mine";
+        Add(1, "Mine", 1, 55, "Junior");
+        Add(2, "Mine", 2, 45, "JCRecruit");  // headed to the player's school
+        Add(3, "Theirs", 3, 85, "Senior");
+        Add(4, "Theirs", 5, 39, "Freshman");
+        Add(5, "Theirs", 9, 65, "Sophomore");  // no such position
+        Add(6, "East", 4, 72, "JCRecruit");
+        // An old plan of a computer player, and one the player wrote himself.
+        Seed(3, 99);
+        Seed(1, 5);
+    }
+    Database& db() { return t.db(); }
+    void Add(int id, const char* team, int position, int intelligence, const char* year) {
+        PlayerSpec p;
+        p.Position = position;
+        p.Intelligence = intelligence;
+        p.PlayerYear = year;
+        InsertPlayer(db(), id, team, p);
+    }
+    void Seed(int id, int value) {
+        std::string cols = "PlayerId", marks = "?";
+        Params values{Value(id)};
+        for (auto f : kTrainingFields) {
+            cols += ", " + std::string(f);
+            marks += ", ?";
+            values.emplace_back(value);
+        }
+        db().Execute("INSERT INTO TrainPlayer (" + cols + ") VALUES (" + marks + ")", values);
+    }
+    // The stored values, -1 for an empty one; empty when the player has no row.
+    std::vector<int> Plan(int id) {
+        Recordset rs = db().Query("SELECT * FROM TrainPlayer WHERE PlayerId = ?", {id});
+        std::vector<int> out;
+        if (rs.Eof()) return out;
+        for (auto f : kTrainingFields) out.push_back(rs[f].IsNull() ? -1 : rs[f].AsInt32());
+        return out;
+    }
+    static int Sum(const std::vector<int>& v) { return std::accumulate(v.begin(), v.end(), 0); }
+
+    TestGame t;
+};
+
+TEST_F(CpuTraining, PlansEveryComputerPlayerAndEveryJuniorCollegeRecruit) {
+    StartProgress(*t.game, ProgressWindow::Message, "Training Players", 100);
+    SetCPUTraining(*t.game);
+    EXPECT_EQ(t.game->ProgressCount, 5) << "one step per player planned";
+
+    EXPECT_EQ(Plan(1), std::vector<int>(13, 5)) << "the player's own plan is his";
+    for (int id : {2, 3, 4, 6}) {
+        const auto plan = Plan(id);
+        ASSERT_EQ(plan.size(), 13u) << "player " << id;
+        EXPECT_EQ(Sum(plan), kTrainingPoints) << "player " << id;
+    }
+    EXPECT_EQ(Plan(3).back(), 2) << "an old plan is overwritten";
+    EXPECT_EQ(Plan(4).back(), 9);
+    EXPECT_EQ(Plan(2).back(), 8);
+    EXPECT_EQ(Plan(6).back(), 4);
+
+    // An unknown position gets only his summer school; the rest stays empty.
+    std::vector<int> odd(13, -1);
+    odd.back() = 5;
+    EXPECT_EQ(Plan(5), odd);
+}
+
+TEST_F(CpuTraining, FiredCoachLeavesEverySchoolToTheComputer) {
+    t.game->UserSchool = "Fired-Mine";
+    SetCPUTraining(*t.game);
+    EXPECT_EQ(Sum(Plan(1)), kTrainingPoints);
+    EXPECT_EQ(Plan(1).back(), 7);
+}
+
+TEST_F(CpuTraining, SecondRunWritesTheSamePlans) {
+    SetCPUTraining(*t.game);
+    const auto first = Plan(4);
+    SetCPUTraining(*t.game);
+    EXPECT_EQ(Plan(4), first);
+    EXPECT_EQ(db().Scalar("SELECT count(*) FROM TrainPlayer").AsInt(), 6);
+}
+
+TEST(CpuTrainingWorld, EveryComputerPlayerGetsSixtyFivePoints) {
+    TestGame t;
+    const auto world = teamworld::Build(*t.game);
+    SetCPUTraining(*t.game);
+    const auto bad = t.db().Scalar(
+        "SELECT count(*) FROM Player p LEFT JOIN TrainPlayer r ON r.PlayerId = p.Id "
+        "WHERE (p.Team <> ? OR p.PlayerYear = 'JCRecruit') AND (r.PlayerId IS NULL OR "
+        "r.Shooting + r.Threes + r.InsideScoring + r.PerDefense + r.PostDefense + r.Rebounding + "
+        "r.Passing + r.Handling + r.Jumping + r.Quickness + r.Strength + r.Endurance + "
+        "r.SummerSchool <> 65)",
+        {world.LeagueSchools.front()});
+    EXPECT_EQ(bad.AsInt(), 0);
+    EXPECT_EQ(t.db()
+                  .Scalar("SELECT count(*) FROM Player p JOIN TrainPlayer r ON r.PlayerId = p.Id "
+                          "WHERE p.Team = ?",
+                          {world.LeagueSchools.front()})
+                  .AsInt(),
+              0);
+}
+
+}  // namespace
