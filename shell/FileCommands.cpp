@@ -1,10 +1,17 @@
 #include "shell/FileCommands.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "league/ResetDatabase.h"
+#include "league/SaveStore.h"
+#include "league/UpgradeSaveGame.h"
 #include "platform/Game.h"
+#include "platform/Paths.h"
 #include "platform/ui/Progress.h"
 #include "shell/GameState.h"
-#include "shell/Startup.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 // Empties every game table in one transaction: a failure leaves the career whole.
@@ -14,6 +21,17 @@ void ResetAll(Game& game) {
     ResetDatabase(db);
     tx.Commit();
 }
+
+bool HasSaveExtension(const fs::path& file) {
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return ext == paths::kSaveFileExtension;
+}
+
+fs::path SaveGameFolder(const Game& game) {
+    return game.File(paths::kSaveGameFolder);
+}
 }  // namespace
 
 bool NewCareer(Game& game) {
@@ -22,10 +40,57 @@ bool NewCareer(Game& game) {
     // The old career's windows and menus would show a career that is being erased.
     game.Ui.UnloadGameForms();
     ResetMenus(game);
-    OpenWorkingDatabase(game);
+    if (game.DatabaseOpen != 1) OpenSaveGame(game, 0);
     StartProgress(game, ProgressWindow::Message, "Clearing Old Season", 100);
+    UpgradeSaveGame(game);
     ResetAll(game);
     HideProgress(game, ProgressWindow::Message);
+    return true;
+}
+
+LoadOutcome LoadCareer(Game& game) {
+    const auto chosen =
+        game.Ui.ChooseFile(FileDialog::Open, paths::kSaveFileFilter, SaveGameFolder(game));
+    if (!chosen || chosen->empty() || !HasSaveExtension(*chosen)) return LoadOutcome::NotTried;
+
+    StartProgress(game, ProgressWindow::Message, "Loading Game", 1700);
+    game.Ui.UnloadGameForms();
+    game.Ui.Yield();
+    bool loaded = false;
+    if (CheckSaveGameFile(game, *chosen) == 1 && LoadGameFile(game, *chosen)) {
+        RefreshGameState(game);
+        loaded = true;
+    }
+    FinishProgress(game, ProgressWindow::Message);
+    HideProgress(game, ProgressWindow::Message);
+    if (game.DatabaseOpen == 1) UpgradeSaveGame(game);
+    return loaded ? LoadOutcome::Loaded : LoadOutcome::Refused;
+}
+
+fs::path SaveFileName(fs::path chosen) {
+    if (!HasSaveExtension(chosen)) chosen += paths::kSaveFileExtension;
+    return chosen;
+}
+
+bool SaveCareer(Game& game) {
+    std::error_code ec;
+    fs::create_directories(SaveGameFolder(game), ec);
+    const auto chosen =
+        game.Ui.ChooseFile(FileDialog::Save, "All Files (*.ZQV)|*.ZQV", SaveGameFolder(game));
+    if (!chosen || chosen->empty()) return false;
+    const fs::path path = SaveFileName(*chosen);
+
+    StartProgress(game, ProgressWindow::Message, "Saving Game", 3000);
+    game.Ui.UnloadGameForms();
+    game.Ui.Yield();
+    // In "Season" and "Season Over" the players' statistics live in memory: the season
+    // statistics store writes them to the database here, before the file is saved.
+    const SaveOutcome outcome = SaveGameTo(game, path);
+    FinishProgress(game, ProgressWindow::Message);
+    HideProgress(game, ProgressWindow::Message);
+    game.Ui.Yield();
+    if (outcome != SaveOutcome::Saved) return false;
+    game.Ui.ShowMessage("Your game has been saved to " + path.string());
     return true;
 }
 
@@ -37,5 +102,5 @@ bool ConfirmQuit(Game& game) {
 
 void CloseForQuit(Game& game) {
     if (game.DatabaseOpen == 1 && game.SaveDatabase) ResetAll(game);
-    CloseWorkingDatabase(game);
+    CloseSaveGame(game, 0);
 }

@@ -98,8 +98,8 @@ RefreshResult RefreshGameState(Game& game) {
     game.RecruitingPeriod = RecruitingPeriodOf(game.CurrentStage, game.CurrentWeek);
     game.Ui.SetCaption(MainCaption(game.RecruitingPeriod));
 
-    // The season's statistics are read back into memory here once the statistics
-    // store exists (they live in memory during the season).
+    // The season statistics store reads the players' statistics back into memory here
+    // (they live in memory during the season).
 
     ApplyMenuState(game,
                    ComputeMenuState({CareerFound::Open, game.CurrentStage, game.CurrentWeek}));

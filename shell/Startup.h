@@ -4,11 +4,5 @@ class Game;
 
 // The start of the program: clears the run flags, keeps a backup of the working
 // file the first time (never replacing one), and opens the working database as it
-// lies on disk. The windows then show the start screen.
+// lies (plain) on disk. The windows then show the start screen.
 void StartGame(Game& game);
-
-// Opens the working database as it lies (plain) on disk, when it is not open.
-void OpenWorkingDatabase(Game& game);
-
-// Closes the working database, leaving the file plain on disk.
-void CloseWorkingDatabase(Game& game);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "ShellCareer.h"
+#include "league/SaveStore.h"
 #include "platform/Game.h"
 #include "platform/Paths.h"
 #include "shell/FileCommands.h"
@@ -27,7 +29,7 @@ TEST(StartGame, MakesTheBackupOnceAndOpensTheWorkingFile) {
 
     // A later start keeps the backup as it is, even when the working file changed.
     std::filesystem::resize_file(backup, 10);
-    CloseWorkingDatabase(game);
+    CloseSaveGame(game, 0);
     StartGame(game);
     EXPECT_EQ(std::filesystem::file_size(backup), 10u);
 }
@@ -94,4 +96,103 @@ TEST(Quit, AnsweredYesEmptiesTheTablesAndLeavesThePlainFile) {
     EXPECT_EQ(Count(t.db(), "Team"), 0);
     EXPECT_EQ(Count(t.db(), "HeadCoach"), 0);
     EXPECT_EQ(Count(t.db(), "League"), 0);
+}
+
+namespace {
+// A career of the frame's rows, refreshed as a load or a new career would leave it.
+struct CareerFiles : ::testing::Test {
+    CareerFiles() {
+        WriteCareer(t.db(), "Ridgecrest", "Ridgecrest", "Big Ten", 2, stage::kSeason, 8);
+        RefreshGameState(*t.game);
+    }
+    std::filesystem::path SaveFolder() const { return t.game->File(paths::kSaveGameFolder); }
+    TestGame t;
+};
+}  // namespace
+
+TEST_F(CareerFiles, SaveThenLoadRestoresTheCareer) {
+    ASSERT_FALSE(std::filesystem::exists(SaveFolder()));
+    t.ui.files.push_back(SaveFolder() / "Ridgecrest 2003");
+    ASSERT_TRUE(SaveCareer(*t.game));
+    const auto saved = SaveFolder() / "Ridgecrest 2003.ZQV";
+    EXPECT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(t.ui.LastMessage(), "Your game has been saved to " + saved.string());
+    EXPECT_EQ(t.ui.captions.back(), "Saving Game");
+    EXPECT_EQ(t.ui.gameFormsUnloaded, 1);
+    ASSERT_EQ(t.game->DatabaseOpen, 1);  // the working file is open (and plain) again
+
+    // Another career takes the working file; loading the save brings the first back.
+    t.db().Execute("UPDATE Config SET CurrWeek = 2, Stage = ? WHERE IdConfig = 0",
+                   {stage::kPostTraining});
+    t.db().Execute("DELETE FROM Team");
+    t.ui.files.push_back(saved);
+    EXPECT_EQ(LoadCareer(*t.game), LoadOutcome::Loaded);
+    EXPECT_EQ(Count(t.db(), "Team"), 1);
+    EXPECT_EQ(t.game->CurrentWeek, 8);
+    EXPECT_EQ(t.game->CurrentStage, stage::kSeason);
+    EXPECT_EQ(t.ui.windowCaption, "Korvane (Evaluation Period)");
+    EXPECT_EQ(t.ui.captions.back(), "Loading Game");
+    EXPECT_FALSE(t.ui.Progress(ProgressWindow::Message).visible);
+}
+
+TEST_F(CareerFiles, ABadFileIsRefusedAndTheCareerStays) {
+    std::filesystem::create_directories(SaveFolder());
+    const auto bad = SaveFolder() / "bad.ZQV";
+    {
+        std::ofstream out(bad, std::ios::binary);
+        out << std::string(5000, 'k');
+    }
+    t.ui.files.push_back(bad);
+    EXPECT_EQ(LoadCareer(*t.game), LoadOutcome::Refused);
+    EXPECT_EQ(t.ui.LastMessage(), "This is not a valid SaveGame File");
+    EXPECT_EQ(t.game->DatabaseOpen, 1);
+    EXPECT_EQ(Count(t.db(), "Team"), 1);
+    EXPECT_EQ(t.game->UserSchool, "Ridgecrest");
+    EXPECT_EQ(std::filesystem::file_size(bad), 5000u);
+    EXPECT_FALSE(t.ui.Progress(ProgressWindow::Message).visible);
+}
+
+TEST_F(CareerFiles, ANameNotEndingInZqvOrACancelDoesNothing) {
+    std::filesystem::create_directories(SaveFolder());
+    const auto plain = SaveFolder() / "career.dat";
+    std::filesystem::copy_file(t.game->WorkingDatabase(), plain);
+    t.ui.files.push_back(plain);
+    t.ui.files.push_back(std::nullopt);
+    EXPECT_EQ(LoadCareer(*t.game), LoadOutcome::NotTried);
+    EXPECT_EQ(LoadCareer(*t.game), LoadOutcome::NotTried);
+    EXPECT_TRUE(t.ui.messages.empty());
+    EXPECT_EQ(t.ui.gameFormsUnloaded, 0);
+
+    t.ui.files.push_back(std::nullopt);
+    EXPECT_FALSE(SaveCareer(*t.game));
+    EXPECT_TRUE(t.ui.messages.empty());
+}
+
+TEST_F(CareerFiles, ALowerCaseExtensionIsKeptAndLoads) {
+    t.ui.files.push_back(SaveFolder() / "mine.zqv");
+    ASSERT_TRUE(SaveCareer(*t.game));
+    EXPECT_TRUE(std::filesystem::exists(SaveFolder() / "mine.zqv"));
+    EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "mine.zqv.ZQV"));
+    t.ui.files.push_back(SaveFolder() / "mine.zqv");
+    EXPECT_EQ(LoadCareer(*t.game), LoadOutcome::Loaded);
+}
+
+TEST_F(CareerFiles, SaveReplacesAFileOfThatName) {
+    std::filesystem::create_directories(SaveFolder());
+    const auto target = SaveFolder() / "old.ZQV";
+    {
+        std::ofstream out(target);
+        out << "an older save";
+    }
+    t.ui.files.push_back(target);
+    ASSERT_TRUE(SaveCareer(*t.game));
+    EXPECT_GT(std::filesystem::file_size(target), 1000u);
+    EXPECT_EQ(t.ui.questions.size(), 0u);  // no question before replacing
+}
+
+TEST(SaveFileName, AddsTheExtensionOnlyWhenMissing) {
+    EXPECT_EQ(SaveFileName("a/career"), "a/career.ZQV");
+    EXPECT_EQ(SaveFileName("a/career.ZQV"), "a/career.ZQV");
+    EXPECT_EQ(SaveFileName("a/career.Zqv"), "a/career.Zqv");
+    EXPECT_EQ(SaveFileName("a/career.2003"), "a/career.2003.ZQV");
 }

@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "shell/About.h"
 #include "shell/Options.h"
+#include "shell/Screen.h"
 #include "support/TestGame.h"
 
 TEST(Options, UpdateWritesTheMirrorsAndTheConfigRow) {
@@ -52,4 +53,10 @@ TEST(About, SystemInfoIsUnavailableUnderTheApplicationTitle) {
     ASSERT_EQ(t.ui.messages.size(), 1u);
     EXPECT_EQ(t.ui.messages[0].text, "System Information Is Unavailable At This Time");
     EXPECT_EQ(t.ui.messages[0].title, "hoopvale");
+}
+
+TEST(Screen, ASmallScreenIsAtMostNineThousandTwipsHigh) {
+    EXPECT_STREQ(BackgroundPicture(600), "chalkboard800.jpg");  // exactly 9000 twips
+    EXPECT_STREQ(BackgroundPicture(601), "chalkboard1024.jpg");
+    EXPECT_EQ(Twips(2000), 133);
 }
