@@ -1,0 +1,67 @@
+#include "league/ScheduleGames.h"
+
+#include "league/Config.h"
+#include "league/Schema.h"
+#include "platform/Game.h"
+#include "platform/Numeric.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Progress.h"
+
+namespace {
+
+// The number for the next row. Game number 0 is never given: the clearing
+// statements keep rows numbered 0, and a reset leaves MaxGameNo at 0.
+int TakeGameNo(Game& game) {
+    if (game.GameCounter < 1) game.GameCounter = 1;
+    const int number = game.GameCounter;
+    // The counter is a 16-bit number: past 32767 it fails rather than wrap into
+    // numbers other games already carry.
+    game.GameCounter = CInt(static_cast<double>(number) + 1.0);
+    return number;
+}
+
+}  // namespace
+
+void LoadGameCounter(Game& game, bool restartAboveMax) {
+    Recordset rs = game.Db().Query("SELECT MaxGameNo FROM Config WHERE IdConfig = 0");
+    if (rs.Eof()) return;
+    const int stored = rs["MaxGameNo"].AsInt32();
+    game.GameCounter = restartAboveMax && stored > kMaxGameNo ? 1 : stored;
+}
+
+void StoreGameCounter(Game& game) {
+    game.Db().Execute("UPDATE Config SET MaxGameNo = ? WHERE IdConfig = 0", {game.GameCounter});
+}
+
+std::string ConferenceScheduleTable(Database& db, std::string_view conference) {
+    const Value id = db.Scalar("SELECT Id FROM League WHERE Conference = ? ORDER BY rowid LIMIT 1",
+                               {conference});
+    if (id.IsNull())
+        throw ScheduleError("No league is named " + std::string(conference) +
+                            ", so its games have no schedule table.");
+    return LeagueScheduleTable(id.AsInt32());
+}
+
+void InsertConfGame(Game& game, std::string_view homeTeam, std::string_view awayTeam, int week,
+                    std::string_view gameDay, std::string_view conference) {
+    Database& db = game.Db();
+    const std::string table = ConferenceScheduleTable(db, conference);
+    const int gameNo = TakeGameNo(game);
+    db.Execute("INSERT INTO " + table +
+                   " (Week, GameDay, GameNo, HomeTeam, AwayTeam, GameType) "
+                   "VALUES (?, ?, ?, ?, ?, ?)",
+               {week, gameDay, gameNo, homeTeam, awayTeam, gametype::kConference});
+    StepProgress(game);
+}
+
+void InsertNonConfGame(Game& game, std::string_view homeTeam, std::string_view awayTeam,
+                       std::string_view homeConf, std::string_view awayConf, int week,
+                       std::string_view gameDay, std::string_view gameType) {
+    const int gameNo = TakeGameNo(game);
+    game.Db().Execute(
+        "INSERT INTO NonConfSchedule "
+        "(Week, GameDay, GameNo, HomeTeam, HomeConf, AwayTeam, AwayConf, GameType) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        {week, gameDay, gameNo, homeTeam, homeConf, awayTeam, awayConf, gameType});
+    StepProgress(game);
+}
