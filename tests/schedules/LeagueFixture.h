@@ -1,16 +1,18 @@
 #pragma once
-// Test fixture: the leagues and schools of a new career, made straight from the
-// template rows, for the schedule tests and the schedule benchmark. The six fixed
-// leagues keep their ids, the three chosen template leagues become 7 to 9, their
-// schools are copied into Team, and the strongest schools of the other leagues
-// become the background schools. Ratings are drawn from the game's generator so a
-// pinned seed gives the same league every time.
+// Test fixture: the leagues and schools of a new career, for the schedule tests and
+// the schedule benchmark. The leagues and league schools are copied by the career's
+// own league set-up; what the people and ratings steps would add is stood in for
+// here: the strongest schools of the leagues not chosen become the background
+// schools, prestige is the school's initial prestige and the team rating is drawn
+// from the game's generator, so a pinned seed gives the same league every time.
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "league/LeagueSetup.h"
 #include "platform/Game.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -22,26 +24,18 @@ using ChosenLeagues = std::array<int, 3>;
 
 inline void MakeCareerLeagues(Game& game, const ChosenLeagues& chosen) {
     Database& db = game.Db();
-    Transaction tx(db);
-    db.Execute(
-        "INSERT INTO League (Id, Conference, SchedType, Challenge, Week, Day) "
-        "SELECT Id, Conference, SchedType, Challenge, Week, Day FROM LeagueSetup WHERE Id < 7 "
-        "ORDER BY Id");
+    LoadLeagueSetup(game);
+    LoadTeamSetup(game);
+    std::array<std::string, 3> conferences;
     for (int i = 0; i < 3; ++i)
-        db.Execute(
-            "INSERT INTO League (Id, Conference, SchedType) "
-            "SELECT ?, Conference, SchedType FROM LeagueSetup WHERE Id = ?",
-            {7 + i, chosen[i]});
+        conferences[i] =
+            db.Scalar("SELECT Conference FROM LeagueSetup WHERE Id = ?", {chosen[i]}).AsText();
+    if (AddChosenLeagues(game, conferences) != ChosenLeaguesResult::Added)
+        throw std::runtime_error("a chosen league is missing from the template");
+    AddChosenLeagueTeams(game);
 
-    const std::string columns =
-        "SchoolName, State, Location, Area, Population, Colors, ArenaCapacity, Conference, "
-        "Region, Division, SchedGroup";
-    db.Execute("INSERT INTO Team (" + columns + ", InitialPrestige, Prestige) SELECT " + columns +
-               ", Prestige, Prestige FROM TeamSetup ORDER BY rowid");
-    db.Execute("INSERT INTO Team (" + columns + ", InitialPrestige, Prestige) SELECT " + columns +
-               ", Prestige, Prestige FROM LowLeagueSetup "
-               "WHERE Conference IN (SELECT Conference FROM League WHERE Id > 6) "
-               "ORDER BY Conference DESC, rowid");
+    Transaction tx(db);
+    db.Execute("UPDATE Team SET Prestige = InitialPrestige");
     db.Execute(
         "INSERT INTO ScrubTeam (SchoolName, Conference, Region, InitialPrestige, Prestige) "
         "SELECT SchoolName, Conference, Region, Prestige, Prestige FROM LowLeagueSetup "
