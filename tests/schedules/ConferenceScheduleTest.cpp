@@ -91,13 +91,13 @@ TEST_F(ConferenceScheduleTest, ChallengeDatesAreKeptOnlyByTheExactConferenceName
                 RenameConference(fresh.db(), "Big 12", "Big Twelve");
             RenameConference(fresh.db(), c.renameFrom, c.conference);
         }
-        ScheduleRun fresh_run;
-        MakeLeagueSchedule(*fresh.game, fresh_run, c.conference, c.schedType);
+        ScheduleRun freshRun;
+        MakeLeagueSchedule(*fresh.game, freshRun, c.conference, c.schedType);
         std::size_t open = 0;
-        for (const auto& e : fresh_run.OpenDates[c.slot]) open += e.Conference == c.conference;
+        for (const auto& e : freshRun.OpenDates[c.slot]) open += e.Conference == c.conference;
         EXPECT_EQ(open, c.open);
         // Without preseason games every school is free in week 1.
-        EXPECT_EQ(fresh_run.OpenDates[1].size(), fresh_run.OpenDates[3].size());
+        EXPECT_EQ(freshRun.OpenDates[1].size(), freshRun.OpenDates[3].size());
     }
 }
 
