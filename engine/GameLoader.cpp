@@ -1,0 +1,164 @@
+#include "engine/GameLoader.h"
+
+#include <algorithm>
+
+#include "engine/EngineTables.h"
+#include "engine/GameStatLine.h"
+#include "platform/Numeric.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+constexpr const char* kChartColumns =
+    "SELECT PG1, SG1, SF1, PF1, C1, PG2, SG2, SF2, PF2, C2, PG3, SG3, SF3, PF3, C3, Tempo, "
+    "OffenseType, Defense, Press FROM ";
+
+constexpr const char* kPlayerColumns =
+    "SELECT Id, Name, AbbrName, PlayerYear, Team, Health, SubPattern, PlayerPosition, "
+    "AvoidInjury, TimeInjured, Intelligence, Jumpshot, InScoring, Range, ThreePoint, FreeThrow, "
+    "PerrDefense, PostDefense, DefReb, OffReb, ShotBlock, Steal, OffRebounding, DefRebounding, "
+    "Handling, OffAware, DefAware, Passing, Jumping, Quickness, Endurance, Strength, Reach, "
+    "Overall FROM ";
+
+int Whole(const Value& v) {
+    return static_cast<int>(v.AsInt());  // a real is rounded half to even
+}
+
+GamePlayer ReadPlayer(const RowView& r) {
+    GamePlayer p;
+    int c = 0;
+    p.Id = Whole(r[c++]);
+    p.Name = r[c++].AsText();
+    p.AbbrName = r[c++].AsText();
+    p.PlayerYear = r[c++].AsText();
+    p.Team = r[c++].AsText();
+    p.Health = r[c++].AsText();
+    p.SubPattern = r[c++].AsText();
+    p.Rate = ParseSubRate(p.SubPattern);
+    for (int* field :
+         {&p.PlayerPosition, &p.AvoidInjury,   &p.TimeInjured, &p.Intelligence, &p.Jumpshot,
+          &p.InScoring,      &p.Range,         &p.ThreePoint,  &p.FreeThrow,    &p.PerrDefense,
+          &p.PostDefense,    &p.DefReb,        &p.OffReb,      &p.ShotBlock,    &p.Steal,
+          &p.OffRebounding,  &p.DefRebounding, &p.Handling,    &p.OffAware,     &p.DefAware,
+          &p.Passing,        &p.Jumping,       &p.Quickness,   &p.Endurance,    &p.Strength,
+          &p.Reach})
+        *field = Whole(r[c++]);
+    p.Overall = r[c++].AsDouble();
+    return p;
+}
+
+}  // namespace
+
+DepthChartAndStrategy LoadDepthChartAndStrategy(Database& db, const std::string& school) {
+    DepthChartAndStrategy chart;
+    for (const char* table : {"Team", "ScrubTeam"}) {
+        db.ForEach(std::string(kChartColumns) + table + " WHERE SchoolName = ? LIMIT 1", {school},
+                   [&](const RowView& r) {
+                       chart.Found = true;
+                       for (int s = 1; s <= 15; ++s) chart.Slots[s] = Whole(r[s - 1]);
+                       chart.Tempo = r[15].AsText();
+                       chart.OffenseType = r[16].AsText();
+                       chart.Defense = r[17].AsText();
+                       chart.Press = r[18].IsNull() ? "None" : r[18].AsText();
+                   });
+        if (chart.Found) break;
+    }
+    return chart;
+}
+
+void LoadGameCoaches(Database& db, TeamSetup& team) {
+    team.OffCoach = kDefaultCoachRating;
+    team.DefCoach = kDefaultCoachRating;
+    team.TrainerAbility = kDefaultTrainerAbility;
+    Value off =
+        db.Scalar("SELECT OffCoach FROM Coach WHERE Team = ? AND OffPoints = 1 ORDER BY Id LIMIT 1",
+                  {team.School});
+    if (!off.IsNull()) {
+        team.OffCoach = Whole(off);
+    } else {
+        db.ForEach("SELECT OffCoach, DefCoach, Trainer FROM ScrubTeam WHERE SchoolName = ? LIMIT 1",
+                   {team.School}, [&](const RowView& r) {
+                       team.OffCoach = Whole(r[0]);
+                       team.DefCoach = Whole(r[1]);
+                       team.TrainerAbility = Whole(r[2]);
+                   });
+    }
+    Value def =
+        db.Scalar("SELECT DefCoach FROM Coach WHERE Team = ? AND DefPoints = 1 ORDER BY Id LIMIT 1",
+                  {team.School});
+    if (!def.IsNull()) team.DefCoach = Whole(def);
+}
+
+void LoadGameTrainers(Database& db, TeamSetup& team) {
+    Value ability =
+        db.Scalar("SELECT Ability FROM Trainer WHERE Team = ? ORDER BY Id LIMIT 1", {team.School});
+    if (!ability.IsNull()) team.TrainerAbility = Whole(ability);
+}
+
+std::vector<GamePlayer> LoadGamePlayers(Database& db, const std::string& school,
+                                        const DepthChartAndStrategy& chart) {
+    std::vector<GamePlayer> players;
+    auto add = [&](const RowView& r) { players.push_back(ReadPlayer(r)); };
+    db.ForEach(std::string(kPlayerColumns) +
+                   "Player WHERE Team = ? AND Inactive = 0 AND Suspended = 0 AND TimeInjured = 0 "
+                   "AND Redshirt <> 1 ORDER BY Id",
+               {school}, add);
+    if (players.empty()) {
+        // Background schools have no suspensions.
+        db.ForEach(std::string(kPlayerColumns) +
+                       "ScrubPlayer WHERE Team = ? AND Inactive = 0 AND TimeInjured = 0 AND "
+                       "Redshirt <> 1 ORDER BY Id",
+                   {school}, add);
+    }
+    if (players.size() <= static_cast<size_t>(kMaxDressed)) return players;
+
+    // Too many to dress: the depth chart's players first, then the best.
+    auto inChart = [&](const GamePlayer& p) {
+        return std::find(chart.Slots.begin() + 1, chart.Slots.end(), p.Id) != chart.Slots.end();
+    };
+    std::vector<size_t> order(players.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const bool ca = inChart(players[a]), cb = inChart(players[b]);
+        if (ca != cb) return ca;
+        return players[a].Overall > players[b].Overall;
+    });
+    order.resize(kMaxDressed);
+    std::sort(order.begin(), order.end());
+    std::vector<GamePlayer> dressed;
+    for (size_t i : order) dressed.push_back(std::move(players[i]));
+    return dressed;
+}
+
+int LoadHomeCourtEdge(Database& db, const std::string& home) {
+    int edge = 10;
+    bool found = false;
+    for (const char* sql : {"SELECT TeamRating, Prestige FROM Team WHERE SchoolName = ? LIMIT 1",
+                            "SELECT TeamRating, Prestige FROM ScrubTeam WHERE SchoolName = ? "
+                            "LIMIT 1"}) {
+        db.ForEach(sql, {home}, [&](const RowView& r) {
+            found = true;
+            const double rating = std::max(430.0, r[0].AsDouble());
+            edge = static_cast<int>(RoundHalfEven(0.6 * r[1].AsDouble() + 0.4 * (rating - 430)));
+        });
+        if (found) break;
+    }
+    return edge;
+}
+
+std::vector<InjuryEntry> LoadInjuryList(Database& db) {
+    std::vector<InjuryEntry> list;
+    db.ForEach("SELECT InjuryID, InjuryName, WeeksOut FROM InjuryList", {}, [&](const RowView& r) {
+        const int id = Whole(r[0]);
+        if (id < 0) return;
+        if (list.size() <= static_cast<size_t>(id)) list.resize(id + 1);
+        list[id] = InjuryEntry{true, r[1].AsText(), Whole(r[2])};
+    });
+    return list;
+}
+
+bool HasEmptyDepthPlace(const DepthChartAndStrategy& chart) {
+    for (int s = 1; s <= 15; ++s)
+        if (chart.Slots[s] == 0) return true;
+    return false;
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+
+// One player's line of the current game, or (line 13 of a side) the side's totals.
+// Line k of a side belongs to the player at index k of its roster.
+struct GameStatLine {
+    int Id = 0;
+    int Shots = 0;
+    int ShotsMade = 0;
+    int Threes = 0;
+    int ThreesMade = 0;
+    int Points = 0;
+    int OffRebounds = 0;
+    int Assists = 0;
+    int Turnovers = 0;
+    int FreeThrows = 0;
+    int FTMade = 0;
+    int DefRebounds = 0;
+    int Steals = 0;
+    int ShotBlocks = 0;
+    int Fouls = 0;
+    int Energy = 0;
+    int SecondsPlayed = 0;
+    std::string Name;
+    int PlusMinus = 0;
+};
+
+// The index of a side's totals line, and the number of player lines before it.
+inline constexpr int kTotalsLine = 13;
+inline constexpr int kMaxDressed = 12;
+
+// The box-score events a game books, one per event word of the game.
+enum class StatEvent {
+    Assist,
+    ShotAttempt,
+    ShotMade,
+    ThreeAttempt,
+    ThreeMade,
+    OffRebound,
+    Turnover,
+    FreeThrowAttempt,
+    FreeThrowMade,
+    DefRebound,
+    ShotBlock,
+    Steal,
+    Foul,
+    AllowPoint,
+};

@@ -1,0 +1,333 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/GamePlayer.h"
+#include "engine/GameSetup.h"
+#include "engine/GameStatLine.h"
+#include "engine/PlayByPlay.h"
+#include "engine/PlayTexts.h"
+
+class Random;
+
+// The two sides of a game. Every per-side item of the engine exists once per side.
+enum Side : int { kHome = 0, kAway = 1 };
+inline int OtherSide(int side) {
+    return 1 - side;
+}
+inline constexpr int kNoSide = -1;
+
+enum class Tempo { UpBeat, Normal, SlowDown, Other };
+enum class Press { FullCourt, HalfCourt, None, Other };
+enum class OffenseType { Outside, Inside, Normal, Other };
+
+// A place on the floor, the bench or the deep bench: the player's roster index and
+// the Id the place carries. A player who fouls out or is hurt keeps his place with
+// Id 0 until he is replaced; index 0 is the empty record.
+struct Place {
+    int Roster = 0;
+    int Id = 0;
+};
+
+// Everything the engine keeps of one side during a game.
+struct SideState {
+    std::string School;
+    bool LeagueSchool = false;
+    std::vector<GamePlayer> Roster;  // index 0 is the empty record
+    int RosterCount = 0;
+    std::array<int, 16> DepthChart{};    // places 1..15
+    std::array<Place, 6> OnFloor{};      // floor slots 1..5 (PG, SG, SF, PF, C)
+    std::array<Place, 11> Bench{};       // element k holds depth place k + 5
+    std::array<Place, 14> DeepBench{};   // dressed players in no depth place, from 1
+    int DeepBenchNext = 1;               // one more than the deep-bench players
+    std::array<int, 6> StarterIn{};      // 1 while the slot holds its depth-chart starter
+    std::array<GameStatLine, 14> Stats;  // lines 1..12 by roster index, 13 the totals
+    std::string TempoText, OffenseTypeText, DefenseText, PressText;
+    ::Tempo TempoCode = ::Tempo::Normal;
+    ::Press PressCode = ::Press::None;
+    ::OffenseType OffenseCode = ::OffenseType::Normal;
+    int BallControl = 0;    // 0 normal, 1 quick, 2 slow
+    int ShotSelection = 0;  // 0 normal, 2 look for twos, 3 look for threes
+    int OffCoach = 0;
+    int DefCoach = 0;
+    int TrainerAbility = 0;
+    int Score = 0;
+    int TeamFouls = 0;
+    int TimeoutsLeft = 0;
+
+    const GamePlayer& Player(const Place& place) const { return Roster[place.Roster]; }
+    const GamePlayer& FloorPlayer(int slot) const { return Roster[OnFloor[slot].Roster]; }
+};
+
+// An injury suffered during the game, stored once the game is over.
+struct GameInjury {
+    int PlayerId = 0;
+    int Side = kHome;
+    std::string School;
+    bool Background = false;  // the school has no Team row
+    std::string InjuryName;
+    int WeeksOut = 0;
+};
+
+// What a step asks of the live window besides its lines.
+enum class NoticeKind {
+    Message,        // a message box for the player (foul-out or injury of his side)
+    ShowLineupTab,  // switch to the lineup tab and enable its Update button
+};
+struct EngineNotice {
+    NoticeKind Kind;
+    std::string Text;
+};
+
+// A failure inside the game: the game is not played. `Step` is the number of the
+// game stage where it happened, reported to the player.
+class EngineError : public std::runtime_error {
+public:
+    EngineError(int step, const std::string& what) : std::runtime_error(what), step_(step) {}
+    int step() const { return step_; }
+
+private:
+    int step_;
+};
+
+enum class StepStatus {
+    Ran,       // the engine advanced
+    Held,      // a live game is paused or held for a lineup change; nothing happened
+    Finished,  // the game is over
+};
+
+// One game, played possession by possession. The engine owns the whole game state,
+// draws from the game's one generator and never waits: unattended play is a plain
+// loop over Step; the live window steps it itself and changes the flags, tactics
+// and lineups between steps. A step is one action of play (a pass, a shot, a
+// turnover, a foul sequence), one free-throw stage, a period start or a period end.
+class MatchEngine {
+public:
+    MatchEngine(Random& rng, GameSetup setup, bool coachLive = false);
+
+    // The sink receives every play-by-play line (the game log, the live window).
+    void SetSink(PlayByPlaySink* sink) { sink_ = sink; }
+
+    StepStatus Step();
+    // Plays to the final whistle (an unattended game).
+    void PlayToEnd();
+    bool Finished() const { return phase_ == Phase::Finished; }
+
+    // --- State, read by the outputs and the live window ---------------------------
+    const SideState& Team(int side) const { return sides_[side]; }
+    SideState& Team(int side) { return sides_[side]; }
+    int Period() const { return period_; }
+    int GameClock() const { return gameClock_; }
+    int ShotClock() const { return shotClock_; }
+    int BallSide() const { return ballSide_; }
+    int BallHandlerSlot() const { return ballHandlerSlot_; }
+    int HomeGameScore() const { return sides_[kHome].Score; }
+    int AwayGameScore() const { return sides_[kAway].Score; }
+    int PossessionArrowSide() const { return possessionArrowSide_; }
+    int UserSide() const { return userSide_; }
+    const std::vector<GameInjury>& Injuries() const { return injuries_; }
+    const GameSetup& Setup() const { return setup_; }
+
+    // --- The live window's switches -----------------------------------------------
+    int CoachLive = 0;
+    int GameRunning = 1;
+    int LineupChanged = 0;
+    int TimeoutPending = 0;
+    int UserTimeoutRequested = 0;
+    int SubRequested = 0;
+    int LiveStepFlag = 0;
+    int FreeThrowInProgress = 0;
+    // The side whose end game the player manages by hand, or kNoSide.
+    int CoachedSide = kNoSide;
+    // "Automatic Substitutions": when false the player substitutes his side by hand.
+    bool AutoSubstitutions = false;
+    // Called at halftime of a live game so the player's changes to the depth chart
+    // and tactics take effect (it calls SetDepthChartAndStrategy).
+    std::function<void(MatchEngine&)> HalftimeReload;
+
+    // Notices of the last steps for the live window; the window takes them.
+    std::vector<EngineNotice> TakeNotices() { return std::exchange(notices_, {}); }
+
+    // A side's depth chart and tactics from their rows (set-up and halftime).
+    void SetDepthChartAndStrategy(int side, const DepthChartAndStrategy& chart);
+    // Puts the depth-chart players on the floor and the bench, the rest on the deep
+    // bench.
+    void SetGameLineups();
+
+    // --- Engine routines, public so that tests can drive single situations ---------
+    void BookGameStat(StatEvent event, bool offense, int slot);
+    void MakeSubstitution(int slot, int side, int minEnergy);
+    int FindSubCandidate(int depthSlot, int side, int minEnergy) const;
+    void CheckFoulsInjuriesAndSubs();
+    int ChooseDefender(int distance, int side);
+    // Draws a phrase of a kind. A charge also books the ball handler's foul; the
+    // caller then adds the defender's name and " takes the Charge!".
+    std::string_view PickPlayText(int distance, PlayTextKind kind);
+    bool LastTextWasCharge() const { return lastTextCharge_; }
+
+    // A situation to play from (tests): the game started, the period, clocks and
+    // ball as given, and the next step an action of play. A change of possession of
+    // 2 makes the next action an inbound by the other side, 1 a change in play.
+    void SetUpSituation(int period, int gameClock, int ballSide, int ballHandlerSlot,
+                        int possessionChange = 0);
+    // The line of the player in a floor slot.
+    GameStatLine& Line(int side, int slot);
+
+private:
+    enum class Phase { NotStarted, PeriodStart, InPlay, FreeThrows, PeriodEnd, Finished };
+    enum class FreeThrowRule { AfterShotFoul, Bonus };
+
+    // Game loop.
+    void StartGame();
+    void StartPeriod();
+    void PlayPass();
+    bool DeadBall();
+    void TakeUserTimeout();
+    void Inbound();
+    void InPlayChange();
+    bool LateGameTactics(int limit);
+    bool ClockStoppingFouls();
+    void BackCourt();
+    void LivePlay();
+    void AfterNonShootingFoul();
+    void OffenseInboundsAfterFoul();
+    void EndPeriod();
+    void EndGame();
+    bool PeriodIsPlayed() const;
+
+    // Free throws: a sequence is queued and shot one stage per step.
+    void QueueFreeThrows(FreeThrowRule rule, int shots, int distance);
+    void FreeThrowStep();
+
+    // Possession start, half-court set and energy.
+    void TipOff();
+    void InboundAfterScore();
+    void AdvanceBallUpcourt();
+    int RunHalfCourtSet(int distance);
+    int RatePlayerForAction(const GamePlayer& player, int distance) const;
+    void UpdateEnergyAndMinutes();
+
+    // Ball movement and shot selection.
+    void ComputeMatchupEdge(int distance);
+    int PickPassTarget(int& distance);
+    int BallHandlerDuel(int distance);
+    int ChooseShotByOffense(int& distance);
+    int PickStealer();
+
+    // Shots and free throws.
+    int TakeShotAttempt(int distance, int& roll);
+    int PickShotBlocker();
+    void ResolveShot(int value, int& distance);
+    void ShootFreeThrowsPrepare();
+    int ShootFreeThrowsShoot();
+
+    // Rebounds.
+    int ResolveRebound(int distance, int kind);
+
+    // Stoppages and injuries.
+    void AutoSubstitute(int energyFloor, int slot, int foulLimit, const GameStatLine& line,
+                        bool blowout, int side, int restMargin);
+    void InjurePlayerInGame();
+    void RecordInjury(int side, int slot);
+    bool IsManualSide(int side) const;
+    void EnsureBallHandler();
+    Place TakeFirstDeepBench(int side);
+    void ResetLineups();
+
+    // Play-by-play.
+    template <typename... Parts>
+    void Say(LineKind kind, const Parts&... parts);
+    void AddPlayByPlayLine(LineKind kind, std::string_view text);
+    void StoreSubstitutionLine(int side, const GamePlayer& in, const GamePlayer& out);
+
+    // Helpers.
+    void ResetGameStatLines();
+    void BuildDeepBench(int side);
+    bool IsTired(int energy) const;
+    int TiredThreshold() const;
+    const GameStatLine& LineOrEmpty(int side, const Place& place) const;
+    GameStatLine* LineById(int side, int id);
+    int LastLineOf(int side, int id) const;
+    int OccupiedSlot(int side, int preferred) const;
+    void Reseed();
+    float Rnd();
+    int Int(float k, float b);
+
+    Random& rng_;
+    GameSetup setup_;
+    PlayByPlaySink* sink_ = nullptr;
+    std::array<SideState, 2> sides_;
+    std::vector<GameInjury> injuries_;
+    std::vector<EngineNotice> notices_;
+
+    Phase phase_ = Phase::NotStarted;
+    int errorStep_ = 1;
+
+    // Clock, score and possession.
+    int period_ = 0;
+    int energyClock_ = 0;
+    int gameClock_ = 0;
+    int shotClock_ = 0;
+    int ballSide_ = kHome;
+    int ballHandlerSlot_ = 1;
+    int possessionChange_ = 0;
+    int possessionArrowSide_ = kHome;
+    int matchupEdge_ = 0;
+    int driveFeet_ = 0;
+    int offensiveRebound_ = 0;
+    int lastPasserSlot_ = 0;
+    int shotContext_ = 0;
+    int shotKind_ = 0;
+    int transitionEdge_ = 0;
+    int foulerSlot_ = 0;
+    int ballDistance_ = 35;
+
+    // Decisions carried across actions.
+    int userSide_ = kNoSide;
+    int overtimeDue_ = 0;
+    int mediaTimeouts_ = 0;
+    int foulPlay_ = 0;
+    bool resumeAtInbound_ = false;
+
+    // A queued free-throw sequence.
+    FreeThrowRule ftRule_ = FreeThrowRule::Bonus;
+    int ftLeft_ = 0;
+    int ftDistance_ = 0;
+    bool ftPrepared_ = false;
+    int ftLastMade_ = 0;
+    bool ftBonusTwoShots_ = false;
+    int ftShot_ = 0;
+
+    bool startedLive_ = false;
+    bool lastTextCharge_ = false;
+};
+
+// --- Play-by-play composition -------------------------------------------------------
+
+namespace engine_detail {
+inline void AppendPart(std::string& out, std::string_view part) {
+    out += part;
+}
+inline void AppendPart(std::string& out, int number) {
+    out += std::to_string(number);
+}
+}  // namespace engine_detail
+
+// A line is only composed when someone reads the lines; its other effects (a
+// pending timeout, the clocks never shown below 0, empty places filled on a foul
+// line) happen in every game.
+template <typename... Parts>
+void MatchEngine::Say(LineKind kind, const Parts&... parts) {
+    if (sink_) {
+        std::string text;
+        (engine_detail::AppendPart(text, parts), ...);
+        AddPlayByPlayLine(kind, text);
+    } else {
+        AddPlayByPlayLine(kind, {});
+    }
+}

@@ -1,0 +1,157 @@
+#include "engine/RunEngine.h"
+
+#include <filesystem>
+
+#include "engine/DayResults.h"
+#include "engine/GameLoader.h"
+#include "engine/MatchEngine.h"
+#include "platform/Game.h"
+#include "platform/Paths.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+constexpr int kMaxRepairs = 3;
+
+std::string GameFileName(const char* stem, int gameNo, int slot) {
+    return std::string(stem) + std::to_string(gameNo) + "-" + std::to_string(slot) + ".txt";
+}
+
+void FindLeaders(const MatchEngine& engine, GameLeaders& leaders) {
+    leaders.HomeTopPoints = leaders.AwayTopPoints = 0;
+    leaders.HomeTopRebounds = leaders.AwayTopRebounds = 0;
+    for (int side : {kHome, kAway}) {
+        const SideState& s = engine.Team(side);
+        int& points = side == kHome ? leaders.HomeTopPoints : leaders.AwayTopPoints;
+        int& rebounds = side == kHome ? leaders.HomeTopRebounds : leaders.AwayTopRebounds;
+        std::string& scorer = side == kHome ? leaders.HomeTopScorer : leaders.AwayTopScorer;
+        std::string& rebounder =
+            side == kHome ? leaders.HomeTopRebounder : leaders.AwayTopRebounder;
+        // Strictly more: on a tie the earlier player keeps the lead.
+        for (int i = 1; i <= s.RosterCount; ++i) {
+            const GameStatLine& line = s.Stats[i];
+            if (line.Points > points) {
+                points = line.Points;
+                scorer = s.Roster[i].AbbrName;
+            }
+            if (line.OffRebounds + line.DefRebounds > rebounds) {
+                rebounds = line.OffRebounds + line.DefRebounds;
+                rebounder = s.Roster[i].AbbrName;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool LoadGameSetup(Game& game, const std::string& home, const std::string& away, int gameKind,
+                   GameSetup& setup, const DepthChartRepair& repair) {
+    Database& db = game.Db();
+    TeamSetup& h = setup.Teams[kHome];
+    TeamSetup& a = setup.Teams[kAway];
+    h.School = home;
+    a.School = away;
+    int repairs = 0;
+    while (true) {
+        h.Chart = LoadDepthChartAndStrategy(db, home);
+        a.Chart = LoadDepthChartAndStrategy(db, away);
+        // Places are scanned in order, the home side before the away side in each.
+        const std::string* broken = nullptr;
+        for (int s = 1; s <= 15 && !broken; ++s) {
+            if (h.Chart.Slots[s] == 0)
+                broken = &home;
+            else if (a.Chart.Slots[s] == 0)
+                broken = &away;
+        }
+        if (!broken) break;
+        if (repair) repair(game, *broken);
+        if (++repairs == kMaxRepairs) {
+            game.Ui.ShowMessage("Please set the depth chart for " + *broken +
+                                " before trying to sim this game.");
+            return false;
+        }
+    }
+    setup.HomeCourtEdge = LoadHomeCourtEdge(db, home);
+    setup.GameKind = gameKind;
+    setup.CurrentWeek = game.CurrentWeek;
+    setup.UserSchool = game.UserSchool;
+    for (TeamSetup* team : {&h, &a}) {
+        team->LeagueSchool =
+            !db.Scalar("SELECT 1 FROM Team WHERE SchoolName = ?", {team->School}).IsNull();
+        LoadGameCoaches(db, *team);
+        LoadGameTrainers(db, *team);
+        team->Players = LoadGamePlayers(db, team->School, team->Chart);
+    }
+    setup.Injuries = LoadInjuryList(db);
+    return true;
+}
+
+void StoreGameInjuries(Game& game, const MatchEngine& engine) {
+    Database& db = game.Db();
+    for (const GameInjury& injury : engine.Injuries()) {
+        db.Execute(injury.Background
+                       ? "UPDATE ScrubPlayer SET Health = ?, TimeInjured = ? WHERE Id = ?"
+                       : "UPDATE Player SET Health = ?, TimeInjured = ? WHERE Id = ?",
+                   {injury.InjuryName, injury.WeeksOut, injury.PlayerId});
+        if (injury.Background)
+            db.Execute("UPDATE ScrubTeam SET PG1 = 0 WHERE SchoolName = ?", {injury.School});
+        else if (!EqualsNoCase(injury.School, game.UserSchool))
+            db.Execute("UPDATE Team SET PG1 = 0 WHERE SchoolName = ?", {injury.School});
+    }
+}
+
+bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChartRepair& repair) {
+    GameSetup setup;
+    try {
+        const std::filesystem::path logFolder = game.File(paths::kLogFolder);
+        if (!std::filesystem::is_directory(logFolder))
+            std::filesystem::create_directories(logFolder);
+        args.BoxScorePath = (logFolder / GameFileName("Box", args.GameNo, args.Slot)).string();
+        if (args.GameLogPath != "none")
+            args.GameLogPath =
+                (logFolder / GameFileName("GameLog", args.GameNo, args.Slot)).string();
+        if (args.Slot < 0) throw std::out_of_range("result slot");
+        if (!LoadGameSetup(game, args.Home, args.Away, args.GameKind, setup, repair)) return false;
+    } catch (const std::exception&) {
+        game.Ui.ShowMessage("An error occured in the Run Engine routine");
+        return false;
+    }
+
+    std::unique_ptr<MatchEngine> engine;
+    try {
+        engine = std::make_unique<MatchEngine>(game.Rng, std::move(setup), args.CoachLive == 1);
+    } catch (const std::exception&) {
+        game.Ui.ShowMessage("An error occured in the Run Engine routine");
+        return false;
+    }
+    try {
+        if (args.CoachLive == 1 && args.Live)
+            args.Live->Play(game, *engine);
+        else
+            engine->PlayToEnd();
+    } catch (const EngineError& e) {
+        game.Ui.ShowMessage("The error occured in StartGame, the code is " +
+                            std::to_string(e.step()) + ". The " + "message is " + e.what());
+        return false;
+    } catch (const std::exception& e) {
+        game.Ui.ShowMessage("The error occured in StartGame, the code is 2. The message is " +
+                            std::string(e.what()));
+        return false;
+    }
+
+    StoreGameInjuries(game, *engine);
+    DayGameLines& lines = day.Players(args.Slot);
+    DayGameResult& result = day.Game(args.Slot);
+    for (int i = 1; i <= kMaxDressed; ++i) {
+        lines.Home[i] = engine->Team(kHome).Stats[i];
+        lines.Away[i] = engine->Team(kAway).Stats[i];
+    }
+    result.Played = true;
+    result.HomeTotals = engine->Team(kHome).Stats[kTotalsLine];
+    result.AwayTotals = engine->Team(kAway).Stats[kTotalsLine];
+    result.GameType = args.GameType;
+    args.HomeGameScore = engine->HomeGameScore();
+    args.AwayGameScore = engine->AwayGameScore();
+    if (args.Leaders == 1) FindLeaders(*engine, args.Leader);
+    return true;
+}

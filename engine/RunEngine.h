@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <string>
+
+class Game;
+class DayResults;
+class MatchEngine;
+struct GameSetup;
+
+// The top scorer and top rebounder of each side, by AbbrName.
+struct GameLeaders {
+    std::string HomeTopScorer, AwayTopScorer, HomeTopRebounder, AwayTopRebounder;
+    int HomeTopPoints = 0, AwayTopPoints = 0, HomeTopRebounds = 0, AwayTopRebounds = 0;
+};
+
+// Plays a live game in the console: shows the game, steps the engine as the player
+// lets it and returns after the final whistle (or when the player leaves the game,
+// after playing it to the end).
+class LiveGameDriver {
+public:
+    virtual ~LiveGameDriver() = default;
+    virtual void Play(Game& game, MatchEngine& engine) = 0;
+};
+
+// One scheduled game for the engine, and what it hands back.
+struct RunEngineArgs {
+    std::string Home;
+    std::string Away;
+    std::string GameType;  // the schedule row's game type, kept with the result
+    int Slot = 0;          // the game's result slot in the caller's batch
+    int GameNo = 0;
+    std::string BoxScorePath;          // out: always the box-score file
+    std::string GameLogPath = "none";  // "none": no game log; anything else: out, its path
+    int CoachLive = 0;                 // 1: the player coaches the game live
+    int Leaders = 0;                   // 1: find the four leaders
+    int GameKind = 0;                  // a signed edge for the home side (0 in ordinary games)
+    LiveGameDriver* Live = nullptr;    // the console for a live game
+
+    // Out, once the game is played.
+    int HomeGameScore = 0;
+    int AwayGameScore = 0;
+    GameLeaders Leader;
+};
+
+// The depth-chart builder used for a school whose chart has an empty place.
+using DepthChartRepair = std::function<void(Game&, const std::string& school)>;
+
+// The one way into the match engine: loads both sides, plays the game (live when
+// asked and a console is given), stores the injuries it caused and fills the
+// result slot. False when the game was not played: a depth chart that stays
+// incomplete after three repairs, or an error, which the player is told about;
+// nothing of such a game is stored.
+bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args,
+               const DepthChartRepair& repair = {});
+
+// Loads everything a game needs (both sides, the court edge, the injury list);
+// repairs empty depth-chart places. False after the third failed repair (the
+// player has been told which school to fix).
+bool LoadGameSetup(Game& game, const std::string& home, const std::string& away, int gameKind,
+                   GameSetup& setup, const DepthChartRepair& repair = {});
+
+// Writes a played game's injuries: the players' rows, and the depth chart of a
+// computer school is cleared so it is rebuilt before its next game.
+void StoreGameInjuries(Game& game, const MatchEngine& engine);

@@ -1,0 +1,139 @@
+// Counting box-score events, the play texts and the play-by-play line hand-off.
+#include "engine/MatchEngine.h"
+
+void MatchEngine::BookGameStat(StatEvent event, bool offense, int slot) {
+    const int side = offense ? ballSide_ : OtherSide(ballSide_);
+    SideState& s = sides_[side];
+    const Place& place = s.OnFloor[slot];
+    // Nothing is ever booked on an empty place.
+    if (place.Id == 0) return;
+    GameStatLine& p = s.Stats[place.Roster];
+    GameStatLine& t = s.Stats[kTotalsLine];
+    switch (event) {
+        case StatEvent::Assist:
+            ++p.Assists;
+            ++t.Assists;
+            break;
+        case StatEvent::ShotAttempt:
+            ++p.Shots;
+            ++t.Shots;
+            break;
+        case StatEvent::ShotMade:
+            ++p.ShotsMade;
+            p.Points += 2;
+            p.PlusMinus += 2;
+            ++t.ShotsMade;
+            t.Points += 2;
+            break;
+        case StatEvent::ThreeAttempt:
+            ++p.Threes;
+            ++t.Threes;
+            break;
+        case StatEvent::ThreeMade:
+            ++p.ThreesMade;
+            p.Points += 1;
+            p.PlusMinus += 1;
+            ++t.ThreesMade;
+            t.Points += 1;
+            break;
+        case StatEvent::OffRebound:
+            ++p.OffRebounds;
+            ++t.OffRebounds;
+            break;
+        case StatEvent::Turnover:
+            ++p.Turnovers;
+            ++t.Turnovers;
+            break;
+        case StatEvent::FreeThrowAttempt:
+            ++p.FreeThrows;
+            ++t.FreeThrows;
+            break;
+        case StatEvent::FreeThrowMade:
+            ++p.FTMade;
+            p.Points += 1;
+            p.PlusMinus += 1;
+            ++t.FTMade;
+            t.Points += 1;
+            break;
+        case StatEvent::DefRebound:
+            ++p.DefRebounds;
+            ++t.DefRebounds;
+            break;
+        case StatEvent::ShotBlock:
+            ++p.ShotBlocks;
+            ++t.ShotBlocks;
+            break;
+        case StatEvent::Steal:
+            ++p.Steals;
+            ++t.Steals;
+            break;
+        case StatEvent::Foul:
+            ++p.Fouls;
+            ++t.Fouls;
+            ++s.TeamFouls;
+            break;
+        case StatEvent::AllowPoint:
+            --p.PlusMinus;
+            break;
+    }
+}
+
+std::string_view MatchEngine::PickPlayText(int distance, PlayTextKind kind) {
+    Reseed();
+    const int r = Int(12, 1);
+    lastTextCharge_ = kind == PlayTextKind::Travel && IsChargeDraw(r);
+    // The charge counts as a personal and team foul of the ball handler.
+    if (lastTextCharge_) BookGameStat(StatEvent::Foul, true, ballHandlerSlot_);
+    return PlayTextFor(kind, distance, r);
+}
+
+void MatchEngine::AddPlayByPlayLine(LineKind kind, std::string_view text) {
+    if (UserTimeoutRequested == 1) TimeoutPending = 1;
+    const int side =
+        kind == LineKind::Offense || kind == LineKind::Pass ? ballSide_ : OtherSide(ballSide_);
+    const SideState& s = sides_[side];
+    const std::string& player = s.FloorPlayer(ballHandlerSlot_).AbbrName;
+    if (gameClock_ < 0) gameClock_ = 0;
+    if (shotClock_ < 0) shotClock_ = 0;
+    if (kind == LineKind::Foul) {
+        // A player gone from the floor is replaced before the line is told.
+        for (int slot = 1; slot <= 5; ++slot) {
+            if (sides_[kHome].OnFloor[slot].Id == 0) MakeSubstitution(slot, kHome, 0);
+            if (sides_[kAway].OnFloor[slot].Id == 0) MakeSubstitution(slot, kAway, 0);
+        }
+    }
+    if (!sink_ || kind == LineKind::Subs) return;
+    PlayLine line;
+    line.Kind = kind;
+    line.Side = side;
+    line.School = s.School;
+    line.Player = player;
+    line.Text = text;
+    line.Period = period_;
+    line.GameClock = gameClock_;
+    line.ShotClock = shotClock_;
+    line.HomeScore = sides_[kHome].Score;
+    line.AwayScore = sides_[kAway].Score;
+    sink_->OnLine(line);
+}
+
+void MatchEngine::StoreSubstitutionLine(int side, const GamePlayer& in, const GamePlayer& out) {
+    if (!sink_) return;
+    const SideState& s = sides_[side];
+    std::string text = s.Stats[kTotalsLine].Name;
+    text += " SUB - ";
+    text += in.AbbrName;
+    text += " in for ";
+    text += out.AbbrName;
+    PlayLine line;
+    line.Kind = LineKind::Substitution;
+    line.Side = side;
+    line.School = s.School;
+    line.Text = text;
+    line.Period = period_;
+    line.GameClock = gameClock_ < 0 ? 0 : gameClock_;
+    line.ShotClock = shotClock_ < 0 ? 0 : shotClock_;
+    line.HomeScore = sides_[kHome].Score;
+    line.AwayScore = sides_[kAway].Score;
+    sink_->OnLine(line);
+}

@@ -1,0 +1,163 @@
+// What happens at every stop in play: injuries, foul-outs, the computer's
+// substitutions by each player's pattern, and empty places filled.
+#include "engine/EngineTables.h"
+#include "engine/MatchEngine.h"
+
+namespace {
+constexpr std::string_view kFoulOutMessage =
+    "You had a player foul out, please sub in another player.";
+constexpr std::string_view kInjuryMessage =
+    "One of your players just left the game with an injury, please sub in another player.";
+}  // namespace
+
+bool MatchEngine::IsManualSide(int side) const {
+    return CoachLive == 1 && !AutoSubstitutions && sides_[side].School == setup_.UserSchool;
+}
+
+void MatchEngine::CheckFoulsInjuriesAndSubs() {
+    LiveStepFlag = 1;
+    InjurePlayerInGame();
+    int manual = kNoSide;
+    if (IsManualSide(kHome))
+        manual = kHome;
+    else if (IsManualSide(kAway))
+        manual = kAway;
+
+    // Players who fouled out or are hurt leave the floor.
+    for (int slot = 1; slot <= 5; ++slot) {
+        for (int side : {kHome, kAway}) {
+            SideState& s = sides_[side];
+            Place& place = s.OnFloor[slot];
+            if (place.Id == 0) continue;
+            const GamePlayer& p = s.Player(place);
+            const bool fouledOut = s.Stats[place.Roster].Fouls >= kFoulOut;
+            if (!fouledOut && p.TimeInjured < 2 && !p.InjuredInGame) continue;
+            place.Id = 0;
+            Say(LineKind::Foul, p.AbbrName,
+                fouledOut ? " fouled out of the game" : " left the game with an injury");
+            MakeSubstitution(slot, side, 0);
+            if (side == manual) {
+                LineupChanged = 1;
+                notices_.push_back({NoticeKind::Message,
+                                    std::string(fouledOut ? kFoulOutMessage : kInjuryMessage)});
+                notices_.push_back({NoticeKind::ShowLineupTab, {}});
+            }
+        }
+    }
+
+    // The computer rests tired players and players in foul trouble, never the one
+    // with the ball.
+    const SubBand band = SubBandAt(period_, gameClock_);
+    for (int slot = 1; slot <= 5; ++slot) {
+        for (int side : {kHome, kAway}) {
+            if (side == manual) continue;
+            if (side == ballSide_ && slot == ballHandlerSlot_) continue;
+            const SideState& s = sides_[side];
+            const Place place = s.OnFloor[slot];
+            const SubRule* rule = FindSubRule(s.Player(place).Rate, band);
+            if (!rule) continue;
+            const GameStatLine line = LineOrEmpty(side, place);
+            AutoSubstitute(rule->EnergyFloor, slot,
+                           side == kHome ? rule->FoulLimitHome : rule->FoulLimitAway, line,
+                           rule->Blowout, side, rule->RestMargin);
+        }
+    }
+
+    // Any place still empty gets a player.
+    for (int slot = 1; slot <= 5; ++slot) {
+        for (int side : {kHome, kAway}) {
+            if (side == manual) continue;
+            if (sides_[side].OnFloor[slot].Id == 0) MakeSubstitution(slot, side, 0);
+        }
+    }
+    if (SubRequested == 1) notices_.push_back({NoticeKind::ShowLineupTab, {}});
+    EnsureBallHandler();
+}
+
+void MatchEngine::AutoSubstitute(int energyFloor, int slot, int foulLimit, const GameStatLine& line,
+                                 bool blowout, int side, int restMargin) {
+    const SideState& s = sides_[side];
+    const int margin = s.Score - sides_[OtherSide(side)].Score;
+    if (s.OnFloor[slot].Id != s.DepthChart[slot]) {
+        // A substitute is in: the rested starter comes back once he is fresh.
+        static const GameStatLine kNone{};
+        const int k = LastLineOf(side, s.DepthChart[slot]);
+        const GameStatLine& starter = k == 0 ? kNone : s.Stats[k];
+        if (starter.Energy > energyFloor + restMargin && starter.Fouls < foulLimit)
+            MakeSubstitution(slot, side, energyFloor);
+        return;
+    }
+    if (line.Fouls < foulLimit && line.Energy >= energyFloor) {
+        if (blowout && s.StarterIn[slot] == 1 && margin >= 20)
+            MakeSubstitution(slot, side, energyFloor);
+    } else {
+        MakeSubstitution(slot, side, energyFloor);
+    }
+}
+
+int MatchEngine::FindSubCandidate(int depthSlot, int side, int minEnergy) const {
+    const SideState& s = sides_[side];
+    const int c = s.DepthChart[depthSlot];
+    if (c == 0) return 0;
+    for (int slot = 1; slot <= 5; ++slot)
+        if (s.OnFloor[slot].Id == c) return 0;
+    static const GameStatLine kNone{};
+    const int k = LastLineOf(side, c);
+    const GameStatLine& line = k == 0 ? kNone : s.Stats[k];
+    int rosterIndex = 0;
+    for (int i = 1; i <= s.RosterCount && rosterIndex == 0; ++i)
+        if (s.Roster[i].Id == c) rosterIndex = i;
+    const GamePlayer& p = s.Roster[rosterIndex];
+    // Who fouled out or is hurt never comes back.
+    if (line.Energy < minEnergy || line.Fouls >= kFoulOut || p.TimeInjured > 1 || p.InjuredInGame)
+        return 0;
+    if (period_ == 1 && line.Fouls >= 3) return 0;
+    if (period_ == 2 && gameClock_ >= 301 && line.Fouls >= 4) return 0;
+    return c;
+}
+
+void MatchEngine::MakeSubstitution(int slot, int side, int minEnergy) {
+    SideState& s = sides_[side];
+    int candidate = 0;
+    for (int depthSlot : kReplacementOrder[slot]) {
+        candidate = FindSubCandidate(depthSlot, side, minEnergy);
+        if (candidate != 0) break;
+    }
+    int benchIndex = 0;
+    if (candidate != 0)
+        for (int k = 1; k <= 10; ++k)
+            if (s.Bench[k].Id == candidate) benchIndex = k;
+
+    const Place leaving = s.OnFloor[slot];
+    if (benchIndex != 0) {
+        // A player who fouled out or is hurt leaves the game for good: the first
+        // deep-bench player takes the bench place instead of him.
+        const Place outgoing = leaving.Id != 0 ? leaving : TakeFirstDeepBench(side);
+        s.OnFloor[slot] = s.Bench[benchIndex];
+        s.Bench[benchIndex] = outgoing;
+        s.StarterIn[slot] = s.OnFloor[slot].Id == s.DepthChart[slot] ? 1 : 0;
+        StoreSubstitutionLine(side, s.Player(s.OnFloor[slot]), s.Player(leaving));
+        return;
+    }
+    if (s.DeepBenchNext > 1) {
+        s.OnFloor[slot] = TakeFirstDeepBench(side);
+        if (leaving.Id != 0 && s.DeepBenchNext < static_cast<int>(s.DeepBench.size()))
+            s.DeepBench[s.DeepBenchNext++] = leaving;
+    } else if (leaving.Id == 0) {
+        s.OnFloor[slot] = Place{};
+    } else {
+        // Nobody can come in: the player stays on the floor rather than leave a hole.
+        return;
+    }
+    s.StarterIn[slot] = s.OnFloor[slot].Id == s.DepthChart[slot] ? 1 : 0;
+}
+
+Place MatchEngine::TakeFirstDeepBench(int side) {
+    SideState& s = sides_[side];
+    if (s.DeepBenchNext <= 1) return Place{};
+    const Place first = s.DeepBench[1];
+    for (int k = 1; k < s.DeepBenchNext - 1; ++k) s.DeepBench[k] = s.DeepBench[k + 1];
+    --s.DeepBenchNext;
+    s.DeepBench[s.DeepBenchNext] = Place{};
+    return first;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Shared pieces of the engine tests: a world of schools and a recorder of lines.
+#include <string>
+#include <vector>
+
+#include "engine/EngineTestWorld.h"
+#include "engine/GameLoader.h"
+#include "engine/MatchEngine.h"
+#include "engine/RunEngine.h"
+#include "support/TestGame.h"
+
+namespace engine_test {
+
+struct RecordedLine {
+    LineKind kind;
+    int side;
+    int period;
+    int gameClock;
+    std::string player;
+    std::string text;
+    int homeScore;
+    int awayScore;
+    bool operator==(const RecordedLine&) const = default;
+};
+
+class LineRecorder : public PlayByPlaySink {
+public:
+    void OnLine(const PlayLine& l) override {
+        lines.push_back({l.Kind, l.Side, l.Period, l.GameClock, std::string(l.Player),
+                         std::string(l.Text), l.HomeScore, l.AwayScore});
+    }
+    std::vector<RecordedLine> lines;
+};
+
+// The ACC schools of the template with rosters and staff.
+struct World {
+    explicit World(std::uint64_t seed = 11, const SchoolOptions& options = {}) : t(seed) {
+        schools = TemplateSchools(t.db(), "ACC");
+        Transaction tx(t.db());
+        for (const auto& s : schools) AddSchool(t.db(), t.game->Rng, s, nextId, options);
+        tx.Commit();
+    }
+    Game& game() { return *t.game; }
+    Database& db() { return t.db(); }
+    GameSetup Setup(const std::string& home, const std::string& away) {
+        GameSetup setup;
+        if (!LoadGameSetup(*t.game, home, away, 0, setup, RebuildChart))
+            throw std::runtime_error("setup");
+        return setup;
+    }
+    GameSetup Setup(int home = 0, int away = 1) { return Setup(schools[home], schools[away]); }
+
+    TestGame t;
+    std::vector<std::string> schools;
+    int nextId = 1;
+};
+
+inline int PeriodsPlayed(const GameStatLine& totals) {
+    return 2 + (totals.SecondsPlayed - 5 * 2 * 1200) / (5 * 300);
+}
+
+}  // namespace engine_test

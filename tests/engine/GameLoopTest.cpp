@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "EngineTestSupport.h"
+#include "engine/DayResults.h"
+
+using namespace engine_test;
+
+namespace {
+
+std::vector<RecordedLine> PlayRecorded(World& w, std::uint64_t seed, GameSetup setup,
+                                       MatchEngine** keep = nullptr) {
+    w.game().Rng.Pin(seed);
+    static std::unique_ptr<MatchEngine> last;
+    last = std::make_unique<MatchEngine>(w.game().Rng, std::move(setup));
+    LineRecorder recorder;
+    last->SetSink(&recorder);
+    last->PlayToEnd();
+    last->SetSink(nullptr);
+    if (keep) *keep = last.get();
+    return recorder.lines;
+}
+
+// Every counter of the totals line is the sum of the player lines, and the points
+// follow from the baskets.
+void ExpectTotalsAddUp(const MatchEngine& e) {
+    for (int side : {kHome, kAway}) {
+        const SideState& s = e.Team(side);
+        const GameStatLine& t = s.Stats[kTotalsLine];
+        GameStatLine sum;
+        for (int i = 1; i <= s.RosterCount; ++i) {
+            const GameStatLine& l = s.Stats[i];
+            EXPECT_EQ(l.Points, 2 * l.ShotsMade + l.ThreesMade + l.FTMade) << "player " << i;
+            EXPECT_LE(l.ShotsMade, l.Shots);
+            EXPECT_LE(l.ThreesMade, l.Threes);
+            EXPECT_LE(l.Threes, l.Shots);
+            EXPECT_LE(l.FTMade, l.FreeThrows);
+            EXPECT_LE(l.Fouls, 5);
+            sum.Shots += l.Shots;
+            sum.ShotsMade += l.ShotsMade;
+            sum.Threes += l.Threes;
+            sum.ThreesMade += l.ThreesMade;
+            sum.Points += l.Points;
+            sum.OffRebounds += l.OffRebounds;
+            sum.DefRebounds += l.DefRebounds;
+            sum.Assists += l.Assists;
+            sum.Turnovers += l.Turnovers;
+            sum.FreeThrows += l.FreeThrows;
+            sum.FTMade += l.FTMade;
+            sum.Steals += l.Steals;
+            sum.ShotBlocks += l.ShotBlocks;
+            sum.Fouls += l.Fouls;
+            sum.SecondsPlayed += l.SecondsPlayed;
+        }
+        EXPECT_EQ(t.Points, sum.Points);
+        EXPECT_EQ(t.Points, 2 * t.ShotsMade + t.ThreesMade + t.FTMade);
+        EXPECT_EQ(t.Points, s.Score);
+        EXPECT_EQ(t.Shots, sum.Shots);
+        EXPECT_EQ(t.ShotsMade, sum.ShotsMade);
+        EXPECT_EQ(t.Threes, sum.Threes);
+        EXPECT_EQ(t.ThreesMade, sum.ThreesMade);
+        EXPECT_EQ(t.OffRebounds, sum.OffRebounds);
+        EXPECT_EQ(t.DefRebounds, sum.DefRebounds);
+        EXPECT_EQ(t.Assists, sum.Assists);
+        EXPECT_EQ(t.Turnovers, sum.Turnovers);
+        EXPECT_EQ(t.FreeThrows, sum.FreeThrows);
+        EXPECT_EQ(t.FTMade, sum.FTMade);
+        EXPECT_EQ(t.Steals, sum.Steals);
+        EXPECT_EQ(t.ShotBlocks, sum.ShotBlocks);
+        EXPECT_EQ(t.Fouls, sum.Fouls);
+        // Five places times the game's length: 200 minutes, 25 more per overtime.
+        const int periods = e.Period();
+        EXPECT_EQ(t.SecondsPlayed, 5 * (2 * 1200 + 300 * (periods - 2)));
+        EXPECT_EQ(sum.SecondsPlayed, t.SecondsPlayed);
+    }
+    // Every point is taken from the opponent who stood in the scorer's place.
+    int plusMinus = 0;
+    for (int side : {kHome, kAway})
+        for (int i = 1; i <= e.Team(side).RosterCount; ++i)
+            plusMinus += e.Team(side).Stats[i].PlusMinus;
+    EXPECT_EQ(plusMinus, 0);
+    EXPECT_NE(e.HomeGameScore(), e.AwayGameScore()) << "a game is never left level";
+}
+
+}  // namespace
+
+TEST(GameLoop, SameSeedGivesTheSameGamePlayByPlay) {
+    World w;
+    const auto first = PlayRecorded(w, 99, w.Setup(0, 1));
+    const auto again = PlayRecorded(w, 99, w.Setup(0, 1));
+    const auto other = PlayRecorded(w, 100, w.Setup(0, 1));
+    ASSERT_GT(first.size(), 300u);
+    EXPECT_EQ(first, again);
+    EXPECT_NE(first, other);
+}
+
+TEST(GameLoop, EveryGamesTotalsAddUp) {
+    World w(3);
+    int overtimeGames = 0;
+    for (int g = 0; g < 300; ++g) {
+        const int home = g % static_cast<int>(w.schools.size());
+        const int away = (g * 7 + 3) % static_cast<int>(w.schools.size());
+        if (home == away) continue;
+        MatchEngine e(w.game().Rng, w.Setup(home, away));
+        e.PlayToEnd();
+        ExpectTotalsAddUp(e);
+        if (e.Period() > 2) ++overtimeGames;
+        if (HasFailure()) {
+            ADD_FAILURE() << "game " << g;
+            for (int side : {0, 1}) {
+                const auto& s = e.Team(side);
+                for (int i = 1; i <= s.RosterCount; ++i)
+                    printf("side %d line %d id %d sec %d fouls %d inj %d\n", side, i, s.Stats[i].Id,
+                           s.Stats[i].SecondsPlayed, s.Stats[i].Fouls, s.Roster[i].InjuredInGame);
+            }
+            return;
+        }
+    }
+    EXPECT_GT(overtimeGames, 0) << "some games go to overtime";
+}
+
+TEST(GameLoop, AGameLevelAfterSevenPeriodsPlaysOn) {
+    World w;
+    MatchEngine e(w.game().Rng, w.Setup());
+    e.SetUpSituation(7, 1, kHome, 1);
+    e.PlayToEnd();
+    EXPECT_GE(e.Period(), 8);
+    EXPECT_NE(e.HomeGameScore(), e.AwayGameScore());
+}
+
+TEST(GameLoop, SecondHalfStartsWithTheSideThatLostTheTip) {
+    World w;
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        MatchEngine* e = nullptr;
+        const auto lines = PlayRecorded(w, seed, w.Setup(), &e);
+        const auto first = std::find_if(lines.begin(), lines.end(), [](const RecordedLine& l) {
+            return l.period == 2 && l.kind == LineKind::Offense;
+        });
+        ASSERT_NE(first, lines.end());
+        EXPECT_EQ(first->side, OtherSide(e->PossessionArrowSide()));
+        EXPECT_EQ(first->text.find("gets the inbounds pass from"), 0u) << first->text;
+    }
+}
+
+TEST(GameLoop, MediaTimeoutsFallDueOnlyInTheHalves) {
+    World w;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        const auto lines = PlayRecorded(w, seed, w.Setup());
+        int taken[16] = {};
+        for (const auto& l : lines) {
+            if (l.kind != LineKind::Timeout) continue;
+            ASSERT_LE(l.period, 2) << "no media timeouts in overtime";
+            const int k = taken[l.period]++;
+            ASSERT_LT(k, 4);
+            constexpr int kDue[4] = {960, 720, 480, 240};
+            EXPECT_LE(l.gameClock, kDue[k]);
+        }
+        EXPECT_GE(taken[1], 3);
+    }
+}
+
+TEST(GameLoop, TheTrailingSideFoulsToStopTheClock) {
+    World w;
+    struct Case {
+        int clock;
+        int possessionChange;  // 2: after an inbound; 1: after a change in play
+        bool fouls;
+    };
+    for (const Case c : {Case{90, 2, true}, Case{110, 2, false}, Case{110, 1, true}}) {
+        MatchEngine e(w.game().Rng, w.Setup());
+        // The away side loses the ball: the home side, up by 5, gets it.
+        e.SetUpSituation(2, c.clock, kAway, 1, c.possessionChange);
+        e.Team(kHome).Score = 50;
+        e.Team(kAway).Score = 45;
+        e.Team(kAway).TeamFouls = 2;
+        e.Step();
+        if (c.fouls)
+            EXPECT_EQ(e.Team(kAway).TeamFouls, 7) << c.clock << " " << c.possessionChange;
+        else
+            EXPECT_EQ(e.Team(kAway).TeamFouls, 2) << c.clock;
+    }
+}
+
+TEST(GameLoop, TheComputerChangesItsOrdersLateInTheGame) {
+    World w;
+    struct Case {
+        int clock, home, away, ballControl, shotSelection;
+    };
+    for (const Case c : {Case{30, 47, 50, 1, 3}, Case{30, 48, 50, 1, 2}, Case{90, 45, 50, 1, 0},
+                         Case{140, 56, 50, 2, 0}, Case{400, 45, 50, 0, 0}}) {
+        MatchEngine e(w.game().Rng, w.Setup());
+        e.SetUpSituation(2, c.clock, kAway, 1, 2);
+        e.Team(kHome).Score = c.home;
+        e.Team(kAway).Score = c.away;
+        e.Step();
+        EXPECT_EQ(e.Team(kHome).BallControl, c.ballControl) << c.clock << " " << c.home;
+        EXPECT_EQ(e.Team(kHome).ShotSelection, c.shotSelection) << c.clock << " " << c.home;
+    }
+}
+
+TEST(GameLoop, BuzzerBeatersGoInFourTimesInAHundred) {
+    World w;
+    const GameSetup setup = w.Setup();
+    int made = 0;
+    const int tries = 3000;
+    for (int i = 0; i < tries; ++i) {
+        MatchEngine e(w.game().Rng, setup);
+        e.SetUpSituation(1, 2, kHome, 1);
+        e.Step();
+        EXPECT_EQ(e.GameClock(), 0);
+        const GameStatLine& t = e.Team(kHome).Stats[kTotalsLine];
+        EXPECT_EQ(t.Shots, 1);
+        EXPECT_EQ(t.Threes, 1);
+        if (t.ThreesMade == 1) {
+            ++made;
+            EXPECT_EQ(e.HomeGameScore(), 3);
+            EXPECT_EQ(e.Line(kHome, 1).Points, 3);
+        }
+    }
+    EXPECT_GT(made, tries * 2 / 100);
+    EXPECT_LT(made, tries * 6 / 100);
+}
+
+TEST(GameLoop, ALiveGameWaitsForStartAndForTheEndOfATimeout) {
+    World w;
+    w.game().UserSchool = w.schools[0];
+    GameSetup setup = w.Setup();
+    setup.UserSchool = w.schools[0];
+    MatchEngine e(w.game().Rng, setup, /*coachLive=*/true);
+    LineRecorder recorder;
+    e.SetSink(&recorder);
+    EXPECT_EQ(e.Step(), StepStatus::Held);
+    EXPECT_TRUE(recorder.lines.empty());
+    e.GameRunning = 1;
+    for (int i = 0; i < 20; ++i) e.Step();
+    e.UserTimeoutRequested = 1;
+    int steps = 0;
+    while (e.GameRunning == 1 && steps++ < 500) e.Step();
+    ASSERT_EQ(e.GameRunning, 0) << "the player's timeout is taken";
+    const auto timeout =
+        std::find_if(recorder.lines.begin(), recorder.lines.end(),
+                     [](const auto& l) { return l.kind == LineKind::TimeoutTeam; });
+    ASSERT_NE(timeout, recorder.lines.end());
+    EXPECT_EQ(e.Team(kHome).TimeoutsLeft, 2);
+    EXPECT_EQ(e.TimeoutPending, 0);
+    EXPECT_EQ(e.UserTimeoutRequested, 0);
+    const size_t before = recorder.lines.size();
+    EXPECT_EQ(e.Step(), StepStatus::Held);
+    EXPECT_EQ(recorder.lines.size(), before);
+    e.GameRunning = 1;
+    e.Step();
+    ASSERT_GT(recorder.lines.size(), before);
+    EXPECT_EQ(recorder.lines[before].text.find("gets the inbounds pass from"), 0u)
+        << "play resumes with the inbound";
+    // Leaving the game plays it to the end without the window.
+    e.CoachLive = 0;
+    e.PlayToEnd();
+    ExpectTotalsAddUp(e);
+}

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "EngineTestSupport.h"
+#include "engine/DayResults.h"
+#include "engine/EngineTables.h"
+#include "platform/db/Recordset.h"
+
+using namespace engine_test;
+
+TEST(GameSetup, TheHomeCourtEdgeFollowsPrestigeAndRating) {
+    World w;
+    struct Case {
+        int rating;
+        double prestige;
+        int edge;
+    };
+    for (const Case c :
+         {Case{400, 50, 30}, Case{455, 50, 40}, Case{430, 0, 0}, Case{500, 70, 70}}) {
+        w.db().Execute("UPDATE Team SET TeamRating = ?, Prestige = ? WHERE SchoolName = ?",
+                       {c.rating, c.prestige, w.schools[0]});
+        EXPECT_EQ(LoadHomeCourtEdge(w.db(), w.schools[0]), c.edge) << c.rating << " " << c.prestige;
+    }
+    EXPECT_EQ(LoadHomeCourtEdge(w.db(), "Nowhere State"), 10);
+}
+
+TEST(GameSetup, ThirteenEligiblePlayersDressTwelveDepthChartFirst) {
+    World w;
+    SchoolOptions o;
+    o.players = 15;
+    o.inactive = 0;
+    const std::vector<int> ids = AddSchool(w.db(), w.game().Rng, "Big Roster", w.nextId, o);
+    // The chart names ten players; the weakest of the school is one of them.
+    WriteChart(w.db(), "Big Roster", std::vector<int>(ids.begin(), ids.begin() + 10));
+    w.db().Execute("UPDATE Player SET Overall = 1 WHERE Id = ?", {ids[0]});
+    // Of the five left out of the chart, the two best dress.
+    for (int i = 10; i < 15; ++i)
+        w.db().Execute("UPDATE Player SET Overall = ? WHERE Id = ?",
+                       {i == 11 || i == 13 ? 90 : 20, ids[i]});
+    const auto chart = LoadDepthChartAndStrategy(w.db(), "Big Roster");
+    const auto dressed = LoadGamePlayers(w.db(), "Big Roster", chart);
+    std::vector<int> dressedIds;
+    for (const auto& p : dressed) dressedIds.push_back(p.Id);
+    std::vector<int> expected(ids.begin(), ids.begin() + 10);
+    expected.push_back(ids[11]);
+    expected.push_back(ids[13]);
+    EXPECT_EQ(dressedIds, expected) << "the chart first, then the best; in load order";
+
+    DayResults day;
+    RunEngineArgs args;
+    args.Home = "Big Roster";
+    args.Away = w.schools[0];
+    EXPECT_TRUE(RunEngine(w.game(), day, args, RebuildChart)) << w.t.ui.LastMessage();
+}
+
+TEST(GameSetup, MissingStaffGivesAverageRatings) {
+    World w;
+    SchoolOptions o;
+    o.withOffenseCoach = o.withDefenseCoach = o.withTrainer = false;
+    AddSchool(w.db(), w.game().Rng, "No Staff", w.nextId, o);
+    TeamSetup team;
+    team.School = "No Staff";
+    LoadGameCoaches(w.db(), team);
+    LoadGameTrainers(w.db(), team);
+    EXPECT_EQ(team.OffCoach, kDefaultCoachRating);
+    EXPECT_EQ(team.DefCoach, kDefaultCoachRating);
+    EXPECT_EQ(team.TrainerAbility, kDefaultTrainerAbility);
+
+    DayResults day;
+    RunEngineArgs args;
+    args.Home = w.schools[0];
+    args.Away = "No Staff";
+    EXPECT_TRUE(RunEngine(w.game(), day, args, RebuildChart));
+    EXPECT_TRUE(w.t.ui.messages.empty());
+}
+
+TEST(GameSetup, ABackgroundSchoolsStaffStandsInItsRow) {
+    World w;
+    w.db().Execute(
+        "INSERT INTO ScrubTeam (SchoolName, Conference, OffCoach, DefCoach, Trainer) VALUES "
+        "('Scrub U', 'Low', 71.5, 62.5, 40)");
+    TeamSetup team;
+    team.School = "Scrub U";
+    LoadGameCoaches(w.db(), team);
+    LoadGameTrainers(w.db(), team);
+    EXPECT_EQ(team.OffCoach, 72);  // halves go to the even neighbour
+    EXPECT_EQ(team.DefCoach, 62);
+    EXPECT_EQ(team.TrainerAbility, 40);
+}
+
+TEST(GameSetup, AChartThatStaysIncompleteStopsTheGame) {
+    World w;
+    w.db().Execute("UPDATE Team SET SF2 = 0 WHERE SchoolName = ?", {w.schools[1]});
+    w.db().Execute("UPDATE Team SET PG1 = 0 WHERE SchoolName = ?", {w.schools[0]});
+    std::vector<std::string> repaired;
+    auto noRepair = [&](Game&, const std::string& school) { repaired.push_back(school); };
+    DayResults day;
+    RunEngineArgs args;
+    args.Home = w.schools[1];
+    args.Away = w.schools[0];
+    args.Slot = 4;
+    EXPECT_FALSE(RunEngine(w.game(), day, args, noRepair));
+    // Places are scanned in order: the away side's first place comes before the home
+    // side's seventh.
+    ASSERT_EQ(repaired.size(), 3u);
+    EXPECT_EQ(repaired[0], w.schools[0]);
+    EXPECT_EQ(w.t.ui.LastMessage(), "Please set the depth chart for " + w.schools[0] +
+                                        " before trying to sim this game.");
+    EXPECT_EQ(day.FindGame(4), nullptr) << "nothing of the game is stored";
+
+    // A repair that builds the chart lets the game go on.
+    EXPECT_TRUE(RunEngine(w.game(), day, args, RebuildChart));
+    ASSERT_NE(day.FindGame(4), nullptr);
+    EXPECT_TRUE(day.FindGame(4)->Played);
+}
+
+TEST(GameSetup, ResultSlotAndFilesOfAPlayedGame) {
+    World w;
+    DayResults day;
+    RunEngineArgs args;
+    args.Home = w.schools[2];
+    args.Away = w.schools[3];
+    args.GameType = "Conference";
+    args.Slot = 7;
+    args.GameNo = 312;
+    args.Leaders = 1;
+    ASSERT_TRUE(RunEngine(w.game(), day, args, RebuildChart));
+    const auto logFolder = w.game().File("log");
+    EXPECT_TRUE(std::filesystem::is_directory(logFolder));
+    EXPECT_EQ(args.BoxScorePath, (logFolder / "Box312-7.txt").string());
+    EXPECT_EQ(args.GameLogPath, "none");
+    const DayGameResult& result = day.Game(7);
+    EXPECT_EQ(result.GameType, "Conference");
+    EXPECT_EQ(result.HomeTotals.Name, w.schools[2]);
+    EXPECT_EQ(result.AwayTotals.Name, w.schools[3]);
+    EXPECT_EQ(result.HomeTotals.Points, args.HomeGameScore);
+    EXPECT_EQ(result.AwayTotals.Points, args.AwayGameScore);
+    int best = 0;
+    for (int i = 1; i <= 12; ++i) best = std::max(best, day.Players(7).Home[i].Points);
+    EXPECT_EQ(args.Leader.HomeTopPoints, best);
+    EXPECT_FALSE(args.Leader.HomeTopScorer.empty());
+
+    args.GameLogPath = "wanted";
+    args.Slot = 8;
+    ASSERT_TRUE(RunEngine(w.game(), day, args, RebuildChart));
+    EXPECT_EQ(args.GameLogPath, (logFolder / "GameLog312-8.txt").string());
+}
+
+TEST(GameSetup, AnEngineErrorIsAFailedGameWithNothingStored) {
+    SchoolOptions fragile;
+    fragile.avoidInjury = -20000;  // hurt at nearly every stop
+    World w(5, fragile);
+    w.db().Execute("DELETE FROM InjuryList");
+    DayResults day;
+    RunEngineArgs args;
+    args.Home = w.schools[0];
+    args.Away = w.schools[1];
+    args.Slot = 2;
+    EXPECT_FALSE(RunEngine(w.game(), day, args, RebuildChart));
+    EXPECT_EQ(w.t.ui.LastMessage().rfind("The error occured in StartGame, the code is ", 0), 0u)
+        << w.t.ui.LastMessage();
+    EXPECT_EQ(day.FindGame(2), nullptr);
+    EXPECT_EQ(w.db().Scalar("SELECT count(*) FROM Player WHERE Health <> 'Good'").AsInt(), 0);
+}
+
+TEST(GameSetup, InjuriesAreStoredAfterTheGame) {
+    SchoolOptions fragile;
+    fragile.avoidInjury = -3000;
+    World w(8, fragile);
+    w.game().UserSchool = w.schools[1];
+    DayResults day;
+    RunEngineArgs args;
+    args.Home = w.schools[0];
+    args.Away = w.schools[1];
+    ASSERT_TRUE(RunEngine(w.game(), day, args, RebuildChart));
+    const auto hurt = w.db().Query(
+        "SELECT Team, Health, TimeInjured FROM Player WHERE Health <> 'Good' ORDER BY Id");
+    ASSERT_GT(hurt.RecordCount(), 0);
+    bool computerSchoolHurt = false;
+    for (const auto& row : hurt.Rows()) {
+        EXPECT_FALSE(row[1].AsText().empty());
+        if (row[0].AsText() == w.schools[0]) computerSchoolHurt = true;
+    }
+    if (computerSchoolHurt) {
+        EXPECT_EQ(
+            w.db().Scalar("SELECT PG1 FROM Team WHERE SchoolName = ?", {w.schools[0]}).AsInt(), 0)
+            << "a computer school's chart is rebuilt before its next game";
+    }
+    EXPECT_NE(w.db().Scalar("SELECT PG1 FROM Team WHERE SchoolName = ?", {w.schools[1]}).AsInt(), 0)
+        << "the player's own chart is his business";
+}

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "EngineTestSupport.h"
+
+using namespace engine_test;
+
+namespace {
+
+// Nobody is ever hurt: injury avoidance makes the roll impossible.
+SchoolOptions Sturdy(const std::string& pattern = "Normal") {
+    SchoolOptions o;
+    o.avoidInjury = 400;
+    o.subPattern = pattern;
+    return o;
+}
+
+bool OnFloor(const MatchEngine& e, int side, int id) {
+    for (int slot = 1; slot <= 5; ++slot)
+        if (e.Team(side).OnFloor[slot].Id == id) return true;
+    return false;
+}
+
+// Starts a situation and puts the ball with the other side, so that every place of
+// `side` is open to the computer's substitutions.
+MatchEngine Situation(World& w, int period, int clock, int side) {
+    MatchEngine e(w.game().Rng, w.Setup());
+    e.SetUpSituation(period, clock, OtherSide(side), 1);
+    return e;
+}
+
+}  // namespace
+
+TEST(Stoppages, APlayerWhoFoulsOutOrIsHurtNeverReturns) {
+    SchoolOptions fragile;
+    fragile.avoidInjury = -1500;
+    World w(21, fragile);
+    int gone = 0;
+    for (int g = 0; g < 40; ++g) {
+        const int n = static_cast<int>(w.schools.size());
+        MatchEngine e(
+            w.game().Rng,
+            w.Setup(g % n, (g + 1 + g / n) % n == g % n ? (g + 2) % n : (g + 1 + g / n) % n));
+        std::set<std::pair<int, int>> out;  // (side, Id) of players who left for good
+        while (e.Step() != StepStatus::Finished) {
+            for (int side : {kHome, kAway}) {
+                const SideState& s = e.Team(side);
+                for (int i = 1; i <= s.RosterCount; ++i)
+                    if (s.Stats[i].Fouls >= 5 || s.Roster[i].InjuredInGame)
+                        out.insert({side, s.Roster[i].Id});
+            }
+            for (const auto& [side, id] : out) ASSERT_FALSE(OnFloor(e, side, id)) << "game " << g;
+        }
+        gone += static_cast<int>(out.size());
+    }
+    EXPECT_GT(gone, 10);
+}
+
+TEST(Stoppages, FoulLimitsDifferByTimeAndSide) {
+    World w(4, Sturdy());
+    struct Case {
+        int period, clock, side, fouls;
+        bool leaves;
+    };
+    for (const Case c :
+         {Case{2, 450, kHome, 4, false}, Case{2, 450, kAway, 4, true}, Case{1, 900, kHome, 3, true},
+          Case{1, 900, kAway, 2, false}, Case{2, 200, kAway, 4, false}}) {
+        MatchEngine e = Situation(w, c.period, c.clock, c.side);
+        const int id = e.Team(c.side).OnFloor[3].Id;
+        e.Line(c.side, 3).Fouls = c.fouls;
+        e.CheckFoulsInjuriesAndSubs();
+        EXPECT_EQ(!OnFloor(e, c.side, id), c.leaves)
+            << "period " << c.period << " clock " << c.clock << " side " << c.side;
+    }
+}
+
+TEST(Stoppages, TheComputerNeverTakesOutThePlayerWithTheBall) {
+    World w(4, Sturdy());
+    MatchEngine e(w.game().Rng, w.Setup());
+    e.SetUpSituation(1, 900, kHome, 2);
+    const int id = e.Team(kHome).OnFloor[2].Id;
+    e.Line(kHome, 2).Energy = 100;
+    e.CheckFoulsInjuriesAndSubs();
+    EXPECT_TRUE(OnFloor(e, kHome, id));
+}
+
+TEST(Stoppages, StartersAreRestedInABlowoutOnlyByTwenty) {
+    World w(4, Sturdy());
+    for (const int lead : {22, 19}) {
+        MatchEngine e = Situation(w, 2, 200, kHome);
+        e.Team(kHome).Score = 60 + lead;
+        e.Team(kAway).Score = 60;
+        const int id = e.Team(kHome).OnFloor[4].Id;
+        e.Line(kHome, 4).Energy = 1300;
+        e.CheckFoulsInjuriesAndSubs();
+        EXPECT_EQ(OnFloor(e, kHome, id), lead < 20) << lead;
+    }
+}
+
+TEST(Stoppages, ARestedStarterReturnsOnceFresh) {
+    World w(4, Sturdy());
+    MatchEngine e = Situation(w, 1, 900, kHome);
+    SideState& home = e.Team(kHome);
+    const int starter = home.OnFloor[1].Id;
+    // The starter is tired and makes way for the second string.
+    e.Line(kHome, 1).Energy = 1000;
+    e.CheckFoulsInjuriesAndSubs();
+    ASSERT_FALSE(OnFloor(e, kHome, starter));
+    ASSERT_EQ(home.OnFloor[1].Id, home.DepthChart[6]);
+    EXPECT_EQ(home.StarterIn[1], 0);
+    GameStatLine* starterLine = nullptr;
+    for (int i = 1; i <= home.RosterCount; ++i)
+        if (home.Stats[i].Id == starter) starterLine = &home.Stats[i];
+    ASSERT_NE(starterLine, nullptr);
+    // Not yet above the floor of 1450 plus the margin of 200.
+    starterLine->Energy = 1650;
+    e.CheckFoulsInjuriesAndSubs();
+    EXPECT_FALSE(OnFloor(e, kHome, starter));
+    starterLine->Energy = 1651;
+    e.CheckFoulsInjuriesAndSubs();
+    EXPECT_EQ(home.OnFloor[1].Id, starter);
+    EXPECT_EQ(home.StarterIn[1], 1);
+}
+
+TEST(Stoppages, AReplacementMustBeFreshAndOutOfFoulTrouble) {
+    World w(4, Sturdy());
+    MatchEngine e = Situation(w, 1, 900, kHome);
+    const SideState& home = e.Team(kHome);
+    // The second string point guard has three fouls in the first half: refused.
+    const int second = home.DepthChart[6];
+    for (int i = 1; i <= home.RosterCount; ++i)
+        if (home.Stats[i].Id == second) e.Team(kHome).Stats[i].Fouls = 3;
+    EXPECT_EQ(e.FindSubCandidate(6, kHome, 0), 0);
+    EXPECT_EQ(e.FindSubCandidate(1, kHome, 0), 0) << "the starter is on the floor";
+    EXPECT_EQ(e.FindSubCandidate(7, kHome, 0), home.DepthChart[7]);
+    EXPECT_EQ(e.FindSubCandidate(7, kHome, 5000), 0) << "not fresh enough";
+}
+
+TEST(Stoppages, ATiredPlayerWithNobodyFreshStaysOn) {
+    World w(4, Sturdy());
+    MatchEngine e = Situation(w, 1, 900, kHome);
+    SideState& home = e.Team(kHome);
+    for (int i = 1; i <= home.RosterCount; ++i) home.Stats[i].Energy = 1000;
+    const std::array<Place, 6> before = home.OnFloor;
+    e.CheckFoulsInjuriesAndSubs();
+    for (int slot = 1; slot <= 5; ++slot) {
+        EXPECT_NE(home.OnFloor[slot].Id, 0) << "no place is left empty";
+        EXPECT_EQ(home.OnFloor[slot].Id, before[slot].Id);
+    }
+}
+
+TEST(Stoppages, PlayersWhomTheComputerNeverRestsPlayTheWholeGame) {
+    World w(6, Sturdy("Never"));
+    for (int g = 0; g < 10; ++g) {
+        MatchEngine e(w.game().Rng, w.Setup(g % 4, 4 + g % 4));
+        e.PlayToEnd();
+        const SideState& home = e.Team(kHome);
+        for (int slot = 1; slot <= 5; ++slot) {
+            const int id = home.DepthChart[slot];
+            for (int i = 1; i <= home.RosterCount; ++i) {
+                if (home.Stats[i].Id != id || home.Stats[i].Fouls >= 5) continue;
+                EXPECT_EQ(home.Stats[i].SecondsPlayed, 1200 * 2 + 300 * (e.Period() - 2))
+                    << "starter " << slot;
+            }
+        }
+    }
+}
+
+TEST(Stoppages, AFoulIsNeverBookedOnAnEmptyPlace) {
+    World w(4, Sturdy());
+    MatchEngine e = Situation(w, 1, 900, kHome);
+    SideState& away = e.Team(kAway);
+    away.OnFloor[2] = Place{};
+    const int fouls = away.TeamFouls;
+    e.BookGameStat(StatEvent::Foul, /*offense=*/false, 2);
+    EXPECT_EQ(away.TeamFouls, fouls);
+    EXPECT_EQ(away.Stats[kTotalsLine].Fouls, 0);
+    for (int i = 0; i < 200; ++i) EXPECT_NE(e.ChooseDefender(30, kAway), 2);
+}
+
+TEST(Stoppages, AFoulOutBringsInTheNextStringAtOnce) {
+    World w(4, Sturdy());
+    MatchEngine e = Situation(w, 2, 900, kHome);
+    SideState& home = e.Team(kHome);
+    const int starter = home.OnFloor[1].Id;
+    e.Line(kHome, 1).Fouls = 5;
+    e.CheckFoulsInjuriesAndSubs();
+    EXPECT_FALSE(OnFloor(e, kHome, starter));
+    // Filled twice in a row: by the foul line and by the check itself, so the third
+    // string stands in when he can.
+    EXPECT_EQ(home.OnFloor[1].Id, home.DepthChart[11]);
+}
