@@ -8,6 +8,7 @@
 #include "platform/Game.h"
 #include "platform/Paths.h"
 #include "platform/db/Database.h"
+#include "team/DepthChart.h"
 
 namespace {
 
@@ -44,6 +45,13 @@ void FindLeaders(const MatchEngine& engine, GameLeaders& leaders) {
 
 }  // namespace
 
+void RepairDepthChart(Game& game, const std::string& school) {
+    if (!game.Db().Scalar("SELECT 1 FROM Team WHERE SchoolName = ?", {school}).IsNull())
+        SetTeamDepthChart(game, school, 0);
+    else if (!game.Db().Scalar("SELECT 1 FROM ScrubTeam WHERE SchoolName = ?", {school}).IsNull())
+        SetScrubDepthChart(game, school);
+}
+
 bool LoadGameSetup(Game& game, const std::string& home, const std::string& away, int gameKind,
                    GameSetup& setup, const DepthChartRepair& repair) {
     Database& db = game.Db();
@@ -64,7 +72,10 @@ bool LoadGameSetup(Game& game, const std::string& home, const std::string& away,
                 broken = &away;
         }
         if (!broken) break;
-        if (repair) repair(game, *broken);
+        if (repair)
+            repair(game, *broken);
+        else
+            RepairDepthChart(game, *broken);
         if (++repairs == kMaxRepairs) {
             game.Ui.ShowMessage("Please set the depth chart for " + *broken +
                                 " before trying to sim this game.");

@@ -42,8 +42,13 @@ struct RunEngineArgs {
     GameLeaders Leader;
 };
 
-// The depth-chart builder used for a school whose chart has an empty place.
+// The depth-chart builder used for a school whose chart has an empty place; by
+// default the computer's own (RepairDepthChart).
 using DepthChartRepair = std::function<void(Game&, const std::string& school)>;
+
+// Has the computer rebuild a school's depth chart: a league school's from its Team
+// row, a background school's from its ScrubTeam row; nothing for an unknown school.
+void RepairDepthChart(Game& game, const std::string& school);
 
 // The one way into the match engine: loads both sides, plays the game (live when
 // asked and a console is given), stores the injuries it caused and fills the

@@ -190,3 +190,15 @@ TEST(GameSetup, InjuriesAreStoredAfterTheGame) {
     EXPECT_NE(w.db().Scalar("SELECT PG1 FROM Team WHERE SchoolName = ?", {w.schools[1]}).AsInt(), 0)
         << "the player's own chart is his business";
 }
+
+TEST(GameSetup, TheComputerRebuildsAnIncompleteChart) {
+    World w;
+    w.db().Execute("UPDATE Team SET PG1 = 0, C3 = 0 WHERE SchoolName = ?", {w.schools[0]});
+    DayResults day;
+    RunEngineArgs args;
+    args.Home = w.schools[0];
+    args.Away = w.schools[1];
+    EXPECT_TRUE(RunEngine(w.game(), day, args)) << w.t.ui.LastMessage();
+    EXPECT_NE(w.db().Scalar("SELECT PG1 FROM Team WHERE SchoolName = ?", {w.schools[0]}).AsInt(),
+              0);
+}

@@ -1,0 +1,104 @@
+// The match engine alone: games per second between rosters of the template's
+// league, and a calibration report of what the games look like on average.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/EngineTestWorld.h"
+#include "engine/GameLoader.h"
+#include "engine/MatchEngine.h"
+#include "engine/RunEngine.h"
+#include "support/TestGame.h"
+
+namespace {
+
+// The schools of the template's first league, loaded once.
+struct League {
+    League() : t(2024) {
+        schools = engine_test::TemplateSchools(t.db(), "ACC");
+        int nextId = 1;
+        Transaction tx(t.db());
+        for (const auto& s : schools) engine_test::AddSchool(t.db(), t.game->Rng, s, nextId);
+        tx.Commit();
+        for (size_t h = 0; h < schools.size(); ++h)
+            for (size_t a = 0; a < schools.size(); ++a) {
+                if (h == a) continue;
+                GameSetup setup;
+                LoadGameSetup(*t.game, schools[h], schools[a], 0, setup);
+                setups.push_back(std::move(setup));
+            }
+    }
+    TestGame t;
+    std::vector<std::string> schools;
+    std::vector<GameSetup> setups;
+};
+
+League& TheLeague() {
+    static League league;
+    return league;
+}
+
+void BM_EngineGames(benchmark::State& state) {
+    League& league = TheLeague();
+    size_t i = 0;
+    for (auto _ : state) {
+        MatchEngine engine(league.t.game->Rng, league.setups[i++ % league.setups.size()]);
+        engine.PlayToEnd();
+        benchmark::DoNotOptimize(engine.HomeGameScore());
+    }
+    state.counters["games/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_EngineGames);
+
+// Per team and game averages over many games, printed once.
+void BM_CalibrationReport(benchmark::State& state) {
+    League& league = TheLeague();
+    const int games = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        double points = 0, possessions = 0, fga = 0, fgm = 0, tpa = 0, tpm = 0, fta = 0, ftm = 0;
+        double orb = 0, drb = 0, tov = 0, stl = 0, blk = 0, pf = 0, ast = 0;
+        int overtime = 0, homeWins = 0;
+        for (int g = 0; g < games; ++g) {
+            MatchEngine engine(league.t.game->Rng, league.setups[g % league.setups.size()]);
+            engine.PlayToEnd();
+            for (int side : {kHome, kAway}) {
+                const GameStatLine& t = engine.Team(side).Stats[kTotalsLine];
+                points += t.Points;
+                fga += t.Shots;
+                fgm += t.ShotsMade;
+                tpa += t.Threes;
+                tpm += t.ThreesMade;
+                fta += t.FreeThrows;
+                ftm += t.FTMade;
+                orb += t.OffRebounds;
+                drb += t.DefRebounds;
+                tov += t.Turnovers;
+                stl += t.Steals;
+                blk += t.ShotBlocks;
+                pf += t.Fouls;
+                ast += t.Assists;
+                // The usual estimate: shots, less offensive rebounds, turnovers and trips
+                // to the line.
+                possessions += t.Shots - t.OffRebounds + t.Turnovers + 0.475 * t.FreeThrows;
+            }
+            if (engine.Period() > 2) ++overtime;
+            if (engine.HomeGameScore() > engine.AwayGameScore()) ++homeWins;
+        }
+        const double n = 2.0 * games;
+        std::printf(
+            "\nCalibration over %d games, per team and game:\n"
+            "  points %.1f  possessions %.1f\n"
+            "  FG%% %.3f  3P%% %.3f  share of threes %.3f  FT%% %.3f  FTA %.1f\n"
+            "  offensive rebounds %.1f  defensive rebounds %.1f\n"
+            "  turnovers %.1f  steals %.1f  blocks %.1f  fouls %.1f  assists %.1f\n"
+            "  games to overtime %.3f  home wins %.3f\n",
+            games, points / n, possessions / n, fgm / fga, tpm / tpa, tpa / fga, ftm / fta, fta / n,
+            orb / n, drb / n, tov / n, stl / n, blk / n, pf / n, ast / n, overtime / double(games),
+            homeWins / double(games));
+    }
+}
+BENCHMARK(BM_CalibrationReport)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
