@@ -40,6 +40,12 @@ public:
     int gameFormsUnloaded = 0;
     int dayFormsUnloaded = 0;
     bool ended = false;
+    struct AssistantMessage {
+        std::string from;
+        std::string subject;
+        std::string text;
+    };
+    std::vector<AssistantMessage> assistantMessages;  // shown in the message window
 
     bool AskYesNo(std::string_view text, std::string_view title) override;
     void ShowMessage(std::string_view text, std::string_view title) override;
@@ -59,6 +65,10 @@ public:
     void ShowInbox(std::string_view caption) override {
         inboxCaption = caption;
         ++inboxShown;
+    }
+    void ShowAssistantMessage(std::string_view from, std::string_view subject,
+                              std::string_view text) override {
+        assistantMessages.push_back({std::string(from), std::string(subject), std::string(text)});
     }
     void UnloadGameForms() override { ++gameFormsUnloaded; }
     void UnloadDayForms() override { ++dayFormsUnloaded; }

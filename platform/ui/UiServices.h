@@ -51,6 +51,11 @@ public:
     virtual void InboxChanged() {}
     virtual void ShowInbox(std::string_view /*caption*/) {}
 
+    // Shows one message in the assistant's message window: the sender, the subject as
+    // the window's caption, and the text.
+    virtual void ShowAssistantMessage(std::string_view /*from*/, std::string_view /*subject*/,
+                                      std::string_view /*text*/) {}
+
     // Closes every game window but the main window, the inbox and the progress
     // windows (before a career is loaded or saved).
     virtual void UnloadGameForms() {}
