@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -70,6 +71,9 @@ public:
     int OptSimSpeed = 0;
     // The schedule builders' copy of MaxGameNo.
     int GameCounter = 0;
+    // Players of each position (PG, SG, SF, PF, C) made in the current batch of new
+    // players; the batch's callers reset it and the creators compare it with a cap.
+    std::array<std::int16_t, 5> PosCount{};
 
     // The player's school ("Fired-" and the old school after a firing), its league
     // and that league's schedule table.

@@ -38,10 +38,13 @@ const std::vector<Value>& Recordset::Current() const {
 const Value& Recordset::operator[](std::string_view name) const {
     const int i = FieldIndex(name);
     if (i < 0) throw DbError(DbErrorKind::Sql, "No such field: " + std::string(name));
-    return Current()[i];
+    return (*this)[i];
 }
 
 const Value& Recordset::operator[](int index) const {
+    // During AddNew or Edit a field reads as assigned, before Update stores it.
+    if (mode_ != EditMode::None)
+        if (auto it = pending_.find(index); it != pending_.end()) return it->second;
     const auto& row = Current();
     if (index < 0 || index >= static_cast<int>(row.size()))
         throw DbError(DbErrorKind::Sql, "No such field index: " + std::to_string(index));

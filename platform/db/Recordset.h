@@ -32,7 +32,8 @@ public:
     int FieldIndex(std::string_view name) const;
     bool HasField(std::string_view name) const { return FieldIndex(name) >= 0; }
 
-    // Fields of the current row, by name or by position.
+    // Fields of the current row, by name or by position. Between AddNew or Edit and
+    // Update, a field assigned with Set reads as assigned.
     const Value& operator[](std::string_view name) const;
     const Value& operator[](int index) const;
     const Value& Field(std::string_view name) const { return (*this)[name]; }

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Position codes as stored in PlayerPosition.
+namespace position {
+inline constexpr std::int16_t kPG = 1;
+inline constexpr std::int16_t kSG = 2;
+inline constexpr std::int16_t kSF = 3;
+inline constexpr std::int16_t kPF = 4;
+inline constexpr std::int16_t kC = 5;
+}  // namespace position
+
+// "PG", "SG", "SF", "PF"; any other code is a center, "C".
+std::string PositionName(int code);
+
+// Feet, "-", remaining inches: 77 gives "6-5", 84 gives "7-0".
+std::string FormatHeight(int inches);
+
+// The quality words people are drawn with, best first.
+namespace quality {
+inline constexpr const char* kExc = "Exc";
+inline constexpr const char* kGood = "Good";
+inline constexpr const char* kAverage = "Average";
+inline constexpr const char* kPoor = "Poor";
+}  // namespace quality
+
+// The class names by class number: 0 "Recruit", 1 "Freshman" .. 4 "Senior".
+// Returns nullptr for any other number.
+const char* ClassName(int playerClass);
+
+// The four recruiting regions.
+inline constexpr const char* kRegions[] = {"West", "Midwest", "East", "South"};
+// True when `team` is exactly one of the region names (case counts): the Team of an
+// unsigned recruit.
+bool IsRegionName(const std::string& team);

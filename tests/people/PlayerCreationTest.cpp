@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "PeopleTestUtil.h"
+#include "league/Config.h"
+#include "people/PlayerCreation.h"
+#include "people/PositionDraw.h"
+#include "people/Positions.h"
+#include "people/QualityWord.h"
+#include "platform/db/Recordset.h"
+#include "support/TemplateWorld.h"
+#include "support/TestGame.h"
+
+namespace {
+
+// A career's league world with the id counters loaded.
+struct World : TestGame {
+    explicit World(std::uint64_t seed = 12345) : TestGame(seed) {
+        BuildTemplateWorld(db());
+        LoadConfig(*game);
+    }
+    long long Count(const std::string& sql, const Params& params = {}) {
+        return db().Scalar(sql, params).AsInt();
+    }
+};
+
+TEST(PlayerCreation, ACountOfZeroCreatesNobody) {
+    World w;
+    const auto next = w.game->NextPlayerId;
+    CreatePlayer(*w.game, "Kettlegate State", "South", 70, 0, 2, 3);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Player"), 0);
+    EXPECT_EQ(w.game->NextPlayerId, next);
+    EXPECT_EQ(w.game->PosCount, (std::array<std::int16_t, 5>{}));
+}
+
+TEST(PlayerCreation, ARecruitBatchWritesPlayerStatsAndRecruitRows) {
+    World w;
+    w.game->UserSchool = "Kettlegate State";
+    AddScout(w.db(), "Kettlegate State", 70);
+    const auto recruits = w.game->RecruitCounter;
+    CreatePlayer(*w.game, "Midwest", "Midwest", 60, 6, 0, 2);
+
+    EXPECT_EQ(w.game->RecruitCounter, recruits + 6);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Player WHERE Team = 'Midwest' AND "
+                      "PlayerYear = 'Recruit' AND NBAFlag = 0"),
+              6);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Player JOIN PlayerStats USING (Id)"), 6);
+    Recordset rs = w.db().Query(
+        "SELECT Recruit.*, Player.HomeTown, Player.AthleticGrade FROM Recruit JOIN Player "
+        "USING (Id)");
+    ASSERT_EQ(rs.RecordCount(), 6);
+    const std::set<std::string> words = {"Exc", "Good", "Average", "Poor"};
+    for (; !rs.Eof(); rs.MoveNext()) {
+        EXPECT_EQ(rs["Region"].AsText(), "Midwest");
+        EXPECT_TRUE(words.count(rs["RecruitType"].AsText())) << rs["RecruitType"].AsText();
+        EXPECT_FALSE(rs["ScoutingReport"].AsText().empty());
+        EXPECT_FALSE(rs["Area"].AsText().empty());
+        const std::string t1 = rs["Team1"].AsText(), t2 = rs["Team2"].AsText(),
+                          t3 = rs["Team3"].AsText();
+        EXPECT_TRUE(t1 != t2 && t1 != t3 && t2 != t3) << t1 << "/" << t2 << "/" << t3;
+        for (const auto& school : {t1, t2, t3})
+            EXPECT_EQ(w.Count("SELECT count(*) FROM Team WHERE SchoolName = ?", {school}), 1);
+        EXPECT_GT(rs["PPG"].AsDouble(), 0.0);
+        EXPECT_GE(rs["GPA"].AsDouble(), 1.5);
+        EXPECT_LT(rs["GPA"].AsDouble(), 4.0);
+        // Seen through the user's own scout.
+        EXPECT_FALSE(rs["AthleticGrade"].AsText().empty());
+    }
+}
+
+TEST(PlayerCreation, SeniorsGrowCapAndLeaveFreshmenDoNot) {
+    World w;
+    CreatePlayer(*w.game, "Kettlegate State", "South", 90, 15, 4, 3);
+    w.game->PosCount.fill(0);
+    CreatePlayer(*w.game, "Ospreycombe College", "South", 90, 15, 1, 3);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Player WHERE Team = 'Kettlegate State' AND "
+                      "PlayerYear = 'Senior' AND NBAFlag = 1"),
+              15);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Player WHERE Team = 'Ospreycombe College' AND "
+                      "PlayerYear = 'Freshman' AND NBAFlag = 0"),
+              15);
+    // Three years of growth put seniors' skills above anything a template draws
+    // (76 at most, 81 for a defensive big man) and the caps hold them at 100.
+    EXPECT_GT(w.Count("SELECT max(max(Handling, Jumpshot, InScoring, DefReb)) FROM Player "
+                      "WHERE PlayerYear = 'Senior'"),
+              81);
+    EXPECT_LE(w.Count("SELECT max(max(Strength, OffAware, DefAware, Handling, Passing, DefReb, "
+                      "OffReb, PerrDefense, PostDefense, InScoring, Jumpshot, ThreePoint)) "
+                      "FROM Player"),
+              100);
+    EXPECT_LE(w.Count("SELECT max(max(Handling, Jumpshot, InScoring, DefReb, OffReb, "
+                      "PerrDefense, PostDefense, Passing, Strength, ThreePoint, DefAware)) "
+                      "FROM Player WHERE PlayerYear = 'Freshman'"),
+              81);
+}
+
+TEST(PlayerCreation, PlayersOfOneBatchAreNotClones) {
+    World w;
+    CreatePlayer(*w.game, "Kettlegate State", "South", 70, 10, 2, 2);
+    EXPECT_EQ(w.Count("SELECT count(DISTINCT Id) FROM Player"), 10);
+    EXPECT_GE(w.Count("SELECT count(*) FROM (SELECT DISTINCT Name, Overall, Endurance, "
+                      "AvoidInjury FROM Player)"),
+              10);
+}
+
+TEST(PlayerCreation, AFullPositionSendsThePlayerToTheCenterFirst) {
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        World w(seed);
+        w.game->PosCount = {1, 1, 1, 1, 0};
+        CreatePlayer(*w.game, "Kettlegate State", "South", 70, 1, 1, 1);
+        EXPECT_EQ(w.Count("SELECT PlayerPosition FROM Player"), 5) << seed;
+        EXPECT_EQ(w.game->PosCount, (std::array<std::int16_t, 5>{1, 1, 1, 1, 1}));
+    }
+}
+
+TEST(PlayerCreation, NoPositionLeftIsAnErrorAndLeavesNoHalfBatch) {
+    World w;
+    w.game->PosCount = {1, 1, 1, 0, 0};
+    EXPECT_THROW(CreatePlayer(*w.game, "Kettlegate State", "South", 70, 3, 1, 1),
+                 PositionsFullError);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Player"), 0);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM PlayerStats"), 0);
+}
+
+TEST(PlayerCreation, APlayerOfASchoolWithoutScoutGetsNoLetters) {
+    World w;
+    AddScout(w.db(), "Kettlegate State", 60);
+    CreatePlayer(*w.game, "Kettlegate State", "South", 70, 3, 1, 3);
+    CreatePlayer(*w.game, "Ospreycombe College", "South", 70, 3, 1, 3);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Player WHERE Team = 'Kettlegate State' AND "
+                      "AthleticGrade <> '' AND PotentialGrade <> '' AND ScoutOverall > 0"),
+              3);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Player WHERE Team = 'Ospreycombe College' AND "
+                      "AthleticGrade = '' AND ReboundGrade = '' AND ScoutOverall = 0"),
+              3);
+}
+
+TEST(PlayerCreation, QualityWordsFollowThePrestigeBands) {
+    TestGame t;
+    struct Case {
+        int prestige;
+        std::set<std::string> league;
+        std::set<std::string> background;
+    };
+    const std::set<std::string> all = {"Exc", "Good", "Average", "Poor"};
+    const std::set<std::string> noExc = {"Good", "Average", "Poor"};
+    const std::set<std::string> low = {"Average", "Poor"};
+    const Case cases[] = {
+        {-5, {"Poor"}, low}, {0, {"Poor"}, low}, {25, low, low},   {26, noExc, low},
+        {29, noExc, low},    {30, noExc, low},   {39, noExc, low}, {40, noExc, noExc},
+        {45, noExc, noExc},  {46, all, noExc},   {49, all, noExc}, {50, all, all},
+        {60, all, all},      {76, all, all},
+    };
+    for (const auto& c : cases) {
+        std::set<std::string> league, background;
+        for (int i = 0; i < 3000; ++i) {
+            league.insert(LeagueQualityWord(*t.game, c.prestige));
+            background.insert(BackgroundQualityWord(*t.game, c.prestige));
+        }
+        EXPECT_EQ(league, c.league) << c.prestige;
+        EXPECT_EQ(background, c.background) << c.prestige;
+    }
+}
+
+TEST(PlayerCreation, NewSeasonRecruitsComeInTheirShares) {
+    TestGame t;
+    std::map<std::string, int> seen;
+    const int n = 20000;
+    for (int i = 0; i < n; ++i) ++seen[LeagueQualityWord(*t.game, 60)];
+    // 8 % "Exc", 24 % "Good", 33 % "Average", 35 % "Poor".
+    EXPECT_NEAR(seen["Exc"] / double(n), 0.08, 0.01);
+    EXPECT_NEAR(seen["Good"] / double(n), 0.24, 0.015);
+    EXPECT_NEAR(seen["Average"] / double(n), 0.33, 0.015);
+    EXPECT_NEAR(seen["Poor"] / double(n), 0.35, 0.015);
+}
+
+TEST(PlayerCreation, GpaFollowsIntelligence) {
+    TestGame t;
+    PlayerRecord r;
+    for (int i = 0; i < 200; ++i) {
+        r.Intelligence = 60;
+        SetGPA(*t.game, r);
+        EXPECT_GE(r.GPA, 1.65);
+        EXPECT_LT(r.GPA, 2.5);
+        r.Intelligence = 79;
+        SetGPA(*t.game, r);
+        EXPECT_GE(r.GPA, 3.2);
+        EXPECT_LT(r.GPA, 4.0);
+    }
+    r.Intelligence = 61;
+    SetGPA(*t.game, r);
+    EXPECT_DOUBLE_EQ(r.GPA, 21 / 9.5);
+    r.Intelligence = 78;
+    SetGPA(*t.game, r);
+    EXPECT_EQ(r.GPA, 4.0);
+}
+
+TEST(PlayerCreation, AYearOfGrowthRaisesThePositionsSkills) {
+    TestGame t;
+    for (int i = 0; i < 300; ++i) {
+        PlayerRecord r = SamplePlayer(1, "Nowhere");
+        r.Potential = 80;
+        const PlayerRecord before = r;
+        GrowRatings(*t.game, r);
+        // Major: 80 / 29 + 30 / 29 = 3.79 up to 80 / 20 + 30 / 10 = 7.
+        for (auto field :
+             {&PlayerRecord::Handling, &PlayerRecord::Passing, &PlayerRecord::PerrDefense,
+              &PlayerRecord::ThreePoint, &PlayerRecord::Jumpshot}) {
+            EXPECT_GE(r.*field - before.*field, 4);
+            EXPECT_LE(r.*field - before.*field, 7);
+        }
+        // Minor: 2 + 30 / 43.5 = 2.69 up to 2 + 30 / 15 = 4.
+        for (auto field :
+             {&PlayerRecord::InScoring, &PlayerRecord::OffReb, &PlayerRecord::DefReb,
+              &PlayerRecord::Strength, &PlayerRecord::OffAware, &PlayerRecord::DefAware}) {
+            EXPECT_GE(r.*field - before.*field, 3);
+            EXPECT_LE(r.*field - before.*field, 4);
+        }
+        for (auto field :
+             {&PlayerRecord::Quickness, &PlayerRecord::Jumping, &PlayerRecord::Endurance,
+              &PlayerRecord::Range, &PlayerRecord::FreeThrow, &PlayerRecord::Intelligence,
+              &PlayerRecord::Potential, &PlayerRecord::PostDefense})
+            EXPECT_EQ(r.*field, before.*field);
+    }
+    // A center's three-point shot never grows.
+    PlayerRecord c = SamplePlayer(5, "Nowhere");
+    GrowRatings(*t.game, c);
+    EXPECT_EQ(c.ThreePoint, 60);
+    EXPECT_GT(c.Strength, 62);
+}
+
+}  // namespace

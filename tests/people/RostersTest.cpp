@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "league/Config.h"
+#include "people/Rosters.h"
+#include "platform/db/Recordset.h"
+#include "support/TemplateWorld.h"
+#include "support/TestGame.h"
+
+namespace {
+
+struct World : TestGame {
+    explicit World(std::uint64_t seed = 12345) : TestGame(seed) {
+        BuildTemplateWorld(db());
+        LoadConfig(*game);
+    }
+    long long Count(const std::string& sql, const Params& params = {}) {
+        return db().Scalar(sql, params).AsInt();
+    }
+};
+
+// Checks a roster of 13: three of each class and one more, at most four of a
+// position, and at most three among the first twelve made.
+void ExpectSoundRoster(Database& db, const std::string& school, const char* table) {
+    Recordset rs = db.Query(std::string("SELECT PlayerYear, PlayerPosition FROM ") + table +
+                                " WHERE Team = ? ORDER BY Id",
+                            {school});
+    ASSERT_EQ(rs.RecordCount(), 13) << school;
+    std::map<std::string, int> classes;
+    std::map<int, int> positions, firstTwelve;
+    for (int i = 0; !rs.Eof(); rs.MoveNext(), ++i) {
+        ++classes[rs["PlayerYear"].AsText()];
+        const int position = rs["PlayerPosition"].AsInt32();
+        ++positions[position];
+        if (i < 12) ++firstTwelve[position];
+    }
+    int extra = 0;
+    for (const char* c : {"Freshman", "Sophomore", "Junior", "Senior"}) {
+        EXPECT_GE(classes[c], 3) << school << " " << c;
+        EXPECT_LE(classes[c], 4) << school << " " << c;
+        extra += classes[c] - 3;
+    }
+    EXPECT_EQ(extra, 1) << school;
+    for (const auto& [position, n] : positions) {
+        EXPECT_GE(position, 1);
+        EXPECT_LE(position, 5);
+        EXPECT_LE(n, 4) << school << " position " << position;
+    }
+    for (const auto& [position, n] : firstTwelve)
+        EXPECT_LE(n, 3) << school << " position " << position;
+}
+
+TEST(Rosters, EveryLeagueSchoolGetsThirteenPlayers) {
+    World w;
+    CreateAllRosters(*w.game);
+    const auto schools = w.Count("SELECT count(*) FROM Team");
+    ASSERT_GT(schools, 90);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Player"), 13 * schools);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM PlayerStats"), 13 * schools);
+    EXPECT_EQ(w.Count("SELECT min(Id) FROM Player"), 1);
+    EXPECT_EQ(w.Count("SELECT max(Id) FROM Player"), 13 * schools);
+    EXPECT_EQ(w.game->NextPlayerId, 13 * schools + 1);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Player WHERE PlayerYear = 'Senior' AND NBAFlag = 0"),
+              0);
+    Recordset teams = w.db().Query("SELECT SchoolName FROM Team");
+    for (; !teams.Eof(); teams.MoveNext())
+        ExpectSoundRoster(w.db(), teams["SchoolName"].AsText(), "Player");
+}
+
+TEST(Rosters, AHighSchoolAndHomeTownComeFromTheSchoolsRegion) {
+    World w;
+    CreateTeamRoster(*w.game, "Kettlegate State", "South", 70);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Player p WHERE NOT EXISTS (SELECT 1 FROM HighSchool "
+                      "h WHERE h.Region = 'South' AND h.HighSchool = p.HighSchool AND "
+                      "h.HomeTown || ',' || h.State = p.HomeTown)"),
+              0);
+}
+
+TEST(Rosters, BackgroundSchoolsAreChampionsThenTheMostPrestigious) {
+    World w;
+    CreateBackgroundTeams(*w.game);
+    const auto conferences = w.Count(
+        "SELECT count(DISTINCT Conference) FROM LowLeagueSetup WHERE Conference NOT IN "
+        "(SELECT Conference FROM League)");
+    ASSERT_EQ(conferences, 22);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM ScrubTeam"), kMaxBackgroundTeams);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM ScrubTeam WHERE Winner = 1"), conferences);
+    EXPECT_EQ(w.Count("SELECT count(DISTINCT Conference) FROM ScrubTeam WHERE Winner = 1"),
+              conferences);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM ScrubTeam WHERE Conference IN "
+                      "(SELECT Conference FROM League)"),
+              0);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM ScrubTeam s JOIN LowLeagueSetup l USING "
+                      "(SchoolName) WHERE s.InitialPrestige = l.Prestige AND s.Region = l.Region "
+                      "AND s.Conference = l.Conference"),
+              kMaxBackgroundTeams);
+    // Staff: a champion's drawn lower than the others'.
+    EXPECT_EQ(w.Count("SELECT count(*) FROM ScrubTeam WHERE Winner = 1 AND (OffCoach NOT "
+                      "BETWEEN 45 AND 79 OR DefCoach NOT BETWEEN 45 AND 79 OR Trainer NOT "
+                      "BETWEEN 45 AND 74)"),
+              0);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM ScrubTeam WHERE Winner = 0 AND (OffCoach NOT "
+                      "BETWEEN 50 AND 99 OR DefCoach NOT BETWEEN 50 AND 99 OR Trainer NOT "
+                      "BETWEEN 60 AND 89)"),
+              0);
+    // No school left out is more prestigious than one taken for its prestige.
+    EXPECT_LE(w.Count("SELECT max(Prestige) FROM LowLeagueSetup WHERE Conference NOT IN "
+                      "(SELECT Conference FROM League) AND SchoolName NOT IN "
+                      "(SELECT SchoolName FROM ScrubTeam)"),
+              w.Count("SELECT min(InitialPrestige) FROM ScrubTeam WHERE Winner = 0"));
+}
+
+TEST(Rosters, FewUnchosenSchoolsAllBecomeBackgroundSchools) {
+    World w;
+    // Leave one school in "Rocky Ridge" and 30 schools in all outside the chosen leagues.
+    w.db().Execute(
+        "DELETE FROM LowLeagueSetup WHERE Conference = 'Rocky Ridge' AND SchoolName <> "
+        "(SELECT min(SchoolName) FROM LowLeagueSetup WHERE Conference = 'Rocky Ridge')");
+    w.db().Execute(
+        "DELETE FROM LowLeagueSetup WHERE Conference NOT IN (SELECT Conference FROM League) "
+        "AND Conference NOT IN ('Rocky Ridge', 'North Woods', 'Magnolia', 'Corn Belt')");
+    const auto unchosen = w.Count(
+        "SELECT count(*) FROM LowLeagueSetup WHERE Conference NOT IN (SELECT Conference FROM "
+        "League)");
+    ASSERT_LT(unchosen, kMaxBackgroundTeams);
+    CreateBackgroundTeams(*w.game);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM ScrubTeam"), unchosen);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM ScrubTeam WHERE Winner = 1"), 4);
+    EXPECT_EQ(w.Count("SELECT Winner FROM ScrubTeam WHERE Conference = 'Rocky Ridge'"), 1);
+}
+
+TEST(Rosters, ABackgroundRosterHasItsOwnPhysiquesAndNoLeagueRows) {
+    World w;
+    w.game->PosCount.fill(0);
+    for (int c = 1; c <= 4; ++c) CreateScrubPlayer(*w.game, "Copperford", 20, 3, c, 3);
+    CreateScrubPlayer(*w.game, "Copperford", 20, 1, 2, 4);
+    ExpectSoundRoster(w.db(), "Copperford", "ScrubPlayer");
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Player"), 0);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM PlayerStats"), 0);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM ScrubPlayer WHERE Health = 'Good' AND "
+                      "TimeInjured = 0 AND AvoidInjury BETWEEN 45 AND 99 AND Overall > 0"),
+              13);
+    // Background heights: PG 65-73, SG 74-76, SF 77-79, PF 80-81, C 82-87.
+    EXPECT_EQ(w.Count("SELECT count(*) FROM ScrubPlayer WHERE NOT ("
+                      "(PlayerPosition = 1 AND Reach BETWEEN 65 AND 73) OR "
+                      "(PlayerPosition = 2 AND Reach BETWEEN 74 AND 76) OR "
+                      "(PlayerPosition = 3 AND Reach BETWEEN 77 AND 79) OR "
+                      "(PlayerPosition = 4 AND Reach BETWEEN 80 AND 81) OR "
+                      "(PlayerPosition = 5 AND Reach BETWEEN 82 AND 87))"),
+              0);
+}
+
+TEST(Rosters, LeagueHeightsFollowThePositionTable) {
+    World w;
+    CreateTeamRoster(*w.game, "Kettlegate State", "South", 70);
+    CreateTeamRoster(*w.game, "Ospreycombe College", "South", 62);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Player WHERE NOT ("
+                      "(PlayerPosition = 1 AND Reach BETWEEN 68 AND 73) OR "
+                      "(PlayerPosition = 2 AND Reach BETWEEN 73 AND 76) OR "
+                      "(PlayerPosition = 3 AND Reach BETWEEN 75 AND 79) OR "
+                      "(PlayerPosition = 4 AND Reach BETWEEN 77 AND 81) OR "
+                      "(PlayerPosition = 5 AND Reach BETWEEN 79 AND 85))"),
+              0);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Player WHERE Height <> (Reach / 12) || '-' || "
+                      "(Reach % 12)"),
+              0);
+}
+
+}  // namespace
