@@ -122,7 +122,8 @@ void WriteAssistantWelcome(Game& game) {
     db.ForEach(
         "SELECT Name FROM Player WHERE Team = ? AND PlayerYear <> 'Senior' AND Overall > 72 "
         "ORDER BY Overall, rowid",
-        {facts.school}, [&](const RowView& r) { facts.possibleEarlyLeavers.push_back(r[0].AsText()); });
+        {facts.school},
+        [&](const RowView& r) { facts.possibleEarlyLeavers.push_back(r[0].AsText()); });
     const std::string text = AssistantWelcomeText(facts);
     db.Execute("INSERT INTO Messages (Type, Week, Message) VALUES ('Team', ?, ?)",
                {game.CurrentWeek, text});

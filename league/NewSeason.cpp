@@ -1,0 +1,166 @@
+#include "league/NewSeason.h"
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "league/AssistantWelcome.h"
+#include "league/Config.h"
+#include "league/LongJob.h"
+#include "league/SaveStore.h"
+#include "league/SeasonSchedule.h"
+#include "league/TeamRatings.h"
+#include "people/PlayerCreation.h"
+#include "people/Positions.h"
+#include "people/RecruitGeneration.h"
+#include "platform/Game.h"
+#include "platform/Paths.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Progress.h"
+#include "recruiting/RecruitRanking.h"
+#include "season/Rankings.h"
+#include "shell/GameState.h"
+#include "shell/Inbox.h"
+#include "team/CpuRoster.h"
+#include "team/EarlyEntries.h"
+
+namespace {
+
+// New recruits and walk-ons: a recruit class is drawn as from schools of prestige 60,
+// a walk-on as from one of 20, and every walk-on is a senior.
+constexpr int kRecruitPrestige = 60;
+constexpr int kWalkOnPrestige = 20;
+constexpr int kRecruitClass = 0;
+constexpr int kSeniorClass = 4;
+
+// The menus of a season's first day: the season's entries open, the staff hiring,
+// the post-season views and the end-of-season steps closed.
+constexpr std::pair<const char*, bool> kSeasonStartMenus[] = {
+    {"mnuNational", true},          {"MnuConference", true},
+    {"mnuManagement", true},        {"mnuNews", true},
+    {"mnuHeadlines", true},         {"mnuStaff", true},
+    {"mnuRecruit", true},           {"mnuSeason", true},
+    {"mnuStaffHireCoaches", false}, {"mnuStaffHireScout", false},
+    {"mnuStaffHireTrainer", false}, {"mnuPostseasonConf", false},
+    {"mnuPostseasonNCT", false},    {"mnuPostseasonACT", false},
+    {"mnuProgress", false},         {"mnuManagementTeamStats", true},
+};
+
+void Progress(Game& game, const char* caption, int maximum) {
+    FinishProgress(game, ProgressWindow::Message);
+    StartProgress(game, ProgressWindow::Message, caption, maximum);
+}
+
+// A region's new class: sized by its leavers, less the junior-college recruits who
+// come back to it this season.
+void CreateRecruitClass(Game& game, const std::string& region) {
+    Database& db = game.Db();
+    Recordset returning = db.Query(
+        "SELECT * FROM Player p JOIN Recruit r ON p.Id = r.Id WHERE p.Team = ? AND "
+        "r.InEligible = ? ORDER BY p.rowid",
+        {region, game.CurrentYear});
+    int kept = 0;
+    for (; !returning.Eof(); returning.MoveNext(), ++kept) RebuildRecruit(game, returning);
+    const int leavers = FlagEarlyEntries(game, region);
+    const int size = leavers - kept;
+    game.PosCount.fill(0);
+    if (size > 0)
+        CreatePlayer(game, region, region, kRecruitPrestige, size, kRecruitClass,
+                     RecruitClassCap(size));
+}
+
+// Every league roster filled to 13 with senior walk-ons.
+void AddWalkOns(Game& game) {
+    Database& db = game.Db();
+    LoadConfig(game);
+    std::vector<std::string> schools;
+    db.ForEach("SELECT SchoolName FROM Team ORDER BY rowid", {},
+               [&](const RowView& r) { schools.push_back(r[0].AsText()); });
+    for (const std::string& school : schools) {
+        auto players = db.Scalar("SELECT count(*) FROM Player WHERE Team = ?", {school}).AsInt();
+        while (players < kRosterSize) {
+            const std::string region =
+                db.Scalar("SELECT Region FROM Team WHERE SchoolName = ?", {school}).AsText();
+            // A walk-on takes whatever position he draws: with the counters cleared
+            // for each one, a cap of one never leaves him without a place.
+            game.PosCount.fill(0);
+            CreatePlayer(game, school, region, kWalkOnPrestige, 1, kSeniorClass, 1);
+            ++players;
+        }
+    }
+    SaveConfigIds(game);
+}
+
+void CompactAndReopen(Game& game) {
+    CloseSaveGame(game, 0);
+    CompactSaveGame(game);
+    OpenSaveGame(game, 0);
+}
+
+void MakeFolders(Game& game) {
+    for (const char* folder : {paths::kSaveGameFolder, paths::kLogFolder, paths::kReportsFolder})
+        std::filesystem::create_directories(game.File(folder));
+}
+
+}  // namespace
+
+int RecruitClassCap(int size) {
+    const double x = size / 5.0;
+    if (size >= 0 && size % 5 == 0 && size / 5 <= 9) return size / 5;
+    return static_cast<int>(std::floor(x)) + 1;
+}
+
+void StartNewSeasonSetup(Game& game) {
+    LongJob job(game);
+    ResetInbox(game);
+    Database& db = game.Db();
+    {
+        Transaction tx(db);
+        StartProgress(game, ProgressWindow::Message, "Creating Recruits", 400);
+        LoadConfig(game);
+        for (const char* region : kRegions) CreateRecruitClass(game, region);
+        SaveConfigIds(game);
+
+        Progress(game, "Ranking Recruits", 450);
+        for (int position = 1; position <= 5; ++position) RankRecruitsByPosition(game, position);
+        RankTop50Recruits(game);
+
+        AddWalkOns(game);
+
+        Progress(game, "Creating Schedule", 30);
+        ScheduleChallenges(game);
+
+        game.Ui.SetCaption("Korvane (Dead Period)");
+        for (const auto& [entry, enabled] : kSeasonStartMenus)
+            game.Ui.SetMenuEnabled(entry, enabled);
+
+        // The computer schools' recruiting rows come when their recruiting starts.
+        db.Execute("INSERT INTO TeamRecruit (Team) VALUES (?)", {game.UserSchool});
+
+        Progress(game, "Ranking Teams", 200);
+        CalculateScheduleStrength(game);
+        RankTeams(game);
+        RankRecruitingClasses(game);
+        tx.Commit();
+    }
+
+    Progress(game, "Loading Players", 3000);
+    CompactAndReopen(game);
+    RefreshGameState(game);
+
+    StartProgress(game, ProgressWindow::Message, "Assessing CPU rosters", 300);
+    {
+        Transaction tx(game.Db());
+        SetCPURoster(game);
+        tx.Commit();
+    }
+    FinishProgress(game, ProgressWindow::Message);
+    HideProgress(game, ProgressWindow::Message);
+
+    MakeFolders(game);
+    WriteAssistantWelcome(game);
+    game.AutoSimRunning = false;
+    game.Ui.SetMenuEnabled("mnuStartAutoSim", true);
+    game.Ui.SetMenuEnabled("mnuStopAutoSim", true);
+}
