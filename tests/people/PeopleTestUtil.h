@@ -1,8 +1,23 @@
 #pragma once
+#include <array>
 #include <string>
 
+#include "league/Config.h"
+#include "league/LeagueSetup.h"
 #include "people/PlayerRecord.h"
+#include "platform/Game.h"
 #include "platform/db/Database.h"
+
+// A new career's league world as the wizard copies it: the six fixed leagues, three
+// chosen ones and their schools; the id counters loaded.
+inline void BuildLeagueWorld(Game& game, const std::array<std::string, 3>& chosen = {
+                                             "Cascade Athletic", "Golden Coast", "Desert Sun"}) {
+    LoadLeagueSetup(game);
+    LoadTeamSetup(game);
+    AddChosenLeagues(game, chosen);
+    AddChosenLeagueTeams(game);
+    LoadConfig(game);
+}
 
 // Gives a school a head scout with the given skills.
 inline void AddScout(Database& db, const std::string& team, int potential, int scoring,

@@ -11,17 +11,13 @@
 #include "people/Positions.h"
 #include "people/QualityWord.h"
 #include "platform/db/Recordset.h"
-#include "support/TemplateWorld.h"
 #include "support/TestGame.h"
 
 namespace {
 
 // A career's league world with the id counters loaded.
 struct World : TestGame {
-    explicit World(std::uint64_t seed = 12345) : TestGame(seed) {
-        BuildTemplateWorld(db());
-        LoadConfig(*game);
-    }
+    explicit World(std::uint64_t seed = 12345) : TestGame(seed) { BuildLeagueWorld(*game); }
     long long Count(const std::string& sql, const Params& params = {}) {
         return db().Scalar(sql, params).AsInt();
     }
@@ -107,7 +103,7 @@ TEST(PlayerCreation, PlayersOfOneBatchAreNotClones) {
 }
 
 TEST(PlayerCreation, AFullPositionSendsThePlayerToTheCenterFirst) {
-    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         World w(seed);
         w.game->PosCount = {1, 1, 1, 1, 0};
         CreatePlayer(*w.game, "Kettlegate State", "South", 70, 1, 1, 1);

@@ -3,19 +3,16 @@
 #include <map>
 #include <set>
 
+#include "PeopleTestUtil.h"
 #include "league/Config.h"
 #include "people/Rosters.h"
 #include "platform/db/Recordset.h"
-#include "support/TemplateWorld.h"
 #include "support/TestGame.h"
 
 namespace {
 
 struct World : TestGame {
-    explicit World(std::uint64_t seed = 12345) : TestGame(seed) {
-        BuildTemplateWorld(db());
-        LoadConfig(*game);
-    }
+    explicit World(std::uint64_t seed = 12345) : TestGame(seed) { BuildLeagueWorld(*game); }
     long long Count(const std::string& sql, const Params& params = {}) {
         return db().Scalar(sql, params).AsInt();
     }

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "PeopleTestUtil.h"
+#include "people/StaffGeneration.h"
+#include "platform/db/Recordset.h"
+#include "support/TestGame.h"
+
+namespace {
+
+struct World : TestGame {
+    World() { BuildLeagueWorld(*game); }
+    long long Count(const std::string& sql, const Params& params = {}) {
+        return db().Scalar(sql, params).AsInt();
+    }
+};
+
+TEST(Staff, ANewCareerGivesEverySchoolItsStaffAndTwoCandidatesOfEachKind) {
+    World w;
+    CreateScouts(*w.game, 0);
+    CreateCoaches(*w.game, 0);
+    CreateTrainers(*w.game, 0);
+    const auto schools = w.Count("SELECT count(*) FROM Team");
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Coach"), 5 * schools);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Scout"), 3 * schools);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Trainer"), 3 * schools);
+    struct Kind {
+        const char* table;
+        int staff;
+    };
+    for (const Kind& k : {Kind{"Coach", 3}, Kind{"Scout", 1}, Kind{"Trainer", 1}}) {
+        const std::string t = k.table;
+        EXPECT_EQ(w.Count("SELECT min(Id) FROM " + t), 1);
+        EXPECT_EQ(w.Count("SELECT max(Id) FROM " + t), w.Count("SELECT count(*) FROM " + t));
+        EXPECT_EQ(w.Count("SELECT count(*) FROM Team s WHERE (SELECT count(*) FROM " + t +
+                              " WHERE Team = s.SchoolName) = ? AND (SELECT count(*) FROM " + t +
+                              " WHERE Team = 'Looking at ' || s.SchoolName) = 2",
+                          {k.staff}),
+                  schools)
+            << t;
+        // The staff windows look candidates up as "Looking At ": text ignores case.
+        EXPECT_EQ(w.Count("SELECT count(*) FROM " + t + " WHERE Team = 'Looking At ' || ?",
+                          {"Kettlegate State"}),
+                  2);
+    }
+    // Ids run in Team order: the first school's coaches are 1 to 5.
+    const std::string first = w.db().Scalar("SELECT SchoolName FROM Team ORDER BY rowid").AsText();
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Coach WHERE Id <= 5 AND Team IN (?, 'Looking at ' "
+                      "|| ?)",
+                      {first, first}),
+              5);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Coach WHERE Salary NOT BETWEEN 10 AND 34 OR "
+                      "RecruitRegion NOT IN ('West', 'Midwest', 'East', 'South') OR Name NOT "
+                      "LIKE '% %' OR OffPoints <> 0"),
+              0);
+}
+
+TEST(Staff, PrestigiousSchoolsDrawBetterPeople) {
+    World w;
+    w.db().Execute("UPDATE Team SET Prestige = 80");
+    CreateCoaches(*w.game, 0);
+    CreateScouts(*w.game, 0);
+    // Only "Exc" (q 1 to 19) and "Good" (q 20 to 30): no coach below the "Good" ranges.
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Coach WHERE RecruitAbility < 60 OR Salary < 20 OR "
+                      "OffCoach < 50 OR PGDev < 55 OR Ambition < 25"),
+              0);
+    EXPECT_GT(w.Count("SELECT count(*) FROM Coach WHERE Salary >= 25"), 0);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Scout WHERE Potential < 60 OR Salary < 20"), 0);
+    EXPECT_GT(w.Count("SELECT count(*) FROM Scout WHERE Potential > 100"), 0)
+        << "an excellent scout may be rated above 100";
+
+    // At a new career every school still has the default prestige, 0: the last band.
+    World low;
+    CreateTrainers(*low.game, 0);
+    EXPECT_GT(low.Count("SELECT count(*) FROM Trainer WHERE Salary < 15"), 0);
+    EXPECT_GT(low.Count("SELECT count(*) FROM Trainer WHERE Salary >= 25"), 0);
+}
+
+TEST(Staff, TheOffSeasonRefreshGivesTwoNewCandidatesAboveTheHighestId) {
+    World w;
+    CreateCoaches(*w.game, 0);
+    CreateScouts(*w.game, 0);
+    CreateTrainers(*w.game, 0);
+    // One candidate hired, one assistant set free; then every candidate and free agent goes.
+    const auto hired = w.Count("SELECT max(Id) FROM Coach WHERE Team LIKE 'Looking%'");
+    w.db().Execute("UPDATE Coach SET Team = 'Kettlegate State' WHERE Id = ?", {hired});
+    w.db().Execute("UPDATE Coach SET Team = 'Looking At FA' WHERE Id = 1");
+    for (const char* table : {"Coach", "Scout", "Trainer"})
+        w.db().Execute(std::string("DELETE FROM ") + table + " WHERE Team LIKE 'Looking%'");
+    const auto schools = w.Count("SELECT count(*) FROM Team");
+    const auto coaches = w.Count("SELECT count(*) FROM Coach");
+    const auto highest = w.Count("SELECT max(Id) FROM Coach");
+
+    CreateScouts(*w.game, 1);
+    CreateCoaches(*w.game, 3);
+    CreateTrainers(*w.game, 1);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Coach"), coaches + 2 * schools);
+    EXPECT_EQ(w.Count("SELECT min(Id) FROM Coach WHERE Team LIKE 'Looking%'"), highest + 1);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Coach WHERE Team = 'Kettlegate State'"), 3);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Scout WHERE Team LIKE 'Looking at %'"), 2 * schools);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM Trainer WHERE Team NOT LIKE 'Looking at %'"), schools);
+}
+
+TEST(Staff, LetterOfAStaffRating) {
+    const std::pair<int, const char*> cases[] = {{104, "A"}, {81, "A"}, {80, "B"}, {71, "B"},
+                                                 {70, "C"},  {56, "C"}, {55, "D"}, {41, "D"},
+                                                 {40, "F"},  {0, "F"}};
+    for (const auto& [value, letter] : cases) EXPECT_EQ(StaffLetter(value), letter) << value;
+}
+
+TEST(Staff, AnUnknownWordSetsNoRatings) {
+    TestGame t;
+    CoachRecord c;
+    SetCoachRatings(*t.game, "Great", c);
+    EXPECT_EQ(c.RecruitAbility, 0);
+    EXPECT_EQ(c.Salary, 0);
+    EXPECT_FALSE(c.RecruitRegion.empty()) << "a coach still gets his region";
+    ScoutRecord s;
+    SetScoutRatings(*t.game, "Great", s);
+    EXPECT_EQ(s.Potential, 0);
+}
+
+}  // namespace
