@@ -4,6 +4,7 @@
 
 #include "history/Records.h"
 #include "league/Schema.h"
+#include "people/StoredGrading.h"
 #include "platform/Game.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -158,8 +159,8 @@ void UpgradeSaveGame(Game& game) {
         InitRecords(game);
         tx.Commit();
     }
-    // TODO(people): the regrade of every player (RegradeAllPlayers, which gives the new
-    // ShootingGrade and steps this progress bar) is called here once people/ provides it.
+    // Every player gets the new ShootingGrade (and fresh athletic and scoring letters).
+    RegradeAllPlayers(game);
     FinishProgress(game, ProgressWindow::Message);
     HideProgress(game, ProgressWindow::Message);
 }

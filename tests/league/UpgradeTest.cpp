@@ -97,6 +97,19 @@ TEST_F(UpgradeTest, OlderLayoutFixtureIsRecognised) {
     EXPECT_FALSE(CompareWithSchema(db()).empty());
 }
 
+TEST_F(UpgradeTest, PlayersGetTheNewShootingLetterThroughTheirScout) {
+    MakeOldLayout(db());
+    db().Execute(
+        "INSERT INTO Scout (Name, Potential, Scoring, Defending, Handling, Rebounding, Team) "
+        "VALUES ('Hal Wren', 90, 90, 90, 90, 90, 'Ridgeway')");
+    UpgradeSaveGame(*t.game);
+    Recordset player = db().Query("SELECT * FROM Player WHERE Id = 7");
+    // A jump shot of 80 seen by a good scout: 73 to 87, so "B" or "A".
+    const std::string shooting = player["ShootingGrade"].AsText();
+    EXPECT_TRUE(shooting == "A" || shooting == "B") << shooting;
+    EXPECT_FALSE(player["AthleticGrade"].AsText().empty());
+}
+
 TEST_F(UpgradeTest, OlderLayoutBecomesTheCurrentOne) {
     MakeOldLayout(db());
     UpgradeSaveGame(*t.game);
