@@ -2,21 +2,20 @@
 // coaching roles and depth chart and every background school's chart.
 #include <benchmark/benchmark.h>
 
-#include "support/TestGame.h"
+#include "team/CareerWorld.h"
 #include "team/CpuRoster.h"
-#include "team/TeamWorld.h"
 #include "team/Training.h"
 
 namespace {
 
+// A new career's world: 98 league schools and 111 background schools.
 struct WorldGame {
-    WorldGame() : game(7) { teamworld::Build(*game.game); }
     void ClearCharts() {
         game.db().Execute("UPDATE Team SET PG1 = 0");
         game.db().Execute("UPDATE ScrubTeam SET PG1 = 0");
         game.db().Execute("UPDATE Coach SET OffPoints = 0, DefPoints = 0, RecPoints = 0");
     }
-    TestGame game;
+    CareerWorld game;
 };
 
 // Every chart and every coaching role built afresh, as after Train Players.
