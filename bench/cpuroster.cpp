@@ -10,11 +10,7 @@ namespace {
 
 // A new career's world: 98 league schools and 111 background schools.
 struct WorldGame {
-    void ClearCharts() {
-        game.db().Execute("UPDATE Team SET PG1 = 0");
-        game.db().Execute("UPDATE ScrubTeam SET PG1 = 0");
-        game.db().Execute("UPDATE Coach SET OffPoints = 0, DefPoints = 0, RecPoints = 0");
-    }
+    void ClearCharts() { CareerWorld::ClearCharts(game.db()); }
     CareerWorld game;
 };
 

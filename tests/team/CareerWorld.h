@@ -1,44 +1,31 @@
 #pragma once
-// A new career's whole world as the game makes it: the template's leagues and
-// schools, the people generator's rosters and staff, the background schools with
-// their rosters, and the player's school. Then some players are hurt, suspended
-// or redshirting, as in any week of a season.
+// A new career's whole world as the game makes it (the shared career: the league
+// and background schools with the people generator's rosters and staff), with every
+// chart and coaching role cleared so the computer sets them again, and some
+// players hurt, suspended or redshirting, as in any week of a season.
 #include <string>
 #include <vector>
 
-#include "league/Config.h"
-#include "people/Rosters.h"
-#include "people/StaffGeneration.h"
 #include "platform/db/Recordset.h"
-#include "support/TemplateWorld.h"
-#include "support/TestGame.h"
+#include "support/CareerFixture.h"
 
-struct CareerWorld : TestGame {
-    explicit CareerWorld(std::uint64_t seed = 4242) : TestGame(seed) {
+struct CareerWorld : CareerGame {
+    explicit CareerWorld(std::uint64_t seed = 4242) : CareerGame(seed) {
         Database& d = db();
-        Transaction tx(d);
-        BuildTemplateWorld(d);
-        LoadConfig(*game);
-        CreateAllRosters(*game);
-        CreateCoaches(*game, 0);
-        CreateBackgroundTeams(*game);
         d.ForEach("SELECT SchoolName FROM Team ORDER BY rowid", {},
                   [&](const RowView& r) { LeagueSchools.push_back(r[0].AsText()); });
-        std::vector<std::pair<std::string, int>> background;
-        d.ForEach(
-            "SELECT SchoolName, InitialPrestige FROM ScrubTeam ORDER BY rowid", {},
-            [&](const RowView& r) { background.emplace_back(r[0].AsText(), r[1].AsInt32()); });
-        // Background rosters as the upkeep makes them: three of each class, and one more.
-        for (const auto& [school, prestige] : background) {
-            BackgroundSchools.push_back(school);
-            game->PosCount.fill(0);
-            for (int c = 1; c <= 4; ++c) CreateScrubPlayer(*game, school, prestige, 3, c, 3);
-            CreateScrubPlayer(*game, school, prestige, 1, game->Rng.Int(4, 1), 4);
-        }
-        game->UserSchool = LeagueSchools.front();
-        d.Execute("UPDATE Team SET Owner = 'Human' WHERE SchoolName = ?", {game->UserSchool});
+        d.ForEach("SELECT SchoolName FROM ScrubTeam ORDER BY rowid", {},
+                  [&](const RowView& r) { BackgroundSchools.push_back(r[0].AsText()); });
+        Transaction tx(d);
+        ClearCharts(d);
         Unsettle(d);
         tx.Commit();
+    }
+
+    static void ClearCharts(Database& d) {
+        d.Execute("UPDATE Team SET PG1 = 0");
+        d.Execute("UPDATE ScrubTeam SET PG1 = 0");
+        d.Execute("UPDATE Coach SET OffPoints = 0, DefPoints = 0, RecPoints = 0");
     }
 
     // Every third league school loses its best player to injury and its second to a

@@ -27,6 +27,9 @@ CareerWorld* CareerTeams::world = nullptr;
 
 TEST_F(CareerTeams, EverySchoolGetsAChartOfDistinctEligiblePlayersAndItsRoles) {
     ASSERT_EQ(world->LeagueSchools.size(), 98u);
+    ASSERT_EQ(db().Scalar("SELECT Owner FROM Team WHERE SchoolName = ?", {world->game->UserSchool})
+                  .AsText(),
+              "Human");
     ASSERT_EQ(world->BackgroundSchools.size(), 111u);
     world->game->AutoSimRunning = true;
     StartProgress(*world->game, ProgressWindow::Message, "Setting up CPU lineups", 1000);
@@ -116,8 +119,13 @@ TEST_F(CareerTeams, BackgroundPlayersGetBelievableLines) {
         EXPECT_LT(line.ThreePercent, 0.46);
         return true;
     };
-    EXPECT_EQ(UpdateScrubPlayers(*world->game, 12, store), 111 * 13);
-    EXPECT_EQ(lines, 111 * 13);
+    const int players = db().Scalar(
+                                "SELECT count(*) FROM ScrubPlayer p JOIN ScrubTeam s ON "
+                                "s.SchoolName = p.Team")
+                            .AsInt32();
+    ASSERT_GE(players, 111 * 13);
+    EXPECT_EQ(UpdateScrubPlayers(*world->game, 12, store), players);
+    EXPECT_EQ(lines, players);
     EXPECT_GT(points / lines, 5);
 }
 
