@@ -65,8 +65,7 @@ std::vector<HighSchoolRow> RegionHighSchools(Game& game, const std::string& regi
 }  // namespace
 
 void GrowRatings(Game& game, PlayerRecord& r) {
-    const Growth& growth =
-        kGrowth[r.PlayerPosition >= 1 && r.PlayerPosition <= 4 ? r.PlayerPosition - 1 : 4];
+    const Growth& growth = kGrowth[PositionRow(r.PlayerPosition)];
     for (Rating field : growth.major) {
         const float byPotential = static_cast<float>(r.Potential) / game.Rng.Int(10, 20);
         const float byYear = 30.0f / game.Rng.Int(20, 10);

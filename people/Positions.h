@@ -11,6 +11,12 @@ inline constexpr std::int16_t kPF = 4;
 inline constexpr std::int16_t kC = 5;
 }  // namespace position
 
+// Row 0..4 of a table by position: codes 1 to 4 have their own rows, any other code
+// is a center's, as PositionName has it.
+inline int PositionRow(int code) {
+    return code >= position::kPG && code <= position::kPF ? code - 1 : 4;
+}
+
 // "PG", "SG", "SF", "PF"; any other code is a center, "C".
 std::string PositionName(int code);
 

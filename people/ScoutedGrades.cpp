@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "people/Positions.h"
 #include "people/RatingModel.h"
 #include "platform/Game.h"
 
@@ -24,10 +25,6 @@ const GradeInfo kGrades[kGradeCount] = {
 
 const GradeInfo& Info(Grade grade) {
     return kGrades[static_cast<int>(grade)];
-}
-
-int PositionRow(int position) {
-    return position >= 1 && position <= 4 ? position - 1 : 4;
 }
 
 std::optional<ScoutSkills> FindScout(Game& game, std::string_view school) {

@@ -58,6 +58,3 @@ struct ScoutOverallWeights {
 };
 double WeightedScoutOverall(const ScoutOverallWeights (&table)[5], int position,
                             const std::array<double, kGradeCount>& perceived);
-
-// Row 0..4 of a position table: 1 to 4 have their own rows, everything else is a center.
-int PositionRow(int position);

@@ -204,9 +204,12 @@ void CreateTrainers(Game& game, int start) {
 }
 
 std::string StaffLetter(int value) {
-    if (value > 80) return "A";
-    if (value > 70) return "B";
-    if (value > 55) return "C";
-    if (value > 40) return "D";
+    struct Step {
+        int above;
+        const char* letter;
+    };
+    static constexpr Step kSteps[] = {{80, "A"}, {70, "B"}, {55, "C"}, {40, "D"}};
+    for (const auto& step : kSteps)
+        if (value > step.above) return step.letter;
     return "F";
 }
