@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "CareerWorld.h"
 #include "ChartChecks.h"
-#include "TeamWorld.h"
+#include "RowFixtures.h"
 #include "platform/ui/Progress.h"
 #include "support/TestGame.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using chartchecks::ExpectSoundChart;
 using chartchecks::ReadChart;
-using teamworld::InsertCoach;
+using rows::InsertCoach;
 
 // ---------------------------------------------------------------------------------
 // Coaching roles
@@ -106,103 +107,110 @@ INSTANTIATE_TEST_SUITE_P(
 class CpuRosterWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        world = teamworld::Build(*t.game);
-        StartProgress(*t.game, ProgressWindow::Message, "Setting up CPU lineups", 1000);
+        StartProgress(*w.game, ProgressWindow::Message, "Setting up CPU lineups", 1000);
+        for (const auto& s : w.LeagueSchools)
+            if (s != w.game->UserSchool) others.push_back(s);
     }
-    Database& db() { return t.db(); }
+    Database& db() { return w.db(); }
 
-    // Every chart of the table is complete, lists only players who can play and
-    // leaves out the one inactive player, who is marked on his row.
-    void ExpectReady(const std::string& table, const std::string& players,
-                     const std::string& school) {
+    // The chart is complete, lists only players who can play and leaves out the one
+    // inactive player, who is marked on his row; a redshirting player is the one.
+    void ExpectReady(const std::string& table, const std::string& school) {
         SCOPED_TRACE(school);
+        const bool league = table == "Team";
         const auto chart = ReadChart(db(), table, school);
         ExpectSoundChart(chart, school);
-        const std::string eligible =
-            players == "Player"
-                ? "SELECT count(*) FROM Player WHERE Id = ? AND Team = ? AND Health = 'Good' AND "
-                  "Suspended = 0 AND Redshirt <> 1 AND Inactive = 0"
-                : "SELECT count(*) FROM ScrubPlayer WHERE Id = ? AND Team = ? AND "
-                  "Health = 'Good' AND Inactive = 0";
+        const char* eligible =
+            league ? "SELECT count(*) FROM Player WHERE Id = ? AND Team = ? AND Health = 'Good' "
+                     "AND Suspended = 0 AND Redshirt <> 1 AND Inactive = 0"
+                   : "SELECT count(*) FROM ScrubPlayer WHERE Id = ? AND Team = ? AND "
+                     "Health = 'Good' AND Inactive = 0";
         for (int id : chart.Slots)
             EXPECT_EQ(db().Scalar(eligible, {id, school}).AsInt(), 1) << "player " << id;
-        const std::string marked = "SELECT Id FROM " + Database::QuoteIdentifier(players) +
-                                   " WHERE Team = ? AND Inactive = 1";
-        Recordset marks = db().Query(marked, {school});
+        Recordset marks =
+            db().Query(league ? "SELECT Id FROM Player WHERE Team = ? AND Inactive = 1"
+                              : "SELECT Id FROM ScrubPlayer WHERE Team = ? AND Inactive = 1",
+                       {school});
         ASSERT_EQ(marks.RecordCount(), 1);
         EXPECT_EQ(marks[0].AsInt32(), chart.Inactive);
+        if (!league) return;
+        const auto redshirt =
+            db().Scalar("SELECT Id FROM Player WHERE Team = ? AND Redshirt = 1", {school});
+        if (!redshirt.IsNull()) {
+            EXPECT_EQ(chart.Inactive, redshirt.AsInt32());
+        }
     }
+    // Three assistants: one offensive and one defensive specialist, one recruiter.
     void ExpectRoles(const std::string& school) {
-        EXPECT_GE(
-            db().Scalar("SELECT count(*) FROM Coach WHERE Team = ? AND OffPoints = 1", {school})
-                .AsInt(),
-            1)
-            << school;
-        EXPECT_GE(
-            db().Scalar("SELECT count(*) FROM Coach WHERE Team = ? AND DefPoints = 1", {school})
-                .AsInt(),
-            1)
-            << school;
+        const auto count = [&](const char* where) {
+            return db()
+                .Scalar(std::string("SELECT count(*) FROM Coach WHERE Team = ? AND ") + where,
+                        {school})
+                .AsInt();
+        };
+        EXPECT_EQ(count("OffPoints = 1 AND RecPoints = 1"), 1) << school;
+        EXPECT_EQ(count("DefPoints = 1 AND RecPoints = 1"), 1) << school;
+        EXPECT_EQ(count("RecPoints = 2"), 1) << school;
     }
 
-    TestGame t;
-    teamworld::World world;
+    CareerWorld w;
+    std::vector<std::string> others;  // the league schools but the player's
 };
 
 TEST_F(CpuRosterWorld, EveryComputerSchoolIsReadyToPlay) {
-    const auto report = SetCPURoster(*t.game);
+    ASSERT_EQ(w.LeagueSchools.size(), 98u);
+    ASSERT_EQ(w.BackgroundSchools.size(), 111u);
+    const auto report = SetCPURoster(*w.game);
     EXPECT_EQ(report.ErrorStep, -1);
-    EXPECT_TRUE(t.ui.messages.empty());
-    const int handled =
-        static_cast<int>(world.LeagueSchools.size() - 1 + world.BackgroundSchools.size());
+    EXPECT_TRUE(w.ui.messages.empty());
+    const int handled = static_cast<int>(others.size() + w.BackgroundSchools.size());
     EXPECT_EQ(report.SchoolsHandled, handled);
-    EXPECT_EQ(t.game->ProgressCount, handled);
+    EXPECT_EQ(w.game->ProgressCount, handled);
 
-    for (std::size_t i = 1; i < world.LeagueSchools.size(); ++i) {
-        ExpectReady("Team", "Player", world.LeagueSchools[i]);
-        ExpectRoles(world.LeagueSchools[i]);
+    for (const auto& school : others) {
+        ExpectReady("Team", school);
+        ExpectRoles(school);
     }
-    for (const auto& school : world.BackgroundSchools)
-        ExpectReady("ScrubTeam", "ScrubPlayer", school);
+    for (const auto& school : w.BackgroundSchools) ExpectReady("ScrubTeam", school);
 
     // The player's own school is his business.
-    const std::string& mine = world.LeagueSchools.front();
+    const std::string& mine = w.game->UserSchool;
     EXPECT_EQ(ReadChart(db(), "Team", mine).Position(1, 1), 0);
     EXPECT_EQ(db().Scalar("SELECT sum(RecPoints) FROM Coach WHERE Team = ?", {mine}).AsInt(), 0);
 }
 
 TEST_F(CpuRosterWorld, AutoSimRunsThePlayersSchoolToo) {
-    t.game->AutoSimRunning = true;
-    const auto report = SetCPURoster(*t.game);
+    w.game->AutoSimRunning = true;
+    const auto report = SetCPURoster(*w.game);
     EXPECT_EQ(report.SchoolsHandled,
-              static_cast<int>(world.LeagueSchools.size() + world.BackgroundSchools.size()));
-    ExpectReady("Team", "Player", world.LeagueSchools.front());
-    ExpectRoles(world.LeagueSchools.front());
+              static_cast<int>(w.LeagueSchools.size() + w.BackgroundSchools.size()));
+    ExpectReady("Team", w.game->UserSchool);
+    ExpectRoles(w.game->UserSchool);
 }
 
 TEST_F(CpuRosterWorld, ChartsAlreadySetAreKeptUntilAskedForAgain) {
-    SetCPURoster(*t.game);
-    const std::string school = world.LeagueSchools[1];
+    SetCPURoster(*w.game);
+    const std::string school = others.front();
     const auto before = ReadChart(db(), "Team", school);
     // A starter gets hurt: without a request the chart stays as it is.
     db().Execute("UPDATE Player SET Health = 'Bruised Knee' WHERE Id = ?", {before.Slots[0]});
-    SetCPURoster(*t.game);
+    SetCPURoster(*w.game);
     EXPECT_EQ(ReadChart(db(), "Team", school).Slots, before.Slots);
     // Asking for a new chart (PG1 = 0) brings one without him.
     db().Execute("UPDATE Team SET PG1 = 0 WHERE SchoolName = ?", {school});
-    SetCPURoster(*t.game);
-    ExpectReady("Team", "Player", school);
+    SetCPURoster(*w.game);
+    ExpectReady("Team", school);
 }
 
 TEST_F(CpuRosterWorld, SchoolWithoutAssistantsIsReportedAndStillPlays) {
-    const std::string school = world.LeagueSchools[2];
+    const std::string school = others[1];
     db().Execute("DELETE FROM Coach WHERE Team = ?", {school});
-    const auto report = SetCPURoster(*t.game);
+    const auto report = SetCPURoster(*w.game);
     EXPECT_EQ(report.SchoolsWithoutAssistants, std::vector<std::string>{school});
-    ASSERT_EQ(t.ui.messages.size(), 1u);
-    EXPECT_NE(t.ui.messages[0].text.find(school), std::string::npos);
-    EXPECT_EQ(t.ui.messages[0].title, "Korvane");
-    ExpectReady("Team", "Player", school);
+    ASSERT_EQ(w.ui.messages.size(), 1u);
+    EXPECT_NE(w.ui.messages[0].text.find(school), std::string::npos);
+    EXPECT_EQ(w.ui.messages[0].title, "Korvane");
+    ExpectReady("Team", school);
 }
 
 // ---------------------------------------------------------------------------------
@@ -219,18 +227,20 @@ class CpuRosterTrap : public ::testing::TestWithParam<TrapCase> {};
 
 TEST_P(CpuRosterTrap, ReportsTheStepReachedAndKeepsWhatWasDone) {
     const auto& c = GetParam();
-    TestGame t;
-    auto world = teamworld::Build(*t.game);
-    if (c.onlyHuman) t.db().Execute("UPDATE Team SET Owner = 'Human'");
-    t.db().Execute(c.sabotage);
-    const auto report = SetCPURoster(*t.game);
+    CareerWorld w;
+    if (c.onlyHuman) w.db().Execute("UPDATE Team SET Owner = 'Human'");
+    w.db().Execute(c.sabotage);
+    const auto report = SetCPURoster(*w.game);
     EXPECT_EQ(report.ErrorStep, c.step);
-    ASSERT_EQ(t.ui.messages.size(), 1u);
-    EXPECT_EQ(t.ui.messages[0].text,
+    ASSERT_EQ(w.ui.messages.size(), 1u);
+    EXPECT_EQ(w.ui.messages[0].text,
               "The error occured in SetCPURoster. The error code is " + std::to_string(c.step));
-    EXPECT_EQ(t.ui.messages[0].title, std::string(kApplicationTitle));
+    EXPECT_EQ(w.ui.messages[0].title, std::string(kApplicationTitle));
     if (c.step == 2) {
-        EXPECT_NE(ReadChart(t.db(), "Team", world.LeagueSchools.back()).Position(1, 1), 0)
+        const std::string& last = w.LeagueSchools.back() == w.game->UserSchool
+                                      ? w.LeagueSchools.front()
+                                      : w.LeagueSchools.back();
+        EXPECT_NE(ReadChart(w.db(), "Team", last).Position(1, 1), 0)
             << "the league schools done before the failure keep their charts";
     }
 }
@@ -246,9 +256,9 @@ TEST(CpuRosterEmpty, NoLeagueSchoolsMeansNothingAtAll) {
     TestGame t;
     t.db().Execute("INSERT INTO ScrubTeam (SchoolName) VALUES ('Lonely Tech')");
     for (int i = 0; i < 8; ++i) {
-        teamworld::PlayerSpec p;
+        rows::PlayerSpec p;
         p.Position = i % 5 + 1;
-        teamworld::InsertScrubPlayer(t.db(), i + 1, "Lonely Tech", p);
+        rows::InsertScrubPlayer(t.db(), i + 1, "Lonely Tech", p);
     }
     StartProgress(*t.game, ProgressWindow::Message, "Setting up CPU lineups", 100);
     const auto report = SetCPURoster(*t.game);

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "ChartChecks.h"
-#include "TeamWorld.h"
+#include "RowFixtures.h"
 #include "support/TestGame.h"
 
 namespace {
 
 using chartchecks::ExpectSoundChart;
 using chartchecks::ReadChart;
-using teamworld::InsertPlayer;
-using teamworld::InsertScrubPlayer;
-using teamworld::PlayerSpec;
+using rows::InsertPlayer;
+using rows::InsertScrubPlayer;
+using rows::PlayerSpec;
 
 // A school name with an apostrophe: it must travel as a value, never as SQL text.
 const std::string kSchool = "St. Mary's";

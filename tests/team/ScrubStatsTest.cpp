@@ -5,7 +5,7 @@
 #include <deque>
 #include <map>
 
-#include "TeamWorld.h"
+#include "CareerWorld.h"
 #include "platform/ui/Progress.h"
 #include "support/TestGame.h"
 
@@ -148,9 +148,14 @@ TEST(ScrubStatWeeks, LinesAfterWeeksOneSixAndTwelve) {
 }
 
 TEST(UpdateScrubPlayers, EveryHeldPlayerGetsAFreshLine) {
-    TestGame t;
-    const auto world = teamworld::Build(*t.game);
-    const int left = t.db().Scalar("SELECT min(Id) FROM ScrubPlayer").AsInt32();
+    CareerWorld w;
+    const int left = w.db().Scalar("SELECT min(Id) FROM ScrubPlayer").AsInt32();
+    const int players = w.db()
+                            .Scalar(
+                                "SELECT count(*) FROM ScrubPlayer p JOIN ScrubTeam s ON "
+                                "s.SchoolName = p.Team")
+                            .AsInt32();
+    ASSERT_GE(players, 111 * 13);
 
     std::map<int, ScrubStatLine> held;
     std::vector<std::string> order;
@@ -160,25 +165,32 @@ TEST(UpdateScrubPlayers, EveryHeldPlayerGetsAFreshLine) {
         if (order.empty() || order.back() != school) order.emplace_back(school);
         return true;
     };
-    StartProgress(*t.game, ProgressWindow::Message, "Updating Stats", 5000);
+    StartProgress(*w.game, ProgressWindow::Message, "Updating Stats", 10000);
     for (int week = 1; week <= 12; ++week) {
         order.clear();
-        if (int games = ScrubStatGamesAtWeekClose(week)) UpdateScrubPlayers(*t.game, games, store);
+        if (int games = ScrubStatGamesAtWeekClose(week)) {
+            EXPECT_EQ(UpdateScrubPlayers(*w.game, games, store), players - 1);
+        }
     }
 
-    const int players = t.db().Scalar("SELECT count(*) FROM ScrubPlayer").AsInt32();
     EXPECT_EQ(static_cast<int>(held.size()), players - 1);
     EXPECT_EQ(held.count(left), 0u);
-    EXPECT_EQ(t.game->ProgressCount, 3 * (players - 1)) << "a step per player given a line";
-    EXPECT_EQ(order, world.BackgroundSchools) << "schools in stored order";
+    EXPECT_EQ(w.game->ProgressCount, 3 * (players - 1)) << "a step per player given a line";
+    EXPECT_EQ(order, w.BackgroundSchools) << "schools in stored order";
+    double points = 0;
     for (const auto& [id, line] : held) {
         EXPECT_EQ(line.Games, 24) << "games are replaced, not added";
         EXPECT_GT(line.PPG, 0);
+        EXPECT_LT(line.PPG, 45);
         EXPECT_GE(line.MPG, 15);
         EXPECT_LT(line.MPG, 30);
         EXPECT_GT(line.FGPercent, 0.2);
         EXPECT_LT(line.FGPercent, 0.7);
+        EXPECT_GT(line.ThreePercent, 0.09);
+        EXPECT_LT(line.ThreePercent, 0.46);
+        points += line.PPG;
     }
+    EXPECT_GT(points / static_cast<double>(held.size()), 5);
 }
 
 }  // namespace

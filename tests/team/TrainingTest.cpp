@@ -4,14 +4,15 @@
 
 #include <numeric>
 
-#include "TeamWorld.h"
+#include "CareerWorld.h"
+#include "RowFixtures.h"
 #include "platform/ui/Progress.h"
 #include "support/TestGame.h"
 
 namespace {
 
-using teamworld::InsertPlayer;
-using teamworld::PlayerSpec;
+using rows::InsertPlayer;
+using rows::PlayerSpec;
 
 TEST(SummerSchool, PointsFollowIntelligence) {
     const std::pair<int, int> cases[] = {{0, 9},  {39, 9}, {40, 8}, {49, 8}, {50, 7}, {59, 7},
@@ -135,23 +136,21 @@ TEST_F(CpuTraining, SecondRunWritesTheSamePlans) {
     EXPECT_EQ(db().Scalar("SELECT count(*) FROM TrainPlayer").AsInt(), 6);
 }
 
-TEST(CpuTrainingWorld, EveryComputerPlayerGetsSixtyFivePoints) {
-    TestGame t;
-    const auto world = teamworld::Build(*t.game);
-    SetCPUTraining(*t.game);
-    const auto bad = t.db().Scalar(
-        "SELECT count(*) FROM Player p LEFT JOIN TrainPlayer r ON r.PlayerId = p.Id "
-        "WHERE (p.Team <> ? OR p.PlayerYear = 'JCRecruit') AND (r.PlayerId IS NULL OR "
-        "r.Shooting + r.Threes + r.InsideScoring + r.PerDefense + r.PostDefense + r.Rebounding + "
-        "r.Passing + r.Handling + r.Jumping + r.Quickness + r.Strength + r.Endurance + "
-        "r.SummerSchool <> 65)",
-        {world.LeagueSchools.front()});
-    EXPECT_EQ(bad.AsInt(), 0);
-    EXPECT_EQ(t.db()
-                  .Scalar("SELECT count(*) FROM Player p JOIN TrainPlayer r ON r.PlayerId = p.Id "
-                          "WHERE p.Team = ?",
-                          {world.LeagueSchools.front()})
-                  .AsInt(),
+TEST(CpuTrainingWorld, EveryComputerPlayerTrainsOnSixtyFivePoints) {
+    CareerWorld w;
+    SetCPUTraining(*w.game);
+    const auto count = [&](const char* sql) {
+        return w.db().Scalar(sql, {w.game->UserSchool}).AsInt();
+    };
+    EXPECT_GT(count("SELECT count(*) FROM Player WHERE Team <> ?"), 1000);
+    EXPECT_EQ(count("SELECT count(*) FROM Player p LEFT JOIN TrainPlayer r ON r.PlayerId = p.Id "
+                    "WHERE (p.Team <> ? OR p.PlayerYear = 'JCRecruit') AND (r.PlayerId IS NULL "
+                    "OR r.Shooting + r.Threes + r.InsideScoring + r.PerDefense + r.PostDefense + "
+                    "r.Rebounding + r.Passing + r.Handling + r.Jumping + r.Quickness + "
+                    "r.Strength + r.Endurance + r.SummerSchool <> 65)"),
+              0);
+    EXPECT_EQ(count("SELECT count(*) FROM Player p JOIN TrainPlayer r ON r.PlayerId = p.Id "
+                    "WHERE p.Team = ? AND p.PlayerYear <> 'JCRecruit'"),
               0);
 }
 
