@@ -88,7 +88,12 @@ TEST(NewSeason, TheFirstSeasonOfANewCareer) {
                                 "SELECT count(*) FROM Player p JOIN Team t ON p.Team = "
                                 "t.SchoolName WHERE p.PlayerYear = 'Senior' AND t.Region = ?",
                                 {region});
-    const auto nonConfGames = Count(before, "SELECT count(*) FROM NonConfSchedule");
+    // The challenge games between the leagues that name a partner, on their day.
+    const char* challengeGames =
+        "SELECT count(*) FROM NonConfSchedule g JOIN League l ON g.HomeConf = l.Conference "
+        "JOIN League p ON g.AwayConf = p.Conference WHERE g.Week = l.Week AND g.GameDay = l.Day "
+        "AND (l.Challenge = p.Id OR p.Challenge = l.Id)";
+    const auto challengesBefore = Count(before, challengeGames);
     const Database* openedBefore = &before;
 
     StartSeason(c);
@@ -137,7 +142,11 @@ TEST(NewSeason, TheFirstSeasonOfANewCareer) {
                     "SELECT count(*) FROM Team t WHERE (SELECT count(*) FROM Player p WHERE "
                     "p.Team = t.SchoolName) < 13"),
               0);
-    EXPECT_GT(Count(db, "SELECT count(*) FROM NonConfSchedule"), nonConfGames);
+    EXPECT_GE(Count(db, challengeGames),
+              challengesBefore + Count(db,
+                                       "SELECT min(n) FROM (SELECT count(*) AS n FROM Team WHERE "
+                                       "Conference IN (SELECT Conference FROM League WHERE "
+                                       "Challenge > 0) GROUP BY Conference)"));
     EXPECT_EQ(Count(db, "SELECT count(*) FROM Team WHERE ScheduleStrength = 0"), 0);
     EXPECT_EQ(Count(db, "SELECT count(*) FROM Ranking WHERE TeamRanking = 0"), 0);
     EXPECT_EQ(Count(db, "SELECT count(*) FROM Ranking"),
