@@ -15,4 +15,6 @@ inline constexpr const char* kReportsFolder = "reports";
 inline constexpr const char* kImagesFolder = "images";
 inline constexpr const char* kSaveFileExtension = ".ZQV";
 inline constexpr const char* kSaveFileFilter = "ZQV Files (*.ZQV)|*.ZQV";
+// How to play: a help page of our own beside the program, opened in the desktop's viewer.
+inline constexpr const char* kHelpFile = "help.html";
 }  // namespace paths

@@ -1,0 +1,53 @@
+#pragma once
+#include <QTableWidget>
+
+// The game's grid: a table of text cells addressed by row and column, whose first
+// FixedRows rows and FixedCols columns are headings (shaded, never selected). The
+// headings are ordinary rows and columns, so TextMatrix(0, c) is a heading's text
+// as the windows fill it. Widths are given in twips; a width of 0 hides a column
+// that still holds text (the windows keep whole message texts there).
+class FlexGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    int Rows() const { return rowCount(); }
+    void SetRows(int rows);
+    int Cols() const { return columnCount(); }
+    void SetCols(int cols);
+    int FixedRows() const { return fixedRows_; }
+    void SetFixedRows(int rows);
+    int FixedCols() const { return fixedCols_; }
+    void SetFixedCols(int cols);
+
+    QString TextMatrix(int row, int col) const;
+    void SetTextMatrix(int row, int col, const QString& text);
+
+    void SetColWidth(int col, int twips);
+    int ColWidth(int col) const;  // twips
+    void SetCellAlignment(int row, int col, Qt::Alignment alignment);
+    Qt::Alignment CellAlignment(int row, int col) const;
+
+    // Empties every cell, keeping the rows and columns.
+    void Clear();
+
+    // The current cell (the one last chosen).
+    int Row() const { return currentRow(); }
+    int Col() const { return currentColumn(); }
+
+    // Sorts the rows below the headings by one column's text; numbers compare as
+    // numbers.
+    void Sort(int col, bool ascending = true);
+
+signals:
+    void Click();
+    void DblClick();
+
+private:
+    QTableWidgetItem* Cell(int row, int col);
+    void StyleCell(int row, int col);
+    void StyleAll();
+
+    int fixedRows_ = 1;
+    int fixedCols_ = 0;
+};

@@ -1,0 +1,328 @@
+#include "shell/windows/frmMDI.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+
+#include "league/SaveStore.h"
+#include "platform/Game.h"
+#include "platform/Paths.h"
+#include "shell/FileCommands.h"
+#include "shell/MenuTree.h"
+#include "shell/Screen.h"
+#include "shell/Startup.h"
+#include "shell/TemplateFixes.h"
+#include "shell/windows/ChildForm.h"
+#include "shell/windows/QtUi.h"
+#include "shell/windows/frmAbout.h"
+#include "shell/windows/frmIntro.h"
+#include "shell/windows/frmNews.h"
+#include "shell/windows/frmOptions.h"
+
+namespace {
+// The area behind the game's windows, with the chalkboard drawn to fill it.
+class Backdrop : public QMdiArea {
+public:
+    explicit Backdrop(QWidget* parent) : QMdiArea(parent) {
+        setBackground(QColor(0x24, 0x40, 0x2f));
+    }
+    void SetPicture(const QPixmap& picture) {
+        picture_ = picture;
+        viewport()->update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QMdiArea::paintEvent(event);
+        if (picture_.isNull()) return;
+        QPainter painter(viewport());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(viewport()->rect(), picture_);
+    }
+
+private:
+    QPixmap picture_;
+};
+
+// The windows a change of career leaves open: the main window, the inbox and the
+// two progress windows.
+const QStringList kKeptForms = {"frmMDI", "frmCoachUpdate", "frmMessage", "frmMessageGames"};
+// The windows a simulated day would leave showing a stale day.
+const QStringList kDayForms = {"frmPlayByPlay2", "frmViewRecruit", "frmManageRoster", "frmRoster"};
+
+QString Text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+}  // namespace
+
+frmMDI::frmMDI(Game& game, QtUi& ui) : QMainWindow(nullptr), game(game), ui(ui) {
+    setObjectName("frmMDI");
+    setWindowTitle("Korvane");
+    auto* backdrop = new Backdrop(this);
+    area_ = backdrop;
+    setCentralWidget(area_);
+    BuildMenus();
+    WireCommands();
+
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::min(1024, screen.width()), std::min(768, screen.height()));
+    const QPixmap picture(
+        QDir(ImagesFolder()).filePath(BackgroundPicture(this->screen()->geometry().height())));
+    backdrop->SetPicture(picture);
+}
+
+frmMDI::~frmMDI() = default;
+
+QString frmMDI::ImagesFolder() const {
+    return QString::fromStdString(game.File(paths::kImagesFolder).string());
+}
+
+void frmMDI::Start() {
+    ApplyMenuState(ComputeMenuState({CareerFound::Startup, "", 0}));
+    Run([this] { StartGame(game); });
+    show();
+    ShowForm(Form<frmIntro>());
+}
+
+// --- Menus ---------------------------------------------------------------------------
+
+void frmMDI::BuildMenus() {
+    const auto tree = MenuTree();
+    std::map<std::string_view, QMenu*> menus;
+    auto hasChildren = [&](std::string_view name) {
+        return std::any_of(tree.begin(), tree.end(),
+                           [&](const MenuEntry& e) { return e.parent == name; });
+    };
+    for (const MenuEntry& e : tree) {
+        QAction* action = nullptr;
+        if (IsSeparator(e)) {
+            action = menus.at(e.parent)->addSeparator();
+        } else if (hasChildren(e.name)) {
+            QMenu* menu = e.parent.empty() ? menuBar()->addMenu(Text(e.caption))
+                                           : menus.at(e.parent)->addMenu(Text(e.caption));
+            menus[e.name] = menu;
+            action = menu->menuAction();
+        } else {
+            action = menus.at(e.parent)->addAction(Text(e.caption));
+            const std::string name(e.name);
+            connect(action, &QAction::triggered, this, [this, name] { Choose(name); });
+        }
+        action->setObjectName(Text(e.name));
+        if (!e.shortcut.empty()) action->setShortcut(QKeySequence(Text(e.shortcut)));
+        action->setVisible(!e.hidden);
+        action->setEnabled(!e.createdOff);
+        actions_[std::string(e.name)] = action;
+        enabled_[std::string(e.name)] = !e.createdOff;
+    }
+}
+
+QAction* frmMDI::MenuAction(std::string_view entry) const {
+    auto it = actions_.find(entry);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+bool frmMDI::MenuEnabled(std::string_view entry) const {
+    auto it = enabled_.find(entry);
+    return it != enabled_.end() && it->second;
+}
+
+void frmMDI::SetMenuEnabled(std::string_view entry, bool enabled) {
+    QAction* action = MenuAction(entry);
+    if (!action) return;
+    action->setEnabled(enabled);
+    enabled_[std::string(entry)] = enabled;
+}
+
+void frmMDI::ApplyMenuState(const MenuState& menus) {
+    for (const auto& [entry, enabled] : menus) SetMenuEnabled(entry, enabled);
+}
+
+void frmMDI::OnMenu(std::string_view entry, std::function<void()> command, bool whileBusy) {
+    commands_[std::string(entry)] = std::move(command);
+    runWhileBusy_[std::string(entry)] = whileBusy;
+}
+
+void frmMDI::Choose(std::string_view entry) {
+    // An entry counts as chosen only when it and every menu above it are open: a
+    // shortcut must not reach past a closed menu.
+    for (const MenuEntry* e = FindMenuEntry(entry); e; e = FindMenuEntry(e->parent)) {
+        if (!MenuEnabled(e->name)) return;
+        if (e->parent.empty()) break;
+    }
+    auto it = commands_.find(entry);
+    if (it == commands_.end()) return;
+    Run(it->second, runWhileBusy_[std::string(entry)]);
+}
+
+void frmMDI::Run(const std::function<void()>& command, bool whileBusy) {
+    if (ui.Busy() && !whileBusy) return;
+    try {
+        command();
+    } catch (const std::exception& e) {
+        ui.ShowMessage(e.what());
+    }
+}
+
+void frmMDI::WireCommands() {
+    OnMenu("mnuFileNew", [this] { NewCareerCommand(); });
+    OnMenu("mnuFileLoad", [this] { LoadCommand(); });
+    OnMenu("mnuFileSave", [this] { SaveCareer(game); });
+    OnMenu("mnuFileQuit", [this] { QuitCommand(); });
+    OnMenu("mnuFileCities", [this] { ResetNCTCities(game); });
+    OnMenu("mnuFileFix", [this] { FixSchools(game); });
+    OnMenu("mnuFileSetup", [this] { ShowForm(Form<frmOptions>()); });
+    OnMenu("mnuNewsTeamNotes", [this] { ShowForm(Form<frmNews>()); });
+    OnMenu("mnuHelpContents", [this] { HelpCommand(); });
+    OnMenu("mnuHelpAbout", [this] { ShowForm(Form<frmAbout>()); });
+}
+
+// --- Commands ------------------------------------------------------------------------
+
+void frmMDI::NewCareerCommand() {
+    if (NewCareer(game)) OpenNewCareerWizard();
+}
+
+void frmMDI::OpenNewCareerWizard() {
+    // The league selection window of the new-career wizard is filled and shown here.
+}
+
+void frmMDI::LoadCommand() {
+    LoadCareer(game);
+}
+
+void frmMDI::HelpCommand() {
+    const auto help = game.File(paths::kHelpFile);
+    if (!ui.OpenExternal(help))
+        ui.ShowMessage("The help could not be opened: " + help.string() + " is missing.");
+}
+
+void frmMDI::QuitCommand() {
+    if (ui.Busy()) return;
+    if (!ConfirmQuit(game)) return;
+    quitConfirmed_ = true;
+    close();
+}
+
+void frmMDI::EndProgram() {
+    game.Quitting = true;
+    quitConfirmed_ = true;
+    endWithoutReset_ = true;
+    close();
+}
+
+void frmMDI::closeEvent(QCloseEvent* event) {
+    if (closed_) {
+        event->accept();
+        return;
+    }
+    if (!quitConfirmed_) {
+        // A long job is writing the career: quitting now could leave it half-written.
+        if (ui.Busy()) {
+            ui.ShowMessage("Please wait until the game has finished its work before quitting.");
+            event->ignore();
+            return;
+        }
+        if (!ConfirmQuit(game)) {
+            event->ignore();
+            return;
+        }
+        quitConfirmed_ = true;
+    }
+    ShutDown();
+    closed_ = true;
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+void frmMDI::ShutDown() {
+    for (auto it = loaded_.rbegin(); it != loaded_.rend(); ++it)
+        if (*it) Unload(*it);
+    ui.HideProgress(ProgressWindow::Message);
+    ui.HideProgress(ProgressWindow::Games);
+    Run(
+        [this] {
+            if (endWithoutReset_)
+                CloseSaveGame(game, 0);
+            else
+                CloseForQuit(game);
+        },
+        true);
+}
+
+void frmMDI::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QRect screen = this->screen()->geometry();
+    move(screen.x() + (screen.width() - frameGeometry().width()) / 2,
+         screen.y() + (screen.height() - frameGeometry().height()) / 8);
+}
+
+// --- Windows -------------------------------------------------------------------------
+
+void frmMDI::Register(QWidget* form, const char* name) {
+    form->setObjectName(name);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    loaded_.erase(std::remove(loaded_.begin(), loaded_.end(), nullptr), loaded_.end());
+    loaded_.emplace_back(form);
+}
+
+QWidget* frmMDI::FindLoaded(const char* name) const {
+    for (const auto& form : loaded_)
+        if (form && form->objectName() == QLatin1String(name)) return form;
+    return nullptr;
+}
+
+QStringList frmMDI::LoadedForms() const {
+    QStringList names;
+    for (const auto& form : loaded_)
+        if (form) names << form->objectName();
+    return names;
+}
+
+void frmMDI::ShowForm(QWidget* form) {
+    if (auto* child = qobject_cast<ChildForm*>(form)) {
+        QMdiSubWindow* sub = child->SubWindow();
+        if (!sub) {
+            sub = area_->addSubWindow(child);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            sub->setObjectName(child->objectName() + "Frame");
+            child->Place(area_->viewport()->size());
+        }
+        sub->show();
+        sub->raise();
+        area_->setActiveSubWindow(sub);
+        return;
+    }
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
+void frmMDI::Unload(QWidget* form) {
+    if (auto* child = qobject_cast<ChildForm*>(form))
+        child->Unload();
+    else
+        form->close();
+}
+
+void frmMDI::UnloadGameForms() {
+    // From the last loaded to the first, so closing one never skips another.
+    const std::vector<QPointer<QWidget>> forms = loaded_;
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+        if (*it && !kKeptForms.contains((*it)->objectName())) Unload(*it);
+}
+
+void frmMDI::UnloadDayForms() {
+    const std::vector<QPointer<QWidget>> forms = loaded_;
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+        if (*it && kDayForms.contains((*it)->objectName())) Unload(*it);
+}

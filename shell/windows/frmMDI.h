@@ -1,0 +1,116 @@
+#pragma once
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/MenuGating.h"
+
+class QAction;
+class QMdiArea;
+class Game;
+class QtUi;
+
+// The main window: the menu bar, the chalkboard behind the game's windows, and the
+// set of game windows. It lives for the whole run; closing it ends the program.
+class frmMDI : public QMainWindow {
+    Q_OBJECT
+public:
+    frmMDI(Game& game, QtUi& ui);
+    ~frmMDI() override;
+
+    Game& game;
+    QtUi& ui;
+
+    // The start of the program: the menus closed but for New and Load, the backup,
+    // the working database, the main window and then the start screen.
+    void Start();
+
+    // --- Menus -----------------------------------------------------------------------
+    QAction* MenuAction(std::string_view entry) const;
+    bool MenuEnabled(std::string_view entry) const;
+    void SetMenuEnabled(std::string_view entry, bool enabled);
+    void ApplyMenuState(const MenuState& menus);
+
+    // Wires a menu entry to its command. A command does not start while a long job
+    // yields to the event loop, unless it is one that must (stopping a job).
+    void OnMenu(std::string_view entry, std::function<void()> command, bool whileBusy = false);
+    // Runs an entry's command as choosing it would; nothing when it is disabled.
+    void Choose(std::string_view entry);
+
+    // Runs a command of a menu entry or a window's button: not while a long job yields
+    // to the event loop (unless `whileBusy`), and an error ends it with a message.
+    void Run(const std::function<void()>& command, bool whileBusy = false);
+
+    // --- The game's windows ----------------------------------------------------------
+    // The one instance of a window, made (loaded) on first use.
+    template <class T>
+    T* Form();
+    // The instance when loaded, else nullptr.
+    template <class T>
+    T* Loaded() const;
+    // Shows a window: a game window inside the main window, a dialog over it.
+    void ShowForm(QWidget* form);
+    // Closes a window and drops its instance.
+    void Unload(QWidget* form);
+    // The names of the loaded windows, in the order they were loaded.
+    QStringList LoadedForms() const;
+    // Closes every game window but the main window, the inbox and the progress windows.
+    void UnloadGameForms();
+    // Closes the live game, the recruit list, the roster management and the depth chart.
+    void UnloadDayForms();
+
+    QMdiArea* Area() const { return area_; }
+    QString ImagesFolder() const;
+
+    // The commands of the File menu and the start screen.
+    void NewCareerCommand();
+    void LoadCommand();
+    void HelpCommand();
+    // Asks the quit question (once) and ends the program on Yes.
+    void QuitCommand();
+    // Ends the program at once, without the question and without emptying the tables.
+    void EndProgram();
+
+    // The new-career wizard opens here, once the old career has been cleared.
+    void OpenNewCareerWizard();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildMenus();
+    void WireCommands();
+    void Register(QWidget* form, const char* name);
+    QWidget* FindLoaded(const char* name) const;
+    void ShutDown();
+
+    QMdiArea* area_ = nullptr;
+    std::map<std::string, QAction*, std::less<>> actions_;
+    // Each entry's own enabled state (a hidden entry's too, which Qt reports as off).
+    std::map<std::string, bool, std::less<>> enabled_;
+    std::map<std::string, std::function<void()>, std::less<>> commands_;
+    std::map<std::string, bool, std::less<>> runWhileBusy_;
+    std::vector<QPointer<QWidget>> loaded_;
+    bool quitConfirmed_ = false;
+    bool endWithoutReset_ = false;
+    bool closed_ = false;
+};
+
+template <class T>
+T* frmMDI::Loaded() const {
+    return static_cast<T*>(FindLoaded(T::kName));
+}
+
+template <class T>
+T* frmMDI::Form() {
+    if (T* form = Loaded<T>()) return form;
+    T* form = new T(*this);
+    Register(form, T::kName);
+    return form;
+}
