@@ -11,6 +11,7 @@
 
 #include "platform/Game.h"
 #include "shell/Inbox.h"
+#include "shell/windows/frmAssistant.h"
 #include "shell/windows/frmCoachUpdate.h"
 #include "shell/windows/frmMDI.h"
 #include "shell/windows/frmMessage.h"
@@ -155,6 +156,14 @@ void QtUi::ShowInbox(std::string_view caption) {
     inbox->setWindowTitle(Text(caption));
     inbox->Fill();
     mdi_->ShowForm(inbox);
+}
+
+void QtUi::ShowAssistantMessage(std::string_view from, std::string_view subject,
+                                std::string_view text) {
+    if (!mdi_) return;
+    frmAssistant* window = mdi_->Form<frmAssistant>();
+    window->CreateMessage(from, subject, text);
+    mdi_->ShowForm(window);
 }
 
 void QtUi::UnloadGameForms() {

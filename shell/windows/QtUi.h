@@ -39,6 +39,8 @@ public:
     void SetMenuEnabled(std::string_view entry, bool enabled) override;
     void InboxChanged() override;
     void ShowInbox(std::string_view caption) override;
+    void ShowAssistantMessage(std::string_view from, std::string_view subject,
+                              std::string_view text) override;
     void UnloadGameForms() override;
     void UnloadDayForms() override;
     void EndProgram() override;

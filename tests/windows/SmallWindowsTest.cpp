@@ -78,6 +78,20 @@ TEST(Inbox, AMessageAppearsAndOpens) {
     EXPECT_EQ(w.mdi->Loaded<frmAssistant>(), nullptr);
 }
 
+TEST(AssistantMessage, TheGameCanShowOneMessageDirectly) {
+    Career w;
+    w.ui.ShowAssistantMessage("Assistant Coach", "Season Instructions", "Set your lineup.");
+    frmAssistant* message = w.mdi->Loaded<frmAssistant>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->windowTitle(), "Season Instructions");
+    EXPECT_EQ(message->lblSender->text(), "Assistant Coach");
+    EXPECT_TRUE(message->SubWindow()->isVisible());
+    // One window: the next message replaces the shown one.
+    w.ui.ShowAssistantMessage("Head Scout", "Recruit Update", "New stats.");
+    EXPECT_EQ(w.mdi->Loaded<frmAssistant>(), message);
+    EXPECT_EQ(message->txtMessage->toPlainText(), "New stats.");
+}
+
 TEST(Inbox, StaysOpenUntilThePlayerQuitsAndShrinks) {
     Career w;
     frmCoachUpdate* inbox = w.mdi->Loaded<frmCoachUpdate>();
