@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "league/LongJob.h"
+#include "league/NewLeague.h"
 #include "league/ResetDatabase.h"
 #include "league/SaveStore.h"
 #include "league/UpgradeSaveGame.h"
@@ -41,10 +43,12 @@ bool NewCareer(Game& game) {
     game.Ui.UnloadGameForms();
     ResetMenus(game);
     if (game.DatabaseOpen != 1) OpenSaveGame(game, 0);
+    LongJob job(game);
     StartProgress(game, ProgressWindow::Message, "Clearing Old Season", 100);
     UpgradeSaveGame(game);
     ResetAll(game);
     HideProgress(game, ProgressWindow::Message);
+    StartNewCareerLeagues(game);
     return true;
 }
 
@@ -53,6 +57,7 @@ LoadOutcome LoadCareer(Game& game) {
         game.Ui.ChooseFile(FileDialog::Open, paths::kSaveFileFilter, SaveGameFolder(game));
     if (!chosen || chosen->empty() || !HasSaveExtension(*chosen)) return LoadOutcome::NotTried;
 
+    LongJob job(game);
     StartProgress(game, ProgressWindow::Message, "Loading Game", 1700);
     game.Ui.UnloadGameForms();
     game.Ui.Yield();
@@ -80,6 +85,7 @@ bool SaveCareer(Game& game) {
     if (!chosen || chosen->empty()) return false;
     const fs::path path = SaveFileName(*chosen);
 
+    LongJob job(game);
     StartProgress(game, ProgressWindow::Message, "Saving Game", 3000);
     game.Ui.UnloadGameForms();
     game.Ui.Yield();

@@ -4,8 +4,8 @@
 class Game;
 
 // File > New and the start screen's New, up to the new-career wizard: asks once,
-// closes the career's windows, puts the menus into the no-career state and empties
-// every game table. True when the wizard is to open.
+// closes the career's windows, puts the menus into the no-career state, empties
+// every game table and brings in the fixed leagues. True when the wizard is to open.
 bool NewCareer(Game& game);
 
 // File > Load and the start screen's Load: the player picks a saved career (".ZQV"),

@@ -101,7 +101,7 @@ void QtUi::Yield() {
 }
 
 bool QtUi::Busy() const {
-    return yieldDepth_ > 0;
+    return yieldDepth_ > 0 || (game_ && game_->JobRunning);
 }
 
 bool QtUi::OpenExternal(const std::filesystem::path& file) {

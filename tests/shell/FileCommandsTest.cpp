@@ -57,10 +57,14 @@ TEST(NewCareer, AnsweredYesClosesTheCareerAndEmptiesTheTables) {
     EXPECT_EQ(t.ui.Menu("mnuFileNew"), true);
     EXPECT_EQ(t.ui.captions.back(), "Clearing Old Season");
     EXPECT_FALSE(t.ui.Progress(ProgressWindow::Message).visible);
-    EXPECT_EQ(Count(t.db(), "Team"), 0);
     EXPECT_EQ(Count(t.db(), "HeadCoach"), 0);
+    EXPECT_EQ(t.db().Scalar("SELECT COUNT(*) FROM Team WHERE SchoolName = 'Ridgecrest'").AsInt(),
+              0);
     EXPECT_EQ(t.db().Scalar("SELECT Stage FROM Config").AsText(), stage::kPostTraining);
-    EXPECT_GT(Count(t.db(), "TeamSetup"), 0);  // the template stays
+    // The new career starts from the fixed leagues of the template.
+    EXPECT_EQ(Count(t.db(), "League"), 6);
+    EXPECT_GT(Count(t.db(), "Team"), 0);
+    EXPECT_FALSE(t.game->JobRunning);
 }
 
 TEST(NewCareer, OpensAClosedDatabaseFirst) {

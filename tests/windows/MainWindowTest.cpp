@@ -223,7 +223,8 @@ TEST(FileMenu, NewAnsweredYesClosesTheCareerAndItsMenus) {
     w.ui.answers = {true};
     w.mdi->Choose("mnuFileNew");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(Count(w.db(), "Team"), 0);
+    EXPECT_EQ(Count(w.db(), "HeadCoach"), 0);
+    EXPECT_EQ(Count(w.db(), "League"), 6);
     EXPECT_TRUE(w.mdi->MenuEnabled("mnuFile"));
     EXPECT_TRUE(w.mdi->MenuEnabled("mnuHelp"));
     EXPECT_FALSE(w.mdi->MenuEnabled("mnuSeason"));
@@ -256,9 +257,10 @@ TEST(FileMenu, SaveThenLoadRestoresTheCareer) {
     // The player starts over and then loads the saved career.
     w.ui.answers = {true};
     w.mdi->Choose("mnuFileNew");
-    ASSERT_EQ(Count(w.db(), "Team"), 0);
+    ASSERT_EQ(Count(w.db(), "HeadCoach"), 0);
     w.ui.files = {saved};
     w.mdi->Choose("mnuFileLoad");
+    EXPECT_EQ(Count(w.db(), "HeadCoach"), 1);
     EXPECT_EQ(Count(w.db(), "Team"), 1);
     EXPECT_EQ(w.game->UserSchool, "Ridgecrest");
     EXPECT_EQ(w.game->CurrentWeek, 8);
