@@ -75,13 +75,17 @@ TEST(MainWindow, ShowsTheChalkboardBehindTheStartScreen) {
     EXPECT_GT(board.green(), board.red());
 }
 
-TEST(MainWindow, TheStartScreenWorksWithoutItsPicture) {
+TEST(MainWindow, WorksWithoutItsPictures) {
     WindowGame w;
     std::filesystem::remove_all(w.folder.path() / "images");
     w.mdi->Start();
     frmIntro* intro = w.mdi->Loaded<frmIntro>();
     ASSERT_NE(intro, nullptr);
     EXPECT_EQ(intro->lblLoad->text(), "Load Game");
+    // The games window goes without its animated set.
+    StartProgress(*w.game, ProgressWindow::Games, "Simulating Other Games", 10);
+    EXPECT_TRUE(w.ui.Games().isVisible());
+    EXPECT_EQ(w.ui.Games().movie(), nullptr);
 }
 
 TEST(MainWindowCareer, ARefreshAppliesTheGatingAndTheCaption) {

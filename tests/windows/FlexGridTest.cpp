@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "platform/ui/windows/FlexGrid.h"
+
+TEST(FlexGrid, CellsAddressedByRowAndColumnWithHeadingRows) {
+    FlexGrid grid;
+    grid.SetCols(3);
+    grid.SetRows(4);
+    grid.SetTextMatrix(0, 0, "Name");
+    grid.SetTextMatrix(2, 1, "text");
+    EXPECT_EQ(grid.TextMatrix(0, 0), "Name");
+    EXPECT_EQ(grid.TextMatrix(2, 1), "text");
+    EXPECT_EQ(grid.TextMatrix(3, 2), "");
+    EXPECT_EQ(grid.TextMatrix(9, 9), "");  // outside the grid: nothing
+
+    // A heading row is never selected; a body row is.
+    EXPECT_FALSE(grid.item(0, 0)->flags() & Qt::ItemIsSelectable);
+    EXPECT_TRUE(grid.item(1, 0)->flags() & Qt::ItemIsSelectable);
+    grid.SetFixedRows(2);
+    EXPECT_FALSE(grid.item(1, 0)->flags() & Qt::ItemIsSelectable);
+
+    grid.Clear();
+    EXPECT_EQ(grid.TextMatrix(2, 1), "");
+    EXPECT_EQ(grid.Rows(), 4);
+}
+
+TEST(FlexGrid, AZeroWidthColumnIsHiddenButKeepsItsText) {
+    FlexGrid grid;
+    grid.SetCols(2);
+    grid.SetRows(2);
+    grid.SetColWidth(0, 1500);
+    grid.SetColWidth(1, 0);
+    grid.SetTextMatrix(1, 1, "the whole message");
+    EXPECT_EQ(grid.ColWidth(0), 1500);
+    EXPECT_EQ(grid.ColWidth(1), 0);
+    EXPECT_TRUE(grid.isColumnHidden(1));
+    EXPECT_EQ(grid.TextMatrix(1, 1), "the whole message");
+}
+
+TEST(FlexGrid, SortsTheBodyRowsNumbersAsNumbers) {
+    FlexGrid grid;
+    grid.SetCols(2);
+    grid.SetRows(5);
+    grid.SetTextMatrix(0, 0, "Points");
+    const char* points[] = {"9", "12", "100", "7"};
+    const char* names[] = {"a", "b", "c", "d"};
+    for (int r = 1; r <= 4; ++r) {
+        grid.SetTextMatrix(r, 0, points[r - 1]);
+        grid.SetTextMatrix(r, 1, names[r - 1]);
+    }
+    grid.Sort(0, false);
+    EXPECT_EQ(grid.TextMatrix(0, 0), "Points");  // the heading stays
+    EXPECT_EQ(grid.TextMatrix(1, 0), "100");
+    EXPECT_EQ(grid.TextMatrix(1, 1), "c");  // rows move whole
+    EXPECT_EQ(grid.TextMatrix(4, 0), "7");
+    grid.Sort(1);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "a");
+}
