@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "league/SaveStore.h"
+#include "league/windows/frmLeagueSelect.h"
 #include "platform/Game.h"
 #include "platform/Paths.h"
 #include "shell/FileCommands.h"
@@ -192,7 +193,12 @@ void frmMDI::NewCareerCommand() {
 }
 
 void frmMDI::OpenNewCareerWizard() {
-    // The league selection window of the new-career wizard is filled and shown here.
+    // A wizard window of the previous New was closed by the reset; it must be gone
+    // before the new wizard asks for its window, or the new one would be the old.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* wizard = Form<frmLeagueSelect>();
+    wizard->LoadLeagueSelect();
+    ShowForm(wizard);
 }
 
 void frmMDI::LoadCommand() {

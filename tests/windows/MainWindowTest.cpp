@@ -233,7 +233,8 @@ TEST(FileMenu, NewAnsweredYesClosesTheCareerAndItsMenus) {
     EXPECT_TRUE(w.mdi->MenuEnabled("mnuHelp"));
     EXPECT_FALSE(w.mdi->MenuEnabled("mnuSeason"));
     EXPECT_FALSE(w.mdi->MenuEnabled("mnuFileSave"));
-    EXPECT_EQ(w.mdi->LoadedForms(), QStringList{"frmCoachUpdate"});
+    // The career's windows are gone; the new-career wizard opens in their place.
+    EXPECT_EQ(w.mdi->LoadedForms(), (QStringList{"frmCoachUpdate", "frmLeagueSelect"}));
 }
 
 TEST(FileMenu, LoadOfABadFileKeepsTheCareer) {
