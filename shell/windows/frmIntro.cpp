@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 
 #include "platform/Game.h"
@@ -50,8 +51,12 @@ frmIntro::frmIntro(frmMDI& mdi) : ChildForm(mdi) {
 
     QPointer<frmIntro> self(this);
     auto area = [&](int index, const char* name, const char* word, void (frmIntro::*click)()) {
+        // The command runs once the click has been handled: New and Load close the
+        // start screen, which must not happen under its own mouse event.
         auto* label = new ClickArea(this, [self, click] {
-            if (self) (self->*click)();
+            QTimer::singleShot(0, self, [self, click] {
+                if (self) (self->*click)();
+            });
         });
         label->setObjectName(name);
         label->setGeometry(WordBox(index));

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QTimer>
 #include <filesystem>
@@ -301,4 +302,18 @@ TEST(HelpMenu, OpensTheHelpBesideTheProgram) {
     w.mdi->Choose("mnuHelpContents");
     ASSERT_EQ(w.ui.opened.size(), 1u);
     EXPECT_EQ(w.ui.opened[0], w.game->File("help.html"));
+}
+
+TEST(StartScreen, AClickOnAWordRunsItsCommandOnceTheClickIsHandled) {
+    WindowGame w;
+    w.mdi->Start();
+    frmIntro* intro = w.mdi->Loaded<frmIntro>();
+    w.ui.files = {std::nullopt};  // the player cancels the Open dialog
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(intro->lblLoad, &release);
+    EXPECT_EQ(w.ui.files.size(), 1u);  // not yet
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.ui.files.empty());
+    EXPECT_NE(w.mdi->Loaded<frmIntro>(), nullptr);  // a cancel leaves it open
 }
