@@ -78,6 +78,20 @@ void GrowRatings(Game& game, PlayerRecord& r) {
     }
 }
 
+void DrawClassRatings(Game& game, Physique physique, int cap, std::string_view quality,
+                      int playerClass, PlayerRecord& r) {
+    DrawPositionAndRatings(game, physique, cap, r, quality);
+    r.Intelligence = static_cast<std::int16_t>(
+        r.OffAware + r.DefAware > 140 ? game.Rng.Int(40, 40) : game.Rng.Int(50, 30));
+    StepProgress(game);
+
+    if (playerClass >= 2) {
+        for (int year = 2; year <= playerClass; ++year) GrowRatings(game, r);
+        ClampRatings(r);
+    }
+    RateAndScoutPlayer(game, r);
+}
+
 void SetGPA(Game& game, PlayerRecord& r) {
     const int t = r.Intelligence - 40;
     double gpa = t <= 20 ? 0.85 * game.Rng.Rnd() + 1.65 : t / 9.5;
@@ -126,16 +140,7 @@ void CreatePlayer(Game& game, const std::string& school, const std::string& regi
 
         const std::string quality = LeagueQualityWord(game, prestige);
         r.PlayWinner = DrawDrive(game, quality);
-        DrawPositionAndRatings(game, Physique::League, cap, r, quality);
-        r.Intelligence = static_cast<std::int16_t>(
-            r.OffAware + r.DefAware > 140 ? game.Rng.Int(40, 40) : game.Rng.Int(50, 30));
-        StepProgress(game);
-
-        if (playerClass >= 2) {
-            for (int year = 2; year <= playerClass; ++year) GrowRatings(game, r);
-            ClampRatings(r);
-        }
-        RateAndScoutPlayer(game, r);
+        DrawClassRatings(game, Physique::League, cap, quality, playerClass, r);
         SetGPA(game, r);
         SavePlayer(game, r);
         AddPlayerStatsRow(game, r);

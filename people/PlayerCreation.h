@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "people/PlayerRecord.h"
+#include "people/PositionDraw.h"
 
 class Game;
 
@@ -20,6 +22,13 @@ void CreatePlayer(Game& game, const std::string& school, const std::string& regi
 
 // One year of growth of the skills his position develops (no cap, no re-rating).
 void GrowRatings(Game& game, PlayerRecord& record);
+
+// What every new player, league or background, goes through once named and placed:
+// position, height and the position template with the quality word, Intelligence,
+// a progress step, a year of growth per class above freshman (then the caps), and
+// the rating model.
+void DrawClassRatings(Game& game, Physique physique, int cap, std::string_view quality,
+                      int playerClass, PlayerRecord& record);
 
 // The college GPA from Intelligence.
 void SetGPA(Game& game, PlayerRecord& record);

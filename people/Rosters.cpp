@@ -10,10 +10,8 @@
 #include "people/PositionDraw.h"
 #include "people/Positions.h"
 #include "people/QualityWord.h"
-#include "people/RatingModel.h"
 #include "platform/Game.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/Progress.h"
 
 namespace {
 
@@ -149,16 +147,7 @@ void CreateScrubPlayer(Game& game, const std::string& school, int prestige, int 
         r.Id = static_cast<std::int16_t>(TakeNextPlayerId(game));
 
         const std::string quality = BackgroundQualityWord(game, prestige);
-        DrawPositionAndRatings(game, Physique::Background, cap, r, quality);
-        r.Intelligence = static_cast<std::int16_t>(
-            r.OffAware + r.DefAware > 140 ? game.Rng.Int(40, 40) : game.Rng.Int(50, 30));
-        StepProgress(game);
-
-        if (playerClass >= 2) {
-            for (int year = 2; year <= playerClass; ++year) GrowRatings(game, r);
-            ClampRatings(r);
-        }
-        RateAndScoutPlayer(game, r);
+        DrawClassRatings(game, Physique::Background, cap, quality, playerClass, r);
         SaveScrubPlayer(game, r);
     }
     tx.Commit();
