@@ -185,13 +185,6 @@ const PositionTemplate kCenter{
         FreeThrow({60, 89}, {55, 79}, {50, 69}),
     }};
 
-int QualityColumn(std::string_view quality) {
-    const char* words[] = {quality::kExc, quality::kGood, quality::kAverage, quality::kPoor};
-    for (int i = 0; i < 4; ++i)
-        if (quality == words[i]) return i;
-    return -1;
-}
-
 std::int16_t Draw(Game& game, Span span) {
     if (span.lo == span.hi) return static_cast<std::int16_t>(span.lo);
     return static_cast<std::int16_t>(

@@ -19,6 +19,13 @@ std::string FormatHeight(int inches) {
     return std::to_string(inches / 12) + "-" + std::to_string(inches % 12);
 }
 
+int QualityColumn(std::string_view quality) {
+    const char* words[] = {quality::kExc, quality::kGood, quality::kAverage, quality::kPoor};
+    for (int i = 0; i < 4; ++i)
+        if (quality == words[i]) return i;
+    return -1;
+}
+
 const char* ClassName(int playerClass) {
     static constexpr const char* kNames[] = {"Recruit", "Freshman", "Sophomore", "Junior",
                                              "Senior"};

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Position codes as stored in PlayerPosition.
 namespace position {
@@ -30,6 +31,10 @@ inline constexpr const char* kGood = "Good";
 inline constexpr const char* kAverage = "Average";
 inline constexpr const char* kPoor = "Poor";
 }  // namespace quality
+
+// The column of a quality word in the tables laid out "Exc", "Good", "Average",
+// "Poor"; -1 for any other word (case counts).
+int QualityColumn(std::string_view quality);
 
 // The class names by class number: 0 "Recruit", 1 "Freshman" .. 4 "Senior".
 // Returns nullptr for any other number.

@@ -18,13 +18,6 @@ std::int16_t Draw(Game& game, Span s) {
     return static_cast<std::int16_t>(s.lo + game.Rng.Int(static_cast<float>(s.hi - s.lo + 1)));
 }
 
-int QualityColumn(const std::string& quality) {
-    const char* words[] = {quality::kExc, quality::kGood, quality::kAverage, quality::kPoor};
-    for (int i = 0; i < 4; ++i)
-        if (quality == words[i]) return i;
-    return -1;
-}
-
 // Rating ranges by quality word, columns "Exc", "Good", "Average", "Poor".
 constexpr Span kCoachRecruit[4] = {{70, 99}, {60, 99}, {50, 84}, {50, 69}};
 constexpr Span kCoachDevelop[4] = {{65, 99}, {55, 99}, {50, 84}, {50, 74}};
