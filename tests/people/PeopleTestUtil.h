@@ -7,6 +7,7 @@
 #include "people/PlayerRecord.h"
 #include "platform/Game.h"
 #include "platform/db/Database.h"
+#include "support/TestGame.h"
 
 // A new career's league world as the wizard copies it: the six fixed leagues, three
 // chosen ones and their schools; the id counters loaded.
@@ -18,6 +19,14 @@ inline void BuildLeagueWorld(Game& game, const std::array<std::string, 3>& chose
     AddChosenLeagueTeams(game);
     LoadConfig(game);
 }
+
+// A test game holding that league world, and a count of rows by query.
+struct PeopleWorld : TestGame {
+    explicit PeopleWorld(std::uint64_t seed = 12345) : TestGame(seed) { BuildLeagueWorld(*game); }
+    long long Count(const std::string& sql, const Params& params = {}) {
+        return db().Scalar(sql, params).AsInt();
+    }
+};
 
 // Gives a school a head scout with the given skills.
 inline void AddScout(Database& db, const std::string& team, int potential, int scoring,

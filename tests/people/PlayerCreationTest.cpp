@@ -15,16 +15,8 @@
 
 namespace {
 
-// A career's league world with the id counters loaded.
-struct World : TestGame {
-    explicit World(std::uint64_t seed = 12345) : TestGame(seed) { BuildLeagueWorld(*game); }
-    long long Count(const std::string& sql, const Params& params = {}) {
-        return db().Scalar(sql, params).AsInt();
-    }
-};
-
 TEST(PlayerCreation, ACountOfZeroCreatesNobody) {
-    World w;
+    PeopleWorld w;
     const auto next = w.game->NextPlayerId;
     CreatePlayer(*w.game, "Kettlegate State", "South", 70, 0, 2, 3);
     EXPECT_EQ(w.Count("SELECT count(*) FROM Player"), 0);
@@ -33,7 +25,7 @@ TEST(PlayerCreation, ACountOfZeroCreatesNobody) {
 }
 
 TEST(PlayerCreation, ARecruitBatchWritesPlayerStatsAndRecruitRows) {
-    World w;
+    PeopleWorld w;
     w.game->UserSchool = "Kettlegate State";
     AddScout(w.db(), "Kettlegate State", 70);
     const auto recruits = w.game->RecruitCounter;
@@ -68,7 +60,7 @@ TEST(PlayerCreation, ARecruitBatchWritesPlayerStatsAndRecruitRows) {
 }
 
 TEST(PlayerCreation, SeniorsGrowCapAndLeaveFreshmenDoNot) {
-    World w;
+    PeopleWorld w;
     CreatePlayer(*w.game, "Kettlegate State", "South", 90, 15, 4, 3);
     w.game->PosCount.fill(0);
     CreatePlayer(*w.game, "Ospreycombe College", "South", 90, 15, 1, 3);
@@ -94,7 +86,7 @@ TEST(PlayerCreation, SeniorsGrowCapAndLeaveFreshmenDoNot) {
 }
 
 TEST(PlayerCreation, PlayersOfOneBatchAreNotClones) {
-    World w;
+    PeopleWorld w;
     CreatePlayer(*w.game, "Kettlegate State", "South", 70, 10, 2, 2);
     EXPECT_EQ(w.Count("SELECT count(DISTINCT Id) FROM Player"), 10);
     EXPECT_GE(w.Count("SELECT count(*) FROM (SELECT DISTINCT Name, Overall, Endurance, "
@@ -104,7 +96,7 @@ TEST(PlayerCreation, PlayersOfOneBatchAreNotClones) {
 
 TEST(PlayerCreation, AFullPositionSendsThePlayerToTheCenterFirst) {
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-        World w(seed);
+        PeopleWorld w(seed);
         w.game->PosCount = {1, 1, 1, 1, 0};
         CreatePlayer(*w.game, "Kettlegate State", "South", 70, 1, 1, 1);
         EXPECT_EQ(w.Count("SELECT PlayerPosition FROM Player"), 5) << seed;
@@ -113,7 +105,7 @@ TEST(PlayerCreation, AFullPositionSendsThePlayerToTheCenterFirst) {
 }
 
 TEST(PlayerCreation, NoPositionLeftIsAnErrorAndLeavesNoHalfBatch) {
-    World w;
+    PeopleWorld w;
     w.game->PosCount = {1, 1, 1, 0, 0};
     EXPECT_THROW(CreatePlayer(*w.game, "Kettlegate State", "South", 70, 3, 1, 1),
                  PositionsFullError);
@@ -122,7 +114,7 @@ TEST(PlayerCreation, NoPositionLeftIsAnErrorAndLeavesNoHalfBatch) {
 }
 
 TEST(PlayerCreation, APlayerOfASchoolWithoutScoutGetsNoLetters) {
-    World w;
+    PeopleWorld w;
     AddScout(w.db(), "Kettlegate State", 60);
     CreatePlayer(*w.game, "Kettlegate State", "South", 70, 3, 1, 3);
     CreatePlayer(*w.game, "Ospreycombe College", "South", 70, 3, 1, 3);

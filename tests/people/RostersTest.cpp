@@ -11,13 +11,6 @@
 
 namespace {
 
-struct World : TestGame {
-    explicit World(std::uint64_t seed = 12345) : TestGame(seed) { BuildLeagueWorld(*game); }
-    long long Count(const std::string& sql, const Params& params = {}) {
-        return db().Scalar(sql, params).AsInt();
-    }
-};
-
 // Checks a roster of 13: three of each class and one more, at most four of a
 // position, and at most three among the first twelve made.
 void ExpectSoundRoster(Database& db, const std::string& school, const char* table) {
@@ -50,7 +43,7 @@ void ExpectSoundRoster(Database& db, const std::string& school, const char* tabl
 }
 
 TEST(Rosters, EveryLeagueSchoolGetsThirteenPlayers) {
-    World w;
+    PeopleWorld w;
     CreateAllRosters(*w.game);
     const auto schools = w.Count("SELECT count(*) FROM Team");
     ASSERT_GT(schools, 90);
@@ -67,7 +60,7 @@ TEST(Rosters, EveryLeagueSchoolGetsThirteenPlayers) {
 }
 
 TEST(Rosters, AHighSchoolAndHomeTownComeFromTheSchoolsRegion) {
-    World w;
+    PeopleWorld w;
     CreateTeamRoster(*w.game, "Kettlegate State", "South", 70);
     EXPECT_EQ(w.Count("SELECT count(*) FROM Player p WHERE NOT EXISTS (SELECT 1 FROM HighSchool "
                       "h WHERE h.Region = 'South' AND h.HighSchool = p.HighSchool AND "
@@ -76,7 +69,7 @@ TEST(Rosters, AHighSchoolAndHomeTownComeFromTheSchoolsRegion) {
 }
 
 TEST(Rosters, BackgroundSchoolsAreChampionsThenTheMostPrestigious) {
-    World w;
+    PeopleWorld w;
     CreateBackgroundTeams(*w.game);
     const auto conferences = w.Count(
         "SELECT count(DISTINCT Conference) FROM LowLeagueSetup WHERE Conference NOT IN "
@@ -110,7 +103,7 @@ TEST(Rosters, BackgroundSchoolsAreChampionsThenTheMostPrestigious) {
 }
 
 TEST(Rosters, FewUnchosenSchoolsAllBecomeBackgroundSchools) {
-    World w;
+    PeopleWorld w;
     // Leave one school in "Rocky Ridge" and 30 schools in all outside the chosen leagues.
     w.db().Execute(
         "DELETE FROM LowLeagueSetup WHERE Conference = 'Rocky Ridge' AND SchoolName <> "
@@ -129,7 +122,7 @@ TEST(Rosters, FewUnchosenSchoolsAllBecomeBackgroundSchools) {
 }
 
 TEST(Rosters, ABackgroundRosterHasItsOwnPhysiquesAndNoLeagueRows) {
-    World w;
+    PeopleWorld w;
     w.game->PosCount.fill(0);
     for (int c = 1; c <= 4; ++c) CreateScrubPlayer(*w.game, "Copperford", 20, 3, c, 3);
     CreateScrubPlayer(*w.game, "Copperford", 20, 1, 2, 4);
@@ -150,7 +143,7 @@ TEST(Rosters, ABackgroundRosterHasItsOwnPhysiquesAndNoLeagueRows) {
 }
 
 TEST(Rosters, LeagueHeightsFollowThePositionTable) {
-    World w;
+    PeopleWorld w;
     CreateTeamRoster(*w.game, "Kettlegate State", "South", 70);
     CreateTeamRoster(*w.game, "Ospreycombe College", "South", 62);
     EXPECT_EQ(w.Count("SELECT count(*) FROM Player WHERE NOT ("

@@ -7,15 +7,8 @@
 
 namespace {
 
-struct World : TestGame {
-    World() { BuildLeagueWorld(*game); }
-    long long Count(const std::string& sql, const Params& params = {}) {
-        return db().Scalar(sql, params).AsInt();
-    }
-};
-
 TEST(Staff, ANewCareerGivesEverySchoolItsStaffAndTwoCandidatesOfEachKind) {
-    World w;
+    PeopleWorld w;
     CreateScouts(*w.game, 0);
     CreateCoaches(*w.game, 0);
     CreateTrainers(*w.game, 0);
@@ -55,7 +48,7 @@ TEST(Staff, ANewCareerGivesEverySchoolItsStaffAndTwoCandidatesOfEachKind) {
 }
 
 TEST(Staff, PrestigiousSchoolsDrawBetterPeople) {
-    World w;
+    PeopleWorld w;
     w.db().Execute("UPDATE Team SET Prestige = 80");
     CreateCoaches(*w.game, 0);
     CreateScouts(*w.game, 0);
@@ -69,14 +62,14 @@ TEST(Staff, PrestigiousSchoolsDrawBetterPeople) {
         << "an excellent scout may be rated above 100";
 
     // At a new career every school still has the default prestige, 0: the last band.
-    World low;
+    PeopleWorld low;
     CreateTrainers(*low.game, 0);
     EXPECT_GT(low.Count("SELECT count(*) FROM Trainer WHERE Salary < 15"), 0);
     EXPECT_GT(low.Count("SELECT count(*) FROM Trainer WHERE Salary >= 25"), 0);
 }
 
 TEST(Staff, TheOffSeasonRefreshGivesTwoNewCandidatesAboveTheHighestId) {
-    World w;
+    PeopleWorld w;
     CreateCoaches(*w.game, 0);
     CreateScouts(*w.game, 0);
     CreateTrainers(*w.game, 0);
