@@ -76,6 +76,13 @@ void TeskEncrypt::RaiseProgress(std::int32_t value) {
     if (progress_) progress_(value);
 }
 
+void TeskEncrypt::StartCall() {
+    lastStatus_ = CipherStatus::Failed;
+    runningTotal_ = 0;
+    CancelEncrypt = false;
+    RaiseProgress(0);
+}
+
 // The standard RC4 key schedule. Only the first 256 key bytes can take effect.
 void TeskEncrypt::InitKeySchedule(const std::string& keyString) {
     const auto n = keyString.size();
@@ -124,10 +131,7 @@ void TeskEncrypt::CombineWithKeyStream(unsigned char* data, std::int64_t length)
 bool TeskEncrypt::Encrypt(std::string& MyPass, std::string& InputString,
                           std::string& OutPutString) {
     RunningGuard guard(running_);
-    lastStatus_ = CipherStatus::Failed;
-    runningTotal_ = 0;
-    CancelEncrypt = false;
-    RaiseProgress(0);
+    StartCall();
     if (static_cast<std::int64_t>(InputString.size()) > kMaxInputLength)
         throw std::length_error("TeskEncrypt: input too long");
     grandTotal_ = static_cast<std::int64_t>(InputString.size());
@@ -146,10 +150,7 @@ bool TeskEncrypt::Encrypt(std::string& MyPass, std::string& InputString,
 bool TeskEncrypt::FileEncrypt(const std::string& MyPass, const fs::path& InputFile,
                               const fs::path& Outputfile) {
     RunningGuard guard(running_);
-    lastStatus_ = CipherStatus::Failed;
-    runningTotal_ = 0;
-    CancelEncrypt = false;
-    RaiseProgress(0);
+    StartCall();
     // A missing input is the caller's error, not a failed operation.
     if (fs::file_size(InputFile) == 0) {
         if (!SameFile(InputFile, Outputfile))

@@ -64,6 +64,9 @@ public:
     CipherStatus LastStatus() const { return lastStatus_; }
 
 private:
+    // What every call does first: not yet a success, nothing done, no cancel pending,
+    // progress at 0.
+    void StartCall();
     bool CryptFile(const std::string& MyPass, const std::filesystem::path& InputFile,
                    const std::filesystem::path& Outputfile);
     void CryptBuffer(const std::string& keyString, unsigned char* data, std::int64_t length);
