@@ -1,26 +1,17 @@
 #pragma once
 // Helpers of the save-store tests: file bytes, an independent cipher, database contents.
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "cipher/FileBytes.h"
 #include "cipher/ReferenceRc4.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
 namespace save_test {
 
-inline std::string ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using cipher_test::ReadFile;
+using cipher_test::WriteFile;
 
 // The save-file cipher done by the test's own RC4, not by the game's library.
 inline std::string IndependentCipher(const std::string& key, const std::string& bytes) {

@@ -19,9 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using save_test::IndependentCipher;
-using save_test::ReadBytes;
+using save_test::ReadFile;
 using save_test::Snapshot;
-using save_test::WriteBytes;
+using save_test::WriteFile;
 
 constexpr const char* kInvalid = "This is not a valid SaveGame File";
 
@@ -67,12 +67,12 @@ public:
     // The working database with a change made to a copy of it, enciphered as a save.
     std::string SavedVariant(const std::function<void(Database&)>& change) {
         const fs::path copy = folder.path() / "variant.dat";
-        WriteBytes(copy, ReadBytes(Working()));
+        WriteFile(copy, ReadFile(Working()));
         {
             auto db = Database::Open(copy, game->Settings.DatabasePassword);
             change(*db);
         }
-        const std::string bytes = ReadBytes(copy);
+        const std::string bytes = ReadFile(copy);
         fs::remove(copy);
         return IndependentCipher(Key(), bytes);
     }
@@ -98,12 +98,12 @@ TEST_F(SaveStoreTest, SaveThenLoadRestoresTheCareer) {
     EXPECT_EQ(Snapshot(game->Db()), saved) << "saving leaves the career as it was";
 
     SetCareer(2011, "Someone Else");
-    const std::string chosen = ReadBytes(SaveFile("career.ZQV"));
+    const std::string chosen = ReadFile(SaveFile("career.ZQV"));
     ASSERT_EQ(CheckSaveGameFile(*game, SaveFile("career.ZQV")), 1);
     ASSERT_TRUE(LoadGameFile(*game, SaveFile("career.ZQV")));
     EXPECT_EQ(game->DatabaseOpen, 1);
     EXPECT_EQ(Snapshot(game->Db()), saved);
-    EXPECT_EQ(ReadBytes(SaveFile("career.ZQV")), chosen) << "the chosen file is never changed";
+    EXPECT_EQ(ReadFile(SaveFile("career.ZQV")), chosen) << "the chosen file is never changed";
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(FilesIn(folder.path()),
               (std::set<std::string>{paths::kWorkingDatabase, paths::kDatabaseBackup,
@@ -113,14 +113,14 @@ TEST_F(SaveStoreTest, SaveThenLoadRestoresTheCareer) {
 TEST_F(SaveStoreTest, SaveFileIsTheWorkingFileUnderStandardRc4) {
     ASSERT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Saved);
     game->SaveDatabase.reset();
-    const std::string working = ReadBytes(Working());
+    const std::string working = ReadFile(Working());
     ASSERT_GT(working.size(), 65536u) << "the test needs a file of several buffers";
-    const std::string plain = IndependentCipher(Key(), ReadBytes(SaveFile("career.ZQV")));
+    const std::string plain = IndependentCipher(Key(), ReadFile(SaveFile("career.ZQV")));
     EXPECT_EQ(plain, working);
 
     // The deciphered bytes are a sound SQLite file, read here by the engine directly.
     const fs::path file = folder.path() / "plain.sqlite";
-    WriteBytes(file, plain);
+    WriteFile(file, plain);
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     auto scalar = [raw](const char* sql) {
@@ -153,7 +153,7 @@ struct BadFile {
 
 // Each bad file is refused with the message, and neither it nor the open career changes.
 TEST_F(SaveStoreTest, RefusesWhatIsNotASavedCareer) {
-    const std::string save = IndependentCipher(Key(), ReadBytes(Working()));
+    const std::string save = IndependentCipher(Key(), ReadFile(Working()));
     const std::vector<BadFile> cases = {
         {"truncated",
          [](SaveStoreTest&, const std::string& s) { return s.substr(0, s.size() / 2); }},
@@ -167,10 +167,10 @@ TEST_F(SaveStoreTest, RefusesWhatIsNotASavedCareer) {
         {"empty", [](SaveStoreTest&, const std::string&) { return std::string(); }},
         {"wrong key",
          [](SaveStoreTest& t, const std::string&) {
-             return IndependentCipher("not the key", ReadBytes(t.Working()));
+             return IndependentCipher("not the key", ReadFile(t.Working()));
          }},
         {"plain database",
-         [](SaveStoreTest& t, const std::string&) { return ReadBytes(t.Working()); }},
+         [](SaveStoreTest& t, const std::string&) { return ReadFile(t.Working()); }},
         {"foreign SQLite",
          [](SaveStoreTest& t, const std::string&) {
              const fs::path file = t.folder.path() / "foreign.sqlite";
@@ -181,7 +181,7 @@ TEST_F(SaveStoreTest, RefusesWhatIsNotASavedCareer) {
                           "INSERT INTO Config VALUES (0, 5);",
                           nullptr, nullptr, nullptr);
              sqlite3_close(raw);
-             const std::string bytes = ReadBytes(file);
+             const std::string bytes = ReadFile(file);
              fs::remove(file);
              return IndependentCipher(t.Key(), bytes);
          }},
@@ -207,12 +207,12 @@ TEST_F(SaveStoreTest, RefusesWhatIsNotASavedCareer) {
          }},
     };
     const std::string career = Snapshot(game->Db());
-    const std::string working = ReadBytes(Working());
+    const std::string working = ReadFile(Working());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path chosen = SaveFile(c.name + ".ZQV");
         const std::string bytes = c.bytes(*this, save);
-        WriteBytes(chosen, bytes);
+        WriteFile(chosen, bytes);
         ui.messages.clear();
 
         EXPECT_EQ(CheckSaveGameFile(*game, chosen), 0);
@@ -223,9 +223,9 @@ TEST_F(SaveStoreTest, RefusesWhatIsNotASavedCareer) {
             EXPECT_EQ(shown.text, kInvalid);
             EXPECT_EQ(shown.title, "Korvane");
         }
-        EXPECT_EQ(ReadBytes(chosen), bytes);
+        EXPECT_EQ(ReadFile(chosen), bytes);
         EXPECT_EQ(game->DatabaseOpen, 1);
-        EXPECT_EQ(ReadBytes(Working()), working);
+        EXPECT_EQ(ReadFile(Working()), working);
         EXPECT_EQ(Snapshot(game->Db()), career);
         fs::remove(chosen);
     }
@@ -242,14 +242,14 @@ TEST_F(SaveStoreTest, MissingChosenFileIsRefused) {
 
 TEST_F(SaveStoreTest, FailureInTheMiddleOfSaveKeepsThePreviousSave) {
     ASSERT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Saved);
-    const std::string previous = ReadBytes(SaveFile("career.ZQV"));
+    const std::string previous = ReadFile(SaveFile("career.ZQV"));
     SetCareer(2013, "Changed Coach");
     const std::string career = Snapshot(game->Db());
 
     ui.failAt = ui.yields + 2;  // after the first buffer was written
     EXPECT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Failed);
 
-    EXPECT_EQ(ReadBytes(SaveFile("career.ZQV")), previous);
+    EXPECT_EQ(ReadFile(SaveFile("career.ZQV")), previous);
     ASSERT_EQ(ui.messages.size(), 1u) << "a failure, and no success after it";
     EXPECT_EQ(ui.messages[0].text,
               "Your game could not be saved to " + SaveFile("career.ZQV").string());
@@ -260,9 +260,9 @@ TEST_F(SaveStoreTest, FailureInTheMiddleOfSaveKeepsThePreviousSave) {
 
 TEST_F(SaveStoreTest, SaveThatCannotReplaceTheTargetFails) {
     fs::create_directory(SaveFile("taken.ZQV"));
-    WriteBytes(SaveFile("taken.ZQV") / "keep.txt", "mine");
+    WriteFile(SaveFile("taken.ZQV") / "keep.txt", "mine");
     EXPECT_EQ(SaveGameTo(*game, SaveFile("taken.ZQV")), SaveOutcome::Failed);
-    EXPECT_EQ(ReadBytes(SaveFile("taken.ZQV") / "keep.txt"), "mine");
+    EXPECT_EQ(ReadFile(SaveFile("taken.ZQV") / "keep.txt"), "mine");
     EXPECT_EQ(FilesIn(SaveFile("").parent_path()), (std::set<std::string>{"taken.ZQV"}));
     EXPECT_EQ(game->DatabaseOpen, 1);
 }
@@ -272,16 +272,16 @@ TEST_F(SaveStoreTest, AutoSaveCreatesItsFolder) {
     ASSERT_EQ(AutoSaveGame(*game), SaveOutcome::Saved);
     EXPECT_EQ(AutoSavePath(*game), folder.path() / "SaveGame" / "AutoSave.ZQV");
     game->SaveDatabase.reset();
-    EXPECT_EQ(IndependentCipher(Key(), ReadBytes(AutoSavePath(*game))), ReadBytes(Working()));
+    EXPECT_EQ(IndependentCipher(Key(), ReadFile(AutoSavePath(*game))), ReadFile(Working()));
 }
 
 TEST_F(SaveStoreTest, CloseEncipheredAndOpenDecipheredRoundTrip) {
     const std::string career = Snapshot(game->Db());
     game->SaveDatabase.reset();
-    const std::string plain = ReadBytes(Working());
+    const std::string plain = ReadFile(Working());
     CloseSaveGame(*game, 1);
     EXPECT_EQ(game->DatabaseOpen, 0);
-    EXPECT_EQ(ReadBytes(Working()), IndependentCipher(Key(), plain));
+    EXPECT_EQ(ReadFile(Working()), IndependentCipher(Key(), plain));
     OpenSaveGame(*game, 1);
     EXPECT_EQ(game->DatabaseOpen, 1);
     EXPECT_EQ(Snapshot(game->Db()), career);
@@ -292,12 +292,12 @@ TEST_F(SaveStoreTest, CloseEncipheredAndOpenDecipheredRoundTrip) {
 // template, with no career) takes its place.
 TEST_F(SaveStoreTest, UnusableWorkingFileIsKeptAndReported) {
     CloseSaveGame(*game, 1);  // left enciphered, as by a crash in the middle of a save
-    const std::string enciphered = ReadBytes(Working());
+    const std::string enciphered = ReadFile(Working());
     OpenSaveGame(*game, 0);
 
     EXPECT_EQ(game->DatabaseOpen, 1);
     EXPECT_EQ(game->Db().Scalar("SELECT count(*) FROM HeadCoach").AsInt(), 0);
-    EXPECT_EQ(ReadBytes(folder.path() / "hoopvaleDamaged.dat"), enciphered);
+    EXPECT_EQ(ReadFile(folder.path() / "hoopvaleDamaged.dat"), enciphered);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
               "The game file hoopvale.dat could not be opened. It has been kept as "
@@ -308,10 +308,10 @@ TEST_F(SaveStoreTest, UnusableWorkingFileIsKeptAndReported) {
 
     // A second damaged file does not replace the first.
     game->SaveDatabase.reset();
-    WriteBytes(Working(), "garbage");
+    WriteFile(Working(), "garbage");
     OpenSaveGame(*game, 0);
-    EXPECT_EQ(ReadBytes(folder.path() / "hoopvaleDamaged.dat"), enciphered);
-    EXPECT_EQ(ReadBytes(folder.path() / "hoopvaleDamaged2.dat"), "garbage");
+    EXPECT_EQ(ReadFile(folder.path() / "hoopvaleDamaged.dat"), enciphered);
+    EXPECT_EQ(ReadFile(folder.path() / "hoopvaleDamaged2.dat"), "garbage");
 }
 
 TEST_F(SaveStoreTest, MissingWorkingFileIsRestoredAndReported) {
@@ -326,7 +326,7 @@ TEST_F(SaveStoreTest, MissingWorkingFileIsRestoredAndReported) {
 
 TEST_F(SaveStoreTest, WorkingFileHeldElsewhereIsLeftAlone) {
     CloseSaveGame(*game, 0);
-    const std::string working = ReadBytes(Working());
+    const std::string working = ReadFile(Working());
     auto other = Database::Open(Working(), game->Settings.DatabasePassword);
     try {
         OpenSaveGame(*game, 0);
@@ -336,14 +336,14 @@ TEST_F(SaveStoreTest, WorkingFileHeldElsewhereIsLeftAlone) {
     }
     EXPECT_EQ(game->DatabaseOpen, 0);
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(ReadBytes(Working()), working);
+    EXPECT_EQ(ReadFile(Working()), working);
     EXPECT_FALSE(fs::exists(folder.path() / "hoopvaleDamaged.dat"));
 }
 
 TEST_F(SaveStoreTest, CompactionRemovesAStaleTempFileFirst) {
     const std::string career = Snapshot(game->Db());
     CloseSaveGame(*game, 0);
-    WriteBytes(folder.path() / paths::kCompactTempFile, "left by an interrupted compaction");
+    WriteFile(folder.path() / paths::kCompactTempFile, "left by an interrupted compaction");
     CompactSaveGame(*game);
     EXPECT_FALSE(fs::exists(folder.path() / paths::kCompactTempFile));
     OpenSaveGame(*game, 0);

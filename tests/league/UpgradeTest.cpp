@@ -235,13 +235,13 @@ TEST_F(UpgradeTest, OlderSavePassesTheCheckAndIsUpgradedAfterLoading) {
     t.Close();
     const fs::path save = t.folder.path() / "old.ZQV";
     const std::string bytes = save_test::IndependentCipher(
-        t.game->Settings.SaveFileKey, save_test::ReadBytes(t.game->WorkingDatabase()));
-    save_test::WriteBytes(save, bytes);
+        t.game->Settings.SaveFileKey, save_test::ReadFile(t.game->WorkingDatabase()));
+    save_test::WriteFile(save, bytes);
 
     TestGame loader;
     ASSERT_EQ(CheckSaveGameFile(*loader.game, save), 1);
     ASSERT_TRUE(LoadGameFile(*loader.game, save));
-    EXPECT_EQ(save_test::ReadBytes(save), bytes);
+    EXPECT_EQ(save_test::ReadFile(save), bytes);
     EXPECT_TRUE(IsOldLayout(loader.db())) << "the load itself changes nothing";
     loader.game->UserSchool = "Ridgeway";
     UpgradeSaveGame(*loader.game);
