@@ -78,19 +78,27 @@ bool CipherInto(Game& game, const fs::path& from, const fs::path& to) {
     }
 }
 
-// Ciphers `file` through a temporary file beside it that then replaces it.
-bool CipherThroughTemp(Game& game, const fs::path& file) {
-    const fs::path temp = TempBeside(file, "cipher");
+// Ciphers `from` into a temporary file beside `to` that then replaces `to` (which may be
+// `from` itself). A failure leaves `to` as it was and no temporary file behind.
+bool CipherThroughTemp(Game& game, const fs::path& from, const fs::path& to,
+                       std::string_view purpose) {
+    const fs::path temp = TempBeside(to, purpose);
     try {
-        if (CipherInto(game, file, temp)) {
+        if (CipherInto(game, from, temp)) {
             SyncFile(temp);
-            fs::rename(temp, file);
+            fs::rename(temp, to);
             return true;
         }
     } catch (const std::exception&) {
     }
     RemoveQuietly(temp);
     return false;
+}
+
+// Ciphers the working file in place.
+bool CipherWorkingFile(Game& game) {
+    const fs::path working = game.WorkingDatabase();
+    return CipherThroughTemp(game, working, working, "cipher");
 }
 
 void CloseWorkingDatabase(Game& game) {
@@ -176,7 +184,7 @@ void RestoreBackup(Game& game) {
 
 void OpenSaveGame(Game& game, int decipher) {
     try {
-        if (decipher == 1 && !CipherThroughTemp(game, game.WorkingDatabase()))
+        if (decipher == 1 && !CipherWorkingFile(game))
             throw DbError(DbErrorKind::NotADatabase, "The working file cannot be deciphered");
         OpenWorkingDatabase(game);
         return;
@@ -190,7 +198,7 @@ void OpenSaveGame(Game& game, int decipher) {
 
 void CloseSaveGame(Game& game, int encipher) {
     CloseWorkingDatabase(game);
-    if (encipher == 1 && !CipherThroughTemp(game, game.WorkingDatabase()))
+    if (encipher == 1 && !CipherWorkingFile(game))
         game.Ui.ShowMessage(kEncryptionError, kApplicationTitle);
 }
 
@@ -252,17 +260,7 @@ void CompactSaveGame(Game& game) {
 SaveOutcome SaveGameTo(Game& game, const fs::path& path) {
     const bool wasOpen = game.DatabaseOpen == 1;
     CloseWorkingDatabase(game);
-    const fs::path temp = TempBeside(path, "saving");
-    bool saved = false;
-    try {
-        if (CipherInto(game, game.WorkingDatabase(), temp)) {
-            SyncFile(temp);
-            fs::rename(temp, path);
-            saved = true;
-        }
-    } catch (const std::exception&) {
-    }
-    if (!saved) RemoveQuietly(temp);
+    const bool saved = CipherThroughTemp(game, game.WorkingDatabase(), path, "saving");
     if (wasOpen) OpenSaveGame(game, 0);
     if (!saved) game.Ui.ShowMessage(kSaveFailed + path.string());
     return saved ? SaveOutcome::Saved : SaveOutcome::Failed;
