@@ -175,9 +175,7 @@ void RateAndScoutPlayer(Game& game, PlayerRecord& r) {
     base[static_cast<int>(Grade::Rebound)] = CInt(r.OffReb + r.DefReb) / 2.0;
     base[static_cast<int>(Grade::Potential)] = r.Potential;
 
-    // A recruit is always seen through the user's own scout.
-    const std::string& school = IsRegionName(r.Team) ? game.UserSchool : r.Team;
-    const auto scout = FindScout(game, school);
+    const auto scout = ScoutOfPlayer(game, r.Team);
     if (!scout) return;
 
     std::array<double, kGradeCount> perceived{};

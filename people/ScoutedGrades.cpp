@@ -39,6 +39,10 @@ std::optional<ScoutSkills> FindScout(Game& game, std::string_view school) {
     return scout;
 }
 
+std::optional<ScoutSkills> ScoutOfPlayer(Game& game, const std::string& team) {
+    return FindScout(game, IsRegionName(team) ? game.UserSchool : team);
+}
+
 double PerceiveGrade(Game& game, Grade grade, double base, const ScoutSkills& scout) {
     const GradeInfo& info = Info(grade);
     const float margin = static_cast<float>(ScoutErrorMargin(scout.*info.skill));

@@ -44,6 +44,10 @@ const GradeInfo& Info(Grade grade);
 // The head scout of a school, or nothing when the school has none.
 std::optional<ScoutSkills> FindScout(Game& game, std::string_view school);
 
+// The head scout who grades a player of this Team: the school's own, or for a recruit
+// (Team a region name) the scout of the user's school.
+std::optional<ScoutSkills> ScoutOfPlayer(Game& game, const std::string& team);
+
 // The scout's view of one base value: three draws, an error of c to m + c - 1 up or
 // down (c = 5, or 7 for potential; m his error margin), never zero.
 double PerceiveGrade(Game& game, Grade grade, double base, const ScoutSkills& scout);

@@ -156,8 +156,7 @@ void RegradeAllPlayers(Game& game) {
             {Grade::Score, static_cast<double>(r.InScoring)},
             {Grade::Shooting, static_cast<double>(r.Jumpshot)},
         };
-        const std::string& school = IsRegionName(r.Team) ? game.UserSchool : r.Team;
-        const auto scout = FindScout(game, school);
+        const auto scout = ScoutOfPlayer(game, r.Team);
         rows.Edit();
         if (scout)
             for (const auto& [grade, base] : grades)
