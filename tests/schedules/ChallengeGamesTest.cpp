@@ -16,7 +16,7 @@ namespace {
 
 class ChallengeGamesTest : public ::testing::Test {
 protected:
-    void SetUp() override { MakeCareerLeagues(*t.game, {10, 8, 12}); }
+    void SetUp() override { MakeCareerLeagues(*t.game, kUsualLeagues); }
     std::vector<GameRow> Between(const std::string& a, const std::string& b) {
         std::vector<GameRow> games;
         for (const auto& g : ReadGames(t.db(), "NonConfSchedule"))

@@ -17,9 +17,6 @@ using namespace schedules_test;
 
 namespace {
 
-// Rocky Ridge ("8") is league 7, Golden Coast ("12A") 8, Mesa Valley ("14B") 9.
-constexpr ChosenLeagues kLeagues = {10, 8, 12};
-
 TEST(SlotOrder, EachQuarterOfTheDrawHasItsOrder) {
     struct Case {
         int r;
@@ -44,7 +41,7 @@ TEST(SlotOrder, EachQuarterOfTheDrawHasItsOrder) {
 
 class ConferenceScheduleTest : public ::testing::Test {
 protected:
-    void SetUp() override { MakeCareerLeagues(*t.game, kLeagues); }
+    void SetUp() override { MakeCareerLeagues(*t.game, kUsualLeagues); }
     std::vector<std::string> Division(const std::string& conference, const std::string& division,
                                       std::string_view order) {
         return Column(t.db(),
@@ -84,7 +81,7 @@ TEST_F(ConferenceScheduleTest, ChallengeDatesAreKeptOnlyByTheExactConferenceName
     for (const Case& c : cases) {
         SCOPED_TRACE(c.conference);
         TestGame fresh(3);
-        MakeCareerLeagues(*fresh.game, kLeagues);
+        MakeCareerLeagues(*fresh.game, kUsualLeagues);
         if (c.renameFrom) {
             // Only one league may carry a name.
             if (std::string(c.conference) == "Big 12")
@@ -151,7 +148,7 @@ TEST_F(ConferenceScheduleTest, SlotsFollowOneOfTheFourOrders) {
     std::set<int> seen;
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         TestGame fresh(seed);
-        MakeCareerLeagues(*fresh.game, kLeagues);
+        MakeCareerLeagues(*fresh.game, kUsualLeagues);
         ScheduleRun r;
         MakeDivisionSchedule7(*fresh.game, r, "Mesa Valley", "National");
         const std::vector<std::string> drawn(r.FirstDivisionTeams.begin() + 1,

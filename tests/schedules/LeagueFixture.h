@@ -22,6 +22,10 @@ namespace schedules_test {
 // LeagueSetup ids of three selectable leagues (7 to 31).
 using ChosenLeagues = std::array<int, 3>;
 
+// The three leagues most schedule tests choose: Rocky Ridge ("8"), Golden Coast
+// ("12A") and Mesa Valley ("14B"), which become leagues 7, 8 and 9.
+inline constexpr ChosenLeagues kUsualLeagues = {10, 8, 12};
+
 inline void MakeCareerLeagues(Game& game, const ChosenLeagues& chosen) {
     Database& db = game.Db();
     LoadLeagueSetup(game);

@@ -22,7 +22,7 @@ namespace {
 class OpenDateFillingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MakeCareerLeagues(*t.game, {10, 8, 12});
+        MakeCareerLeagues(*t.game, kUsualLeagues);
         acc = Column(t.db(), "SELECT SchoolName FROM Team WHERE Conference = 'ACC' ORDER BY rowid");
         sec = Column(t.db(), "SELECT SchoolName FROM Team WHERE Conference = 'SEC' ORDER BY rowid");
         for (const auto& s : Column(t.db(), "SELECT SchoolName FROM ScrubTeam"))

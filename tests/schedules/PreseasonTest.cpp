@@ -17,7 +17,7 @@ namespace {
 
 class PreseasonTest : public ::testing::Test {
 protected:
-    void SetUp() override { MakeCareerLeagues(*t.game, {10, 8, 12}); }
+    void SetUp() override { MakeCareerLeagues(*t.game, kUsualLeagues); }
     // Tournament -> seed -> school.
     std::map<std::string, std::map<int, std::string>> Fields() {
         std::map<std::string, std::map<int, std::string>> fields;
