@@ -5,10 +5,13 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/DayResults.h"
 #include "engine/EngineTestWorld.h"
 #include "engine/GameLoader.h"
 #include "engine/MatchEngine.h"
+#include "engine/PostGameStats.h"
 #include "engine/RunEngine.h"
+#include "engine/SeasonStatsStore.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -100,5 +103,42 @@ void BM_CalibrationReport(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CalibrationReport)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A day's batch of games as the day driver plays it: each game set up from the
+// database, played, its box score and game log written, then every result slot
+// added to the players' and schools' season statistics, all writes of the batch in
+// one transaction.
+void BM_GamesWithAllOutputs(benchmark::State& state) {
+    League& league = TheLeague();
+    Game& game = *league.t.game;
+    LoadPlayerStats(game);
+    const int batch = static_cast<int>(state.range(0));
+    const int n = static_cast<int>(league.schools.size());
+    int next = 0;
+    for (auto _ : state) {
+        Transaction tx(game.Db());
+        DayResults day;
+        for (int slot = 1; slot <= batch; ++slot, ++next) {
+            RunEngineArgs args;
+            args.Home = league.schools[next % n];
+            args.Away = league.schools[(next + 1 + next / n) % n];
+            if (args.Home == args.Away) args.Away = league.schools[(next + 2) % n];
+            args.GameType = "Conference";
+            args.Slot = slot;
+            args.GameNo = next;
+            args.GameLogPath = "";
+            args.Leaders = 1;
+            RunEngine(game, day, args);
+        }
+        for (int slot = 1; slot <= batch; ++slot) {
+            AccumulatePlayerGameStats(game, day, slot);
+            UpdateTeamStatsAfterGame(game, day, slot);
+        }
+        tx.Commit();
+    }
+    state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * batch,
+                                                   benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GamesWithAllOutputs)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

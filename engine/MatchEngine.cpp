@@ -220,7 +220,7 @@ void MatchEngine::ResetGameStatLines() {
 void MatchEngine::StartPeriod() {
     errorStep_ = 2;
     ++period_;
-    if (sink_) sink_->OnPeriodStart(period_);
+    for (PlayByPlaySink* sink : sinks_) sink->OnPeriodStart(period_);
     matchupEdge_ = 20;
     driveFeet_ = 0;
     ballDistance_ = 35;
@@ -265,7 +265,7 @@ void MatchEngine::EndPeriod() {
     }
     ResetLineups();
     errorStep_ = 8;
-    if (sink_) sink_->OnPeriodEnd(period_);
+    for (PlayByPlaySink* sink : sinks_) sink->OnPeriodEnd(period_);
     const bool level = sides_[kHome].Score == sides_[kAway].Score;
     overtimeDue_ = period_ > 1 && level ? 1 : 0;
     if (period_ == 1 && startedLive_) {

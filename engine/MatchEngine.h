@@ -110,8 +110,9 @@ class MatchEngine {
 public:
     MatchEngine(Random& rng, GameSetup setup, bool coachLive = false);
 
-    // The sink receives every play-by-play line (the game log, the live window).
-    void SetSink(PlayByPlaySink* sink) { sink_ = sink; }
+    // The sinks receive every play-by-play line (the game log, the live window).
+    void AddSink(PlayByPlaySink* sink) { sinks_.push_back(sink); }
+    void RemoveSink(PlayByPlaySink* sink) { std::erase(sinks_, sink); }
 
     StepStatus Step();
     // Plays to the final whistle (an unattended game).
@@ -260,7 +261,7 @@ private:
 
     Random& rng_;
     GameSetup setup_;
-    PlayByPlaySink* sink_ = nullptr;
+    std::vector<PlayByPlaySink*> sinks_;
     std::array<SideState, 2> sides_;
     std::vector<GameInjury> injuries_;
     std::vector<EngineNotice> notices_;
@@ -323,7 +324,7 @@ inline void AppendPart(std::string& out, int number) {
 // line) happen in every game.
 template <typename... Parts>
 void MatchEngine::Say(LineKind kind, const Parts&... parts) {
-    if (sink_) {
+    if (!sinks_.empty()) {
         std::string text;
         (engine_detail::AppendPart(text, parts), ...);
         AddPlayByPlayLine(kind, text);

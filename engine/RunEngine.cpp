@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "engine/BoxScore.h"
 #include "engine/DayResults.h"
 #include "engine/GameLoader.h"
+#include "engine/GameLog.h"
 #include "engine/MatchEngine.h"
 #include "platform/Game.h"
 #include "platform/Paths.h"
@@ -13,10 +15,6 @@
 namespace {
 
 constexpr int kMaxRepairs = 3;
-
-std::string GameFileName(const char* stem, int gameNo, int slot) {
-    return std::string(stem) + std::to_string(gameNo) + "-" + std::to_string(slot) + ".txt";
-}
 
 void FindLeaders(const MatchEngine& engine, GameLeaders& leaders) {
     leaders.HomeTopPoints = leaders.AwayTopPoints = 0;
@@ -129,6 +127,7 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChar
     }
 
     std::unique_ptr<MatchEngine> engine;
+    std::unique_ptr<GameLogWriter> log;
     try {
         engine = std::make_unique<MatchEngine>(game.Rng, std::move(setup), args.CoachLive == 1);
     } catch (const std::exception&) {
@@ -136,17 +135,22 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChar
         return false;
     }
     try {
+        if (args.GameLogPath != "none") {
+            log = std::make_unique<GameLogWriter>(args.GameLogPath, args.Home, args.Away);
+            engine->AddSink(log.get());
+        }
         if (args.CoachLive == 1 && args.Live)
             args.Live->Play(game, *engine);
         else
             engine->PlayToEnd();
-    } catch (const EngineError& e) {
-        game.Ui.ShowMessage("The error occured in StartGame, the code is " +
-                            std::to_string(e.step()) + ". The " + "message is " + e.what());
-        return false;
+        WriteBoxScoreFile(*engine, args.BoxScorePath);
     } catch (const std::exception& e) {
-        game.Ui.ShowMessage("The error occured in StartGame, the code is 2. The message is " +
-                            std::string(e.what()));
+        // A game that fails is not played: nothing of it is kept.
+        if (log) log->Discard();
+        const auto* engineError = dynamic_cast<const EngineError*>(&e);
+        game.Ui.ShowMessage("The error occured in StartGame, the code is " +
+                            std::to_string(engineError ? engineError->step() : 10) + ". The " +
+                            "message is " + e.what());
         return false;
     }
 

@@ -102,7 +102,7 @@ void MatchEngine::AddPlayByPlayLine(LineKind kind, std::string_view text) {
             if (sides_[kAway].OnFloor[slot].Id == 0) MakeSubstitution(slot, kAway, 0);
         }
     }
-    if (!sink_ || kind == LineKind::Subs) return;
+    if (sinks_.empty() || kind == LineKind::Subs) return;
     PlayLine line;
     line.Kind = kind;
     line.Side = side;
@@ -114,11 +114,11 @@ void MatchEngine::AddPlayByPlayLine(LineKind kind, std::string_view text) {
     line.ShotClock = shotClock_;
     line.HomeScore = sides_[kHome].Score;
     line.AwayScore = sides_[kAway].Score;
-    sink_->OnLine(line);
+    for (PlayByPlaySink* sink : sinks_) sink->OnLine(line);
 }
 
 void MatchEngine::StoreSubstitutionLine(int side, const GamePlayer& in, const GamePlayer& out) {
-    if (!sink_) return;
+    if (sinks_.empty()) return;
     const SideState& s = sides_[side];
     std::string text = s.Stats[kTotalsLine].Name;
     text += " SUB - ";
@@ -135,5 +135,5 @@ void MatchEngine::StoreSubstitutionLine(int side, const GamePlayer& in, const Ga
     line.ShotClock = shotClock_ < 0 ? 0 : shotClock_;
     line.HomeScore = sides_[kHome].Score;
     line.AwayScore = sides_[kAway].Score;
-    sink_->OnLine(line);
+    for (PlayByPlaySink* sink : sinks_) sink->OnLine(line);
 }

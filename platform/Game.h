@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Random.h"
+#include "platform/SeasonStats.h"
 #include "platform/Settings.h"
 #include "platform/db/Database.h"
 #include "platform/ui/UiServices.h"
@@ -96,4 +97,8 @@ public:
     int ProgressMax[2] = {0, 0};
 
     std::vector<InboxMessage> Inbox;
+
+    // The season statistics of every player, kept in memory during a season: added
+    // to after every game, written to the database on Save and at the season's end.
+    ::SeasonStats SeasonPlayerStats;
 };

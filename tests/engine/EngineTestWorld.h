@@ -84,6 +84,7 @@ inline int AddPlayer(Database& db, Random& rng, int id, const std::string& schoo
          post,     defReb,   offReb,      shotBlock, steal,   offRebounding, defRebounding,
          handling, offAware, defAware,    passing,   jumping, quickness,     endurance,
          strength, inactive, o.subPattern});
+    db.Execute("INSERT INTO PlayerStats (Id) VALUES (?)", {id});
     return id;
 }
 
@@ -142,6 +143,7 @@ inline std::vector<int> AddSchool(Database& db, Random& rng, const std::string& 
             "INSERT INTO Team (SchoolName, Conference, Prestige, TeamRating) VALUES "
             "(?, 'Test', 50, ?)",
             {school, o.teamRating});
+    db.Execute("INSERT INTO TeamStats (SchoolName) VALUES (?)", {school});
     std::vector<int> ids;
     for (int i = 0; i < o.players; ++i) {
         const int position = i % 5 + 1;

@@ -15,9 +15,9 @@ std::vector<RecordedLine> PlayRecorded(World& w, std::uint64_t seed, GameSetup s
     static std::unique_ptr<MatchEngine> last;
     last = std::make_unique<MatchEngine>(w.game().Rng, std::move(setup));
     LineRecorder recorder;
-    last->SetSink(&recorder);
+    last->AddSink(&recorder);
     last->PlayToEnd();
-    last->SetSink(nullptr);
+    last->RemoveSink(&recorder);
     if (keep) *keep = last.get();
     return recorder.lines;
 }
@@ -229,7 +229,7 @@ TEST(GameLoop, ALiveGameWaitsForStartAndForTheEndOfATimeout) {
     setup.UserSchool = w.schools[0];
     MatchEngine e(w.game().Rng, setup, /*coachLive=*/true);
     LineRecorder recorder;
-    e.SetSink(&recorder);
+    e.AddSink(&recorder);
     EXPECT_EQ(e.Step(), StepStatus::Held);
     EXPECT_TRUE(recorder.lines.empty());
     e.GameRunning = 1;

@@ -1,0 +1,45 @@
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/PlayByPlay.h"
+
+// The play-by-play of a game as the game log stores it.
+
+// A line of the period buffer: the period, the clock and the shot clock, the
+// player and the text as the kind composes them, and from column 97 the score. A
+// line too long for its column is cut, never dropped. Substitution lines carry no
+// clock and no score.
+std::string FormatPlayByPlayLine(const PlayLine& line);
+
+// The heading of a period block: "Time/ShotClock", "Action", and the schools.
+std::string PeriodHeading(const std::string& home, const std::string& away);
+
+// Writes a game's log period by period: the header when the game starts (an old
+// file of the name is replaced), then each period's lines with their heading and
+// an empty line, written out at the period's end. A period without lines adds
+// nothing.
+class GameLogWriter : public PlayByPlaySink {
+public:
+    GameLogWriter(std::filesystem::path file, std::string home, std::string away);
+    void OnPeriodStart(int period) override;
+    void OnLine(const PlayLine& line) override;
+    void OnPeriodEnd(int period) override;
+    // Removes the file (a game that was not played leaves no log).
+    void Discard();
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    void Write(const std::string& text);
+
+    std::filesystem::path file_;
+    std::ofstream out_;
+    std::string home_, away_;
+    std::string period_;  // the period's lines, each ended
+};
+
+// Builds a file name part from a number: the only kind of text that goes into the
+// name of a game's files.
+std::string GameFileName(const char* stem, int gameNo, int slot);

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "EngineTestSupport.h"
+#include "engine/BoxScore.h"
+#include "engine/DayResults.h"
+#include "engine/DebugDump.h"
+#include "engine/GameLog.h"
+
+using namespace engine_test;
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+const std::filesystem::path kGolden =
+    std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/engine/golden/Box-seed42.txt";
+
+}  // namespace
+
+// The box score of one seeded game, byte for byte. A change to the engine's play or
+// to the layout shows here; regenerate the file only for an intended change.
+TEST(Outputs, TheBoxScoreOfASeededGameMatchesItsGoldenFile) {
+    World w(42);
+    w.game().Rng.Pin(42);
+    DayResults day;
+    RunEngineArgs args;
+    args.Home = w.schools[0];
+    args.Away = w.schools[1];
+    args.GameNo = 17;
+    args.Slot = 3;
+    ASSERT_TRUE(RunEngine(w.game(), day, args));
+    const std::string text = ReadFile(args.BoxScorePath);
+    if (std::getenv("KORVANE_WRITE_GOLDEN")) std::ofstream(kGolden, std::ios::binary) << text;
+    EXPECT_EQ(text, ReadFile(kGolden));
+}
+
+TEST(Outputs, TheBoxScoreStandsInItsColumns) {
+    World w(9);
+    MatchEngine e(w.game().Rng, w.Setup());
+    e.PlayToEnd();
+    const auto lines = Lines(BoxScoreText(e));
+    ASSERT_EQ(lines.size(), 37u);
+    EXPECT_EQ(lines[0], w.schools[0] + " Score: " + std::to_string(e.HomeGameScore()));
+    EXPECT_EQ(lines[1], w.schools[1] + " Score: " + std::to_string(e.AwayGameScore()));
+    for (int first : {3, 20}) {
+        EXPECT_EQ(lines[first], kBoxScoreHeading);
+        EXPECT_EQ(lines[first + 1], kBoxScoreLongRule);
+        EXPECT_EQ(lines[first + 14], kBoxScoreShortRule);
+    }
+    EXPECT_TRUE(lines[19].empty());
+    EXPECT_TRUE(lines[36].empty());
+    // A player row: each figure read back from its columns (1-based starts).
+    const SideState& home = e.Team(kHome);
+    const std::string& row = lines[5];
+    const GameStatLine& l = home.Stats[1];
+    auto field = [&row](size_t from, size_t to) {
+        std::string f = row.substr(from - 1, to - from + 1);
+        return f.substr(0, f.find(' '));
+    };
+    EXPECT_EQ(field(1, 16), home.Roster[1].AbbrName.substr(0, home.Roster[1].AbbrName.find(' ')));
+    EXPECT_EQ(field(26, 31), std::to_string(l.ShotsMade));
+    EXPECT_EQ(field(32, 37), std::to_string(l.Shots));
+    EXPECT_EQ(field(44, 47), std::to_string(l.FTMade));
+    EXPECT_EQ(field(60, 66), std::to_string(l.OffRebounds));
+    EXPECT_EQ(field(86, 89), std::to_string(l.PlusMinus));
+    EXPECT_EQ(row.substr(89), std::to_string(l.Points));
+    // The totals row: the school filled to 20, about 200 minutes, the margin.
+    const std::string& totals = lines[18];
+    EXPECT_EQ(totals.substr(0, 20).find(w.schools[0]), 0u);
+    EXPECT_EQ(std::stoi(totals.substr(20, 5)), 200 + 25 * (e.Period() - 2));
+    EXPECT_EQ(std::stoi(totals.substr(85, 4)), e.HomeGameScore() - e.AwayGameScore());
+}
+
+TEST(Outputs, ANameLongerThanItsFieldIsCut) {
+    World w(9);
+    GameSetup setup = w.Setup();
+    setup.Teams[kHome].Players[0].AbbrName = "Bartholomew-Smythe Jr.";
+    setup.Teams[kHome].School = "The Extraordinarily Long School";
+    MatchEngine e(w.game().Rng, setup);
+    e.PlayToEnd();
+    const auto lines = Lines(BoxScoreText(e));
+    EXPECT_EQ(lines[5].substr(0, 16), "Bartholomew-Smyt");
+    EXPECT_EQ(lines[5].substr(16, 4), "PG  ");
+    EXPECT_EQ(lines[18].substr(0, 20), "The Extraordinarily ");
+    EXPECT_NE(lines[18][20], ' ') << "the minutes still start at column 21";
+}
+
+TEST(Outputs, TheGameLogHoldsEveryLineWithTheScoreInItsColumn) {
+    World w(13);
+    const auto file = w.game().File("log") / "GameLog1-1.txt";
+    std::filesystem::create_directories(file.parent_path());
+    MatchEngine e(w.game().Rng, w.Setup());
+    GameLogWriter log(file, w.schools[0], w.schools[1]);
+    LineRecorder recorder;
+    e.AddSink(&log);
+    e.AddSink(&recorder);
+    e.PlayToEnd();
+
+    const auto lines = Lines(ReadFile(file));
+    ASSERT_GT(lines.size(), 300u);
+    EXPECT_EQ(lines[0], w.schools[1] + " at " + w.schools[0]);
+    EXPECT_EQ(lines[1], "");
+    std::vector<std::string> stored;
+    int headings = 0;
+    for (size_t i = 2; i < lines.size(); ++i) {
+        if (lines[i].rfind("Time/ShotClock", 0) == 0) {
+            ++headings;
+            EXPECT_EQ(lines[i], PeriodHeading(w.schools[0], w.schools[1]));
+            EXPECT_TRUE(lines[i - 1].empty()) << "each block ends with one empty line";
+        } else if (!lines[i].empty()) {
+            stored.push_back(lines[i]);
+        }
+    }
+    EXPECT_EQ(headings, e.Period());
+    ASSERT_EQ(stored.size(), recorder.lines.size());
+    for (size_t i = 0; i < stored.size(); ++i) {
+        const RecordedLine& r = recorder.lines[i];
+        if (r.kind == LineKind::Substitution) {
+            EXPECT_EQ(stored[i], r.text);
+            continue;
+        }
+        const std::string score = std::to_string(r.homeScore) + " - " + std::to_string(r.awayScore);
+        ASSERT_GE(stored[i].size(), 96u);
+        EXPECT_EQ(stored[i].substr(96), score) << stored[i];
+        EXPECT_EQ(stored[i].rfind(std::to_string(r.period) + " - ", 0), 0u);
+    }
+}
+
+TEST(Outputs, APlayByPlayLineTooLongIsCutNotDropped) {
+    PlayLine line;
+    line.Kind = LineKind::Offense;
+    line.Player = "A. Player";
+    const std::string text(120, 'x');
+    line.Text = text;
+    line.Period = 2;
+    line.GameClock = 65;
+    line.ShotClock = 7;
+    line.HomeScore = 71;
+    line.AwayScore = 69;
+    const std::string s = FormatPlayByPlayLine(line);
+    EXPECT_EQ(s.substr(0, 16), "2 - 01:05 - 07: ");
+    EXPECT_EQ(s.size(), 96u + 7u);
+    EXPECT_EQ(s.substr(96), "71 - 69");
+    line.Kind = LineKind::Pass;
+    line.Text = "P. 4 fires a hard pass to";
+    EXPECT_EQ(FormatPlayByPlayLine(line).substr(16, 35), "P. 4 fires a hard pass to A. Player");
+}
+
+TEST(Outputs, ANoneGameLogLeavesNoFileAndAFailedGameLeavesNone) {
+    World w(13);
+    DayResults day;
+    RunEngineArgs args;
+    args.Home = w.schools[0];
+    args.Away = w.schools[1];
+    args.GameNo = 5;
+    ASSERT_TRUE(RunEngine(w.game(), day, args));
+    EXPECT_FALSE(std::filesystem::exists(w.game().File("log") / "GameLog5-0.txt"));
+    EXPECT_TRUE(std::filesystem::exists(args.BoxScorePath));
+
+    w.db().Execute("UPDATE Player SET AvoidInjury = -20000");
+    w.db().Execute("DELETE FROM InjuryList");
+    RunEngineArgs failing;
+    failing.Home = w.schools[2];
+    failing.Away = w.schools[3];
+    failing.GameNo = 6;
+    failing.GameLogPath = "";
+    EXPECT_FALSE(RunEngine(w.game(), day, failing));
+    EXPECT_FALSE(std::filesystem::exists(w.game().File("log") / "GameLog6-0.txt"));
+    EXPECT_FALSE(std::filesystem::exists(w.game().File("log") / "Box6-0.txt"));
+}
+
+TEST(Outputs, TheDebugDumpShowsEverySidesPlaces) {
+    World w(13);
+    MatchEngine e(w.game().Rng, w.Setup());
+    for (int i = 0; i < 40; ++i) e.Step();
+    const auto file = WriteDebugFile(w.game(), e, 9, 2);
+    EXPECT_EQ(file.filename().string(), "Debug9-2-" + std::to_string(e.GameClock()) + ".txt");
+    EXPECT_EQ(w.t.ui.LastMessage(), "The Debug file " + file.string() + " has been created.");
+    const auto lines = Lines(ReadFile(file));
+    EXPECT_EQ(lines[2], "Half: 1, Time: " + std::to_string(e.GameClock()));
+    EXPECT_EQ(lines[4], w.schools[0] + " Starters");
+    // Starters, reserves, deep bench and lines of both sides.
+    EXPECT_EQ(lines.size(), 4u + 2 * (1 + 5 + 1 + 1 + 10 + 1 + 1 + 8 + 1 + 1 + 12) + 2);
+    EXPECT_EQ(lines.back().rfind("ID: ", 0), 0u);
+}
