@@ -1,38 +1,39 @@
-// The match engine alone: games per second between rosters of the template's
-// league, and a calibration report of what the games look like on average.
+// The match engine: games per second between the real rosters of a career made
+// from the template (the engine alone, and a day's batch with every output), and a
+// calibration report of what the games look like on average.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 #include "engine/DayResults.h"
-#include "engine/EngineTestWorld.h"
 #include "engine/GameLoader.h"
 #include "engine/MatchEngine.h"
 #include "engine/PostGameStats.h"
 #include "engine/RunEngine.h"
 #include "engine/SeasonStatsStore.h"
-#include "support/TestGame.h"
+#include "platform/db/Database.h"
+#include "support/CareerFixture.h"
 
 namespace {
 
-// The schools of the template's first league, loaded once.
+// The league schools of a career made from the shipped template, with their real
+// rosters and staff; the pairings of the first twenty loaded once.
 struct League {
-    League() : t(2024) {
-        schools = engine_test::TemplateSchools(t.db(), "ACC");
-        int nextId = 1;
-        Transaction tx(t.db());
-        for (const auto& s : schools) engine_test::AddSchool(t.db(), t.game->Rng, s, nextId);
-        tx.Commit();
-        for (size_t h = 0; h < schools.size(); ++h)
-            for (size_t a = 0; a < schools.size(); ++a) {
+    League() : career(2024) {
+        career.game->Db().ForEach("SELECT SchoolName FROM Team ORDER BY rowid", {},
+                                  [&](const RowView& r) { schools.push_back(r[0].AsText()); });
+        const size_t paired = std::min<size_t>(schools.size(), 20);
+        for (size_t h = 0; h < paired; ++h)
+            for (size_t a = 0; a < paired; ++a) {
                 if (h == a) continue;
                 GameSetup setup;
-                LoadGameSetup(*t.game, schools[h], schools[a], 0, setup);
+                LoadGameSetup(*career.game, schools[h], schools[a], 0, setup);
                 setups.push_back(std::move(setup));
             }
     }
-    TestGame t;
+    CareerGame career;
     std::vector<std::string> schools;
     std::vector<GameSetup> setups;
 };
@@ -46,7 +47,7 @@ void BM_EngineGames(benchmark::State& state) {
     League& league = TheLeague();
     size_t i = 0;
     for (auto _ : state) {
-        MatchEngine engine(league.t.game->Rng, league.setups[i++ % league.setups.size()]);
+        MatchEngine engine(league.career.game->Rng, league.setups[i++ % league.setups.size()]);
         engine.PlayToEnd();
         benchmark::DoNotOptimize(engine.HomeGameScore());
     }
@@ -64,7 +65,7 @@ void BM_CalibrationReport(benchmark::State& state) {
         double orb = 0, drb = 0, tov = 0, stl = 0, blk = 0, pf = 0, ast = 0;
         int overtime = 0, homeWins = 0;
         for (int g = 0; g < games; ++g) {
-            MatchEngine engine(league.t.game->Rng, league.setups[g % league.setups.size()]);
+            MatchEngine engine(league.career.game->Rng, league.setups[g % league.setups.size()]);
             engine.PlayToEnd();
             for (int side : {kHome, kAway}) {
                 const GameStatLine& t = engine.Team(side).Stats[kTotalsLine];
@@ -110,7 +111,7 @@ BENCHMARK(BM_CalibrationReport)->Arg(5000)->Iterations(1)->Unit(benchmark::kMill
 // one transaction.
 void BM_GamesWithAllOutputs(benchmark::State& state) {
     League& league = TheLeague();
-    Game& game = *league.t.game;
+    Game& game = *league.career.game;
     LoadPlayerStats(game);
     const int batch = static_cast<int>(state.range(0));
     const int n = static_cast<int>(league.schools.size());

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/MatchEngine.h"
+#include "people/Positions.h"
 #include "platform/Numeric.h"
 
 namespace {

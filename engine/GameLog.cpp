@@ -1,5 +1,6 @@
 #include "engine/GameLog.h"
 
+#include <charconv>
 #include <fstream>
 #include <stdexcept>
 
@@ -8,9 +9,15 @@ namespace {
 // The score stands from this column on.
 constexpr size_t kScoreColumn = 97;
 
+void Number(std::string& out, int value) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
 void TwoDigits(std::string& out, int value) {
     if (value < 10) out += '0';
-    out += std::to_string(value);
+    Number(out, value);
 }
 
 void FormatInto(std::string& s, const PlayLine& l) {
@@ -19,7 +26,7 @@ void FormatInto(std::string& s, const PlayLine& l) {
         return;
     }
     const size_t start = s.size();
-    s += std::to_string(l.Period);
+    Number(s, l.Period);
     s += " - ";
     TwoDigits(s, l.GameClock / 60);
     s += ':';
@@ -44,9 +51,9 @@ void FormatInto(std::string& s, const PlayLine& l) {
     }
     // Spaces up to the score's column; a longer line is cut there.
     s.resize(start + kScoreColumn - 1, ' ');
-    s += std::to_string(l.HomeScore);
+    Number(s, l.HomeScore);
     s += " - ";
-    s += std::to_string(l.AwayScore);
+    Number(s, l.AwayScore);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/DayResults.h"
+#include "support/CareerFixture.h"
 
 using namespace engine_test;
 
@@ -257,4 +258,35 @@ TEST(GameLoop, ALiveGameWaitsForStartAndForTheEndOfATimeout) {
     e.CoachLive = 0;
     e.PlayToEnd();
     ExpectTotalsAddUp(e);
+}
+
+// Games between the league schools of a career made from the shipped template, with
+// the rosters and staff the career gave them.
+TEST(GameLoop, CareerGamesAreReproducibleAndAddUp) {
+    CareerGame career(77);
+    Game& game = *career.game;
+    std::vector<std::string> schools;
+    game.Db().ForEach("SELECT SchoolName FROM Team ORDER BY rowid", {},
+                      [&](const RowView& r) { schools.push_back(r[0].AsText()); });
+    ASSERT_GE(schools.size(), 40u);
+    const int n = static_cast<int>(schools.size());
+    for (int g = 0; g < 60; ++g) {
+        GameSetup setup;
+        ASSERT_TRUE(
+            LoadGameSetup(game, schools[(g * 7) % n], schools[(g * 7 + 1 + g / n) % n], 0, setup))
+            << career.ui.LastMessage();
+        game.Rng.Pin(1000 + g);
+        MatchEngine first(game.Rng, setup);
+        LineRecorder a;
+        first.AddSink(&a);
+        first.PlayToEnd();
+        ExpectTotalsAddUp(first);
+        game.Rng.Pin(1000 + g);
+        MatchEngine again(game.Rng, setup);
+        LineRecorder b;
+        again.AddSink(&b);
+        again.PlayToEnd();
+        ASSERT_EQ(a.lines, b.lines) << "game " << g;
+        if (HasFailure()) return;
+    }
 }
