@@ -139,6 +139,14 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChar
             log = std::make_unique<GameLogWriter>(args.GameLogPath, args.Home, args.Away);
             engine->AddSink(log.get());
         }
+        if (args.CoachLive == 1) {
+            // The player's changes to the depth charts and tactics at halftime count.
+            engine->HalftimeReload = [&game](MatchEngine& e) {
+                for (int side : {kHome, kAway})
+                    e.SetDepthChartAndStrategy(
+                        side, LoadDepthChartAndStrategy(game.Db(), e.Team(side).School));
+            };
+        }
         if (args.CoachLive == 1 && args.Live)
             args.Live->Play(game, *engine);
         else

@@ -290,3 +290,26 @@ TEST(GameLoop, CareerGamesAreReproducibleAndAddUp) {
         if (HasFailure()) return;
     }
 }
+
+TEST(GameLoop, ALiveGameReloadsChartsAndWaitsAtHalftime) {
+    World w;
+    MatchEngine e(w.game().Rng, w.Setup(), /*coachLive=*/true);
+    int reloads = 0;
+    e.HalftimeReload = [&reloads](MatchEngine&) { ++reloads; };
+    LineRecorder recorder;
+    e.AddSink(&recorder);
+    e.GameRunning = 1;
+    while (e.GameRunning == 1 && e.Step() != StepStatus::Finished) {
+    }
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(e.Period(), 1);
+    ASSERT_FALSE(recorder.lines.empty());
+    EXPECT_EQ(recorder.lines.back().kind, LineKind::Halftime);
+    EXPECT_EQ(e.Step(), StepStatus::Held);
+    for (int slot = 1; slot <= 5; ++slot)
+        EXPECT_EQ(e.Team(kHome).OnFloor[slot].Id, e.Team(kHome).DepthChart[slot])
+            << "the starters are back for the second half";
+    e.GameRunning = 1;
+    e.PlayToEnd();
+    EXPECT_EQ(reloads, 1);
+}
