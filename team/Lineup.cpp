@@ -71,6 +71,11 @@ bool IsStarter(const DepthBuild& b, int id) {
            b.DepthStarterSlots.end();
 }
 
+// The position a bench slot (an index of DepthBenchSlots) is for.
+int PositionOfBenchSlot(int slot) {
+    return slot % kPositionCount + 1;
+}
+
 // True when the player is listed at that position already, at any string.
 bool HoldsPosition(const DepthBuild& b, int id, int position) {
     const int q = position - 1;
@@ -196,7 +201,6 @@ bool MatchWithinLimit(const std::vector<DepthCandidate>& list, DepthBuild& b,
     const int sink = firstSlot + static_cast<int>(open.size());
     const int nodes = sink + 1;
     std::vector<std::vector<int>> cap(nodes, std::vector<int>(nodes, 0));
-    const auto positionOf = [](int slot) { return slot % kPositionCount + 1; };
     for (int row = 0; row < n; ++row) {
         cap[source][firstPlayer + row] = std::max(0, limit - b.DepthSpotCounts[row]);
         for (int q = 0; q < kPositionCount; ++q) {
@@ -204,7 +208,8 @@ bool MatchWithinLimit(const std::vector<DepthCandidate>& list, DepthBuild& b,
             const int unit = firstUnit + row * kPositionCount + q;
             cap[firstPlayer + row][unit] = 1;
             for (std::size_t k = 0; k < open.size(); ++k)
-                if (positionOf(open[k]) == q + 1) cap[unit][firstSlot + static_cast<int>(k)] = 1;
+                if (PositionOfBenchSlot(open[k]) == q + 1)
+                    cap[unit][firstSlot + static_cast<int>(k)] = 1;
         }
     }
     for (std::size_t k = 0; k < open.size(); ++k) cap[firstSlot + static_cast<int>(k)][sink] = 1;
@@ -254,14 +259,13 @@ void LastFill(const std::vector<DepthCandidate>& list, DepthBuild& b) {
     std::vector<int> open;
     for (int s = 0; s < kBenchSlotCount; ++s)
         if (b.DepthBenchSlots[s] == 0) open.push_back(s);
-    const auto positionOf = [](int slot) { return slot % kPositionCount + 1; };
 
     // Each player with a spot to spare takes the first open slot of a position
     // where he is not listed yet.
     for (int row = 0; row < static_cast<int>(list.size()) && b.BenchSlotsLeft > 0; ++row) {
         if (b.DepthSpotCounts[row] >= kMaxSpots) continue;
         for (int s : open) {
-            if (b.DepthBenchSlots[s] != 0 || HoldsPosition(b, list[row].Id, positionOf(s)))
+            if (b.DepthBenchSlots[s] != 0 || HoldsPosition(b, list[row].Id, PositionOfBenchSlot(s)))
                 continue;
             PlaceBench(b, row, list[row].Id, s);
             break;
