@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/SeasonStatsStore.h"
 #include "league/LongJob.h"
 #include "league/NewLeague.h"
 #include "league/ResetDatabase.h"
@@ -89,8 +90,10 @@ bool SaveCareer(Game& game) {
     StartProgress(game, ProgressWindow::Message, "Saving Game", 3000);
     game.Ui.UnloadGameForms();
     game.Ui.Yield();
-    // In "Season" and "Season Over" the players' statistics live in memory: the season
-    // statistics store writes them to the database here, before the file is saved.
+    // In "Season" and "Season Over" the players' statistics live in memory: they reach
+    // the database before the file is saved.
+    if (game.CurrentStage == stage::kSeason || game.CurrentStage == stage::kSeasonOver)
+        SavePlayerStats(game);
     const SaveOutcome outcome = SaveGameTo(game, path);
     FinishProgress(game, ProgressWindow::Message);
     HideProgress(game, ProgressWindow::Message);

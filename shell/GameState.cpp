@@ -1,5 +1,6 @@
 #include "shell/GameState.h"
 
+#include "engine/SeasonStatsStore.h"
 #include "platform/Game.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Progress.h"
@@ -98,8 +99,8 @@ RefreshResult RefreshGameState(Game& game) {
     game.RecruitingPeriod = RecruitingPeriodOf(game.CurrentStage, game.CurrentWeek);
     game.Ui.SetCaption(MainCaption(game.RecruitingPeriod));
 
-    // The season statistics store reads the players' statistics back into memory here
-    // (they live in memory during the season).
+    // The players' season statistics live in memory while the career runs.
+    LoadPlayerStats(game);
 
     ApplyMenuState(game,
                    ComputeMenuState({CareerFound::Open, game.CurrentStage, game.CurrentWeek}));

@@ -200,3 +200,30 @@ TEST(SaveFileName, AddsTheExtensionOnlyWhenMissing) {
     EXPECT_EQ(SaveFileName("a/career.Zqv"), "a/career.Zqv");
     EXPECT_EQ(SaveFileName("a/career.2003"), "a/career.2003.ZQV");
 }
+
+TEST(SaveCareer, WritesTheSeasonStatisticsFirstOnlyWhileTheSeasonRuns) {
+    struct Case {
+        const char* stage;
+        int savedPoints;
+    };
+    for (const Case c : {Case{stage::kSeason, 30}, Case{stage::kSeasonOver, 30},
+                         Case{stage::kPostTraining, 10}, Case{stage::kEndSeason, 10}}) {
+        TestGame t;
+        WriteCareer(t.db(), "Ridgecrest", "Ridgecrest", "Big Ten", 2, c.stage, 21);
+        t.db().Execute(
+            "INSERT INTO Player (Id, Name, Team, PlayerPosition) VALUES (1, 'Ty Moss', "
+            "'Ridgecrest', 1)");
+        t.db().Execute("INSERT INTO PlayerStats (Id, Points, Games) VALUES (1, 10, 1)");
+        ASSERT_EQ(RefreshGameState(*t.game), RefreshResult::Open);
+        SeasonTeamStats* team = t.game->SeasonPlayerStats.FindSchool("Ridgecrest");
+        ASSERT_NE(team, nullptr);
+        ASSERT_NE(team->FindPlayer(1), nullptr);
+        team->FindPlayer(1)->Points = 30;  // a game played since the last save
+
+        t.ui.files.push_back(t.game->File(paths::kSaveGameFolder) / "stats");
+        ASSERT_TRUE(SaveCareer(*t.game));
+        EXPECT_EQ(t.db().Scalar("SELECT Points FROM PlayerStats WHERE Id = 1").AsInt(),
+                  c.savedPoints)
+            << c.stage;
+    }
+}
