@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFont>
 
 #include "platform/Game.h"
 #include "platform/ui/UiServices.h"
@@ -10,6 +11,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(
         kApplicationTitle.data(), static_cast<qsizetype>(kApplicationTitle.size())));
+    // Every window is laid out in twips for the classic 8-point dialog font; a larger
+    // desktop default would cut the grids' captions and the buttons' words.
+    QFont font = QApplication::font();
+    font.setPointSize(8);
+    QApplication::setFont(font);
     QtUi ui;
     Game game(QCoreApplication::applicationDirPath().toStdString(), ui);
     frmMDI mdi(game, ui);
