@@ -9,22 +9,6 @@
 
 namespace {
 
-// The position's two letters; any other code is a center.
-std::string PositionName(int code) {
-    switch (code) {
-        case 1:
-            return "PG";
-        case 2:
-            return "SG";
-        case 3:
-            return "SF";
-        case 4:
-            return "PF";
-        default:
-            return "C";
-    }
-}
-
 // A field filled with spaces to its width; a text longer than its field is cut so
 // that the columns after it never move.
 void Field(std::string& row, const std::string& text, size_t width) {

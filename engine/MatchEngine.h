@@ -127,6 +127,8 @@ public:
     int ShotClock() const { return shotClock_; }
     int BallSide() const { return ballSide_; }
     int BallHandlerSlot() const { return ballHandlerSlot_; }
+    // The defender whose foul is being booked; 0 between actions.
+    int FoulerSlot() const { return foulerSlot_; }
     int HomeGameScore() const { return sides_[kHome].Score; }
     int AwayGameScore() const { return sides_[kAway].Score; }
     int PossessionArrowSide() const { return possessionArrowSide_; }

@@ -313,3 +313,16 @@ TEST(GameLoop, ALiveGameReloadsChartsAndWaitsAtHalftime) {
     e.PlayToEnd();
     EXPECT_EQ(reloads, 1);
 }
+
+// A foul drawn in the half-court set that the same set turns into a turnover is
+// dropped with the set: a fouler left standing would make the next shot, by either
+// side, a shooting foul.
+TEST(GameLoop, NoFoulOutlivesTheActionThatDrewIt) {
+    World w(17);
+    for (int g = 0; g < 30; ++g) {
+        MatchEngine e(w.game().Rng, w.Setup(g % 4, 4 + g % 4));
+        while (e.Step() != StepStatus::Finished)
+            ASSERT_EQ(e.FoulerSlot(), 0)
+                << "game " << g << " period " << e.Period() << " clock " << e.GameClock();
+    }
+}

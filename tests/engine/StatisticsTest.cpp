@@ -310,3 +310,48 @@ TEST(Statistics, TheCareerFoldAddsSeasonsAndKeepsAYearRow) {
                   .AsInt(),
               2);
 }
+
+TEST(Statistics, MinutesRoundHalvesToEvenAndASaturdayAveragesTheWeek) {
+    World w(40);
+    LoadPlayerStats(w.game());
+    SeasonTeamStats* team = w.game().SeasonPlayerStats.FindSchool(w.schools[0]);
+    ASSERT_NE(team, nullptr);
+    const SeasonStatLine* sf = nullptr;
+    for (const SeasonStatLine& s : team->Players)
+        if (s.Id != 0 && s.PlayerPosition == 3 && !sf) sf = &s;
+    ASSERT_NE(sf, nullptr);
+    auto play = [&](const char* dayName, int seconds, int points, int assists) {
+        w.game().CurrentDayName = dayName;
+        DayResults day;
+        DayGameResult& r = day.Game(1);
+        r.Played = true;
+        r.HomeTotals.Name = w.schools[0];
+        r.AwayTotals.Name = w.schools[1];
+        GameStatLine& g = day.Players(1).Home[1];
+        g.Id = sf->Id;
+        g.SecondsPlayed = seconds;
+        g.Points = points;
+        g.Assists = assists;
+        AccumulatePlayerGameStats(w.game(), day, 1);
+    };
+    struct Case {
+        int seconds, minutes;
+    };
+    for (const Case c : {Case{30, 0}, Case{90, 2}, Case{150, 2}, Case{210, 4}}) {
+        const int before = sf->Minutes;
+        play("Friday", c.seconds, 10, 2);
+        EXPECT_EQ(sf->Minutes - before, c.minutes) << c.seconds << " seconds";
+    }
+    EXPECT_EQ(sf->Games, 4);
+    EXPECT_DOUBLE_EQ(sf->PPG, 10);
+
+    // A Thursday game replaces the week's figures; Saturday's is averaged with them,
+    // and a small forward's week score then loses 20.
+    play("Thursday", 600, 10, 2);
+    EXPECT_DOUBLE_EQ(sf->WeekPPG, 10);
+    EXPECT_DOUBLE_EQ(sf->WeekScore, 13);
+    play("Saturday", 600, 20, 0);
+    EXPECT_DOUBLE_EQ(sf->WeekPPG, 15);
+    EXPECT_DOUBLE_EQ(sf->WeekAPG, 1);
+    EXPECT_DOUBLE_EQ(sf->WeekScore, (20 + 13) / 2.0 - 20);
+}

@@ -191,3 +191,72 @@ TEST(Stoppages, AFoulOutBringsInTheNextStringAtOnce) {
     // string stands in when he can.
     EXPECT_EQ(home.OnFloor[1].Id, home.DepthChart[11]);
 }
+
+TEST(Stoppages, EachPatternRestsAtItsOwnEnergyFloor) {
+    World w(4, Sturdy());
+    struct Case {
+        const char* pattern;
+        int period, clock, energy;
+        bool leaves;
+    };
+    const Case cases[] = {
+        // First half: "Less" rests below 1350, "Normal" below 1450, "More" below 1500.
+        {"Less", 1, 900, 1400, false},
+        {"Normal", 1, 900, 1400, true},
+        {"Normal", 1, 900, 1480, false},
+        {"More", 1, 900, 1480, true},
+        // The last five minutes: 900, 950 and 1100.
+        {"Less", 2, 200, 920, false},
+        {"Normal", 2, 200, 920, true},
+        {"Normal", 2, 200, 1000, false},
+        {"More", 2, 200, 1000, true},
+        // Overtime: 900, 900 and 1100.
+        {"Normal", 3, 200, 950, false},
+        {"More", 3, 200, 1050, true},
+        // A word the computer does not know: never rested.
+        {"Sometimes", 1, 900, 100, false},
+    };
+    for (const Case& c : cases) {
+        GameSetup setup = w.Setup();
+        for (GamePlayer& p : setup.Teams[kHome].Players) p.SubPattern = c.pattern;
+        MatchEngine e(w.game().Rng, setup);
+        e.SetUpSituation(c.period, c.clock, kAway, 1);
+        const int id = e.Team(kHome).OnFloor[3].Id;
+        e.Line(kHome, 3).Energy = c.energy;
+        e.CheckFoulsInjuriesAndSubs();
+        EXPECT_EQ(!OnFloor(e, kHome, id), c.leaves)
+            << c.pattern << " period " << c.period << " clock " << c.clock << " energy "
+            << c.energy;
+    }
+}
+
+TEST(Stoppages, ThePlayersOwnSideIsSubstitutedByHandInALiveGame) {
+    World w(4, Sturdy());
+    GameSetup setup = w.Setup();
+    setup.UserSchool = w.schools[0];
+    MatchEngine e(w.game().Rng, setup, /*coachLive=*/true);
+    e.SetUpSituation(1, 900, kAway, 1);
+    e.GameRunning = 1;
+    const SideState& home = e.Team(kHome);
+    const int fouledOut = home.OnFloor[3].Id;
+    const int tired = home.OnFloor[4].Id;
+    e.Line(kHome, 3).Fouls = 5;
+    e.Line(kHome, 4).Energy = 100;
+    e.CheckFoulsInjuriesAndSubs();
+    // The foul-out still brings in a replacement; the tired player waits for the coach.
+    EXPECT_FALSE(OnFloor(e, kHome, fouledOut));
+    EXPECT_NE(home.OnFloor[3].Id, 0);
+    EXPECT_TRUE(OnFloor(e, kHome, tired));
+    EXPECT_EQ(e.LineupChanged, 1);
+    const std::vector<EngineNotice> notices = e.TakeNotices();
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices[0].Kind, NoticeKind::Message);
+    EXPECT_EQ(notices[0].Text, "You had a player foul out, please sub in another player.");
+    EXPECT_EQ(e.Step(), StepStatus::Held) << "play holds until the coach confirms a lineup";
+
+    // With automatic substitutions the computer rests him.
+    e.LineupChanged = 0;
+    e.AutoSubstitutions = true;
+    e.CheckFoulsInjuriesAndSubs();
+    EXPECT_FALSE(OnFloor(e, kHome, tired));
+}
