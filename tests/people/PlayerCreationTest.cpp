@@ -10,6 +10,7 @@
 #include "people/PositionDraw.h"
 #include "people/Positions.h"
 #include "people/QualityWord.h"
+#include "platform/Random.h"
 #include "platform/db/Recordset.h"
 #include "support/TestGame.h"
 
@@ -90,6 +91,17 @@ TEST(PlayerCreation, PlayersOfOneBatchAreNotClones) {
     CreatePlayer(*w.game, "Kettlegate State", "South", 70, 10, 2, 2);
     EXPECT_EQ(w.Count("SELECT count(DISTINCT Id) FROM Player"), 10);
     EXPECT_GE(w.Count("SELECT count(*) FROM (SELECT DISTINCT Name, Overall, Endurance, "
+                      "AvoidInjury FROM Player)"),
+              10);
+}
+
+TEST(PlayerCreation, AClockSeededBatchIsNoCloneEither) {
+    // As in the game: nothing pinned, the routines re-seed "from the clock" before
+    // every player, all within one tick.
+    PeopleWorld w;
+    w.game->Rng = Random{};
+    CreatePlayer(*w.game, "Kettlegate State", "South", 70, 10, 2, 2);
+    EXPECT_EQ(w.Count("SELECT count(*) FROM (SELECT DISTINCT Name, Overall, Endurance, "
                       "AvoidInjury FROM Player)"),
               10);
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "PeopleTestUtil.h"
 #include "league/Config.h"
+#include "people/RatingModel.h"
 #include "people/Rosters.h"
+#include "people/StaffGeneration.h"
 #include "platform/db/Recordset.h"
 #include "support/TestGame.h"
 
@@ -59,6 +62,97 @@ TEST(Rosters, EveryLeagueSchoolGetsThirteenPlayers) {
         ExpectSoundRoster(w.db(), teams["SchoolName"].AsText(), "Player");
 }
 
+// True when some error the scout can make (c to m + c - 1, up or down) turns the
+// base into this letter.
+bool LetterWithinReach(const std::string& letter, double base, int margin, int c,
+                       bool potentialScale) {
+    for (int e = c; e <= margin + c - 1; ++e)
+        for (const double seen : {base + e, base - e})
+            if ((potentialScale ? PotentialLetter(seen) : GradeLetter(seen)) == letter) return true;
+    return false;
+}
+
+TEST(Rosters, EveryPlayerIsRatedAndScoutedByTheModel) {
+    PeopleWorld w;
+    CreateScouts(*w.game, 0);
+    CreateAllRosters(*w.game);
+    Recordset rs = w.db().Query(
+        "SELECT p.*, s.Potential AS ScoutPotential, s.Scoring AS ScoutScoring, "
+        "s.Defending AS ScoutDefending, s.Handling AS ScoutHandling, "
+        "s.Rebounding AS ScoutRebounding FROM Player p JOIN Scout s ON s.Team = p.Team");
+    ASSERT_EQ(rs.RecordCount(), w.Count("SELECT count(*) FROM Player"))
+        << "every school has exactly one head scout";
+    for (; !rs.Eof(); rs.MoveNext()) {
+        SCOPED_TRACE(rs["Id"].AsInt());
+        PlayerRecord r;
+        const auto i16 = [&](const char* c) { return static_cast<std::int16_t>(rs[c].AsInt()); };
+        r.PlayerPosition = i16("PlayerPosition");
+        r.Potential = i16("Potential");
+        r.Jumpshot = i16("Jumpshot");
+        r.InScoring = i16("InScoring");
+        r.ThreePoint = i16("ThreePoint");
+        r.PerrDefense = i16("PerrDefense");
+        r.PostDefense = i16("PostDefense");
+        r.DefReb = i16("DefReb");
+        r.OffReb = i16("OffReb");
+        r.Handling = i16("Handling");
+        r.Passing = i16("Passing");
+        r.Jumping = i16("Jumping");
+        r.Quickness = i16("Quickness");
+        r.Endurance = i16("Endurance");
+        r.Strength = i16("Strength");
+        r.Reach = i16("Reach");
+
+        // Derived ratings and Overall follow the stored (grown and capped) ratings.
+        PlayerRecord derived = r;
+        SetDerivedRatings(derived);
+        EXPECT_EQ(rs["ShotBlock"].AsInt(), derived.ShotBlock);
+        EXPECT_EQ(rs["Steal"].AsInt(), derived.Steal);
+        EXPECT_EQ(rs["OffRebounding"].AsInt(), derived.OffRebounding);
+        EXPECT_EQ(rs["DefRebounding"].AsInt(), derived.DefRebounding);
+        EXPECT_NEAR(rs["Overall"].AsDouble(), OverallRating(r), 1e-9);
+
+        // Each letter is one his own school's scout could give: the base seen
+        // through an error of his margin.
+        struct Check {
+            const char* column;
+            double base;
+            const char* scoutSkill;
+            bool potentialScale;
+        };
+        const Check checks[] = {
+            {"AthleticGrade",
+             AthleticComposite(r.PlayerPosition, r.Strength, r.Quickness, r.Jumping, r.Endurance),
+             "ScoutPotential", false},
+            {"ScoreGrade", double(r.InScoring), "ScoutScoring", false},
+            {"ShootingGrade", double(r.Jumpshot), "ScoutScoring", false},
+            {"OutsideShootGrade", double(r.ThreePoint), "ScoutScoring", false},
+            {"PerrDefenseGrade", (1.3 * r.PerrDefense + 0.7 * r.Quickness) / 2, "ScoutDefending",
+             false},
+            {"PostDefenseGrade", (0.3 * r.Strength + 1.2 * r.PostDefense) / 1.5, "ScoutDefending",
+             false},
+            {"HandlingGrade", double(r.Handling), "ScoutHandling", false},
+            {"PassingGrade", double(r.Passing), "ScoutHandling", false},
+            {"ReboundGrade", (r.OffReb + r.DefReb) / 2.0, "ScoutRebounding", false},
+            {"PotentialGrade", double(r.Potential), "ScoutPotential", true},
+        };
+        double lowest = 1e9, highest = -1e9;
+        for (const Check& c : checks) {
+            const int margin = ScoutErrorMargin(rs[c.scoutSkill].AsInt32());
+            const int offset = c.potentialScale ? 7 : 5;
+            EXPECT_TRUE(
+                LetterWithinReach(rs[c.column].AsText(), c.base, margin, offset, c.potentialScale))
+                << c.column << " " << rs[c.column].AsText() << " from " << c.base;
+            if (c.potentialScale) continue;
+            lowest = std::min(lowest, c.base - (margin + offset - 1));
+            highest = std::max(highest, c.base + (margin + offset - 1));
+        }
+        // ScoutOverall is a weighted mean of perceived values, so it lies among them.
+        EXPECT_GE(rs["ScoutOverall"].AsDouble(), lowest);
+        EXPECT_LE(rs["ScoutOverall"].AsDouble(), highest);
+    }
+}
+
 TEST(Rosters, AHighSchoolAndHomeTownComeFromTheSchoolsRegion) {
     PeopleWorld w;
     CreateTeamRoster(*w.game, "Kettlegate State", "South", 70);
@@ -76,6 +170,8 @@ TEST(Rosters, BackgroundSchoolsAreChampionsThenTheMostPrestigious) {
         "(SELECT Conference FROM League)");
     ASSERT_EQ(conferences, 22);
     EXPECT_EQ(w.Count("SELECT count(*) FROM ScrubTeam"), kMaxBackgroundTeams);
+    EXPECT_EQ(w.Count("SELECT count(DISTINCT SchoolName) FROM ScrubTeam"), kMaxBackgroundTeams)
+        << "a champion is never taken again for his prestige";
     EXPECT_EQ(w.Count("SELECT count(*) FROM ScrubTeam WHERE Winner = 1"), conferences);
     EXPECT_EQ(w.Count("SELECT count(DISTINCT Conference) FROM ScrubTeam WHERE Winner = 1"),
               conferences);

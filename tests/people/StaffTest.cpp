@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
+
 #include "PeopleTestUtil.h"
 #include "people/StaffGeneration.h"
 #include "platform/db/Recordset.h"
@@ -66,6 +70,101 @@ TEST(Staff, PrestigiousSchoolsDrawBetterPeople) {
     CreateTrainers(*low.game, 0);
     EXPECT_GT(low.Count("SELECT count(*) FROM Trainer WHERE Salary < 15"), 0);
     EXPECT_GT(low.Count("SELECT count(*) FROM Trainer WHERE Salary >= 25"), 0);
+}
+
+// The worst quality word a school's people can be drawn with, told by salary: "Exc"
+// and "Good" earn 20 or more, "Average" 15 to 24, "Poor" 10 to 19.
+enum class Worst { Good, Average, Poor };
+
+TEST(Staff, TheQualityBandTurnsAtItsPrestigeBounds) {
+    struct Case {
+        const char* kind;
+        int prestige;
+        Worst worst;
+    };
+    const Case cases[] = {
+        // Coaches: K 30 above 75, 40 above 65, 50 above 50, else 100.
+        {"Coach", 76, Worst::Good},
+        {"Coach", 75, Worst::Average},
+        {"Coach", 51, Worst::Average},
+        {"Coach", 50, Worst::Poor},
+        // Scouts: K 30, 40, 60, 100.
+        {"Scout", 76, Worst::Good},
+        {"Scout", 75, Worst::Average},
+        {"Scout", 51, Worst::Average},
+        {"Scout", 50, Worst::Poor},
+        // Trainers: K 40, 50, 60, 100, and an "Average" trainer from q 36 on.
+        {"Trainer", 76, Worst::Average},
+        {"Trainer", 51, Worst::Average},
+        {"Trainer", 50, Worst::Poor},
+    };
+    PeopleWorld w;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.prestige));
+        const std::string table = c.kind;
+        w.db().Execute("DELETE FROM " + table);
+        w.db().Execute("UPDATE Team SET Prestige = ?", {c.prestige});
+        if (table == "Coach") CreateCoaches(*w.game, 0);
+        if (table == "Scout") CreateScouts(*w.game, 0);
+        if (table == "Trainer") CreateTrainers(*w.game, 0);
+        const auto below = [&](int salary) {
+            return w.Count("SELECT count(*) FROM " + table + " WHERE Salary < ?", {salary});
+        };
+        EXPECT_EQ(below(20) > 0, c.worst != Worst::Good);
+        EXPECT_EQ(below(15) > 0, c.worst == Worst::Poor);
+    }
+}
+
+TEST(Staff, RatingsAndSalaryStayInTheRangesOfTheirWord) {
+    struct Range {
+        int lo, hi;
+    };
+    struct Case {
+        const char* word;
+        Range recruit, develop, game, scoutPotential, scoutSkill, espionage, trainer, salary;
+    };
+    const Case cases[] = {
+        {"Exc", {70, 99}, {65, 99}, {60, 99}, {75, 104}, {70, 104}, {70, 104}, {75, 104}, {25, 34}},
+        {"Good", {60, 99}, {55, 99}, {50, 99}, {60, 89}, {55, 89}, {55, 89}, {60, 89}, {20, 29}},
+        {"Average", {50, 84}, {50, 84}, {50, 84}, {45, 74}, {40, 69}, {40, 74}, {45, 74}, {15, 24}},
+        {"Poor", {50, 69}, {50, 74}, {45, 69}, {30, 49}, {25, 49}, {25, 49}, {30, 49}, {10, 19}},
+    };
+    TestGame t;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        // Every value seen, by the range it must fill exactly.
+        std::map<const Range*, std::pair<int, int>> seen;
+        const auto see = [&](const Range& range, int value) {
+            auto [it, fresh] = seen.try_emplace(&range, value, value);
+            it->second.first = std::min(it->second.first, value);
+            it->second.second = std::max(it->second.second, value);
+        };
+        for (int i = 0; i < 3000; ++i) {
+            CoachRecord coach;
+            SetCoachRatings(*t.game, c.word, coach);
+            see(c.recruit, coach.RecruitAbility);
+            for (int dev : {coach.PGDev, coach.SGDev, coach.SFDev, coach.PFDev, coach.CDev})
+                see(c.develop, dev);
+            see(c.game, coach.OffCoach);
+            see(c.game, coach.DefCoach);
+            see(c.salary, coach.Salary);
+            ScoutRecord scout;
+            SetScoutRatings(*t.game, c.word, scout);
+            see(c.scoutPotential, scout.Potential);
+            for (int skill : {scout.Scoring, scout.Defending, scout.Handling, scout.Rebounding})
+                see(c.scoutSkill, skill);
+            see(c.espionage, scout.Espionage);
+            see(c.salary, scout.Salary);
+            TrainerRecord trainer;
+            SetTrainerRatings(*t.game, c.word, trainer);
+            see(c.trainer, trainer.Ability);
+            see(c.salary, trainer.Salary);
+        }
+        for (const auto& [range, minMax] : seen) {
+            EXPECT_EQ(minMax.first, range->lo);
+            EXPECT_EQ(minMax.second, range->hi);
+        }
+    }
 }
 
 TEST(Staff, TheOffSeasonRefreshGivesTwoNewCandidatesAboveTheHighestId) {
