@@ -87,7 +87,7 @@ DepthChartResult Build(Game& game, const ChartTables& t, const std::string& scho
 
     // The player's own school is judged by what his scout sees; the list stays in
     // true Overall order.
-    const bool scouted = t.LeagueRules && school == game.UserSchool;
+    const bool scouted = t.LeagueRules && EqualsNoCase(school, game.UserSchool);
     std::vector<DepthCandidate> candidates;
     for (const auto& p : roster) {
         if (!CanPlay(p) || p.Id == inactive) continue;

@@ -108,7 +108,7 @@ void SetCPUTraining(Game& game) {
             }
         };
         for (const auto& school : schools) {
-            if (school == game.UserSchool) continue;
+            if (EqualsNoCase(school, game.UserSchool)) continue;
             planAll(db.Query(
                 "SELECT Id, PlayerPosition, Intelligence FROM Player WHERE Team = ? ORDER BY Id",
                 {school}));

@@ -17,7 +17,7 @@ using rows::PlayerSpec;
 // A school name with an apostrophe: it must travel as a value, never as SQL text.
 const std::string kSchool = "St. Mary's";
 
-PlayerSpec Spec(int position, double overall) {
+PlayerSpec Shape(int position, double overall) {
     PlayerSpec p;
     p.Position = position;
     p.Overall = overall;
@@ -36,7 +36,7 @@ protected:
     // A full roster, best first from 90 down by 3: ids 1..13, positions cycling.
     void AddRoster(int count = 13) {
         for (int i = 0; i < count; ++i)
-            InsertPlayer(db(), i + 1, kSchool, Spec(i % 5 + 1, 90 - 3 * i));
+            InsertPlayer(db(), i + 1, kSchool, Shape(i % 5 + 1, 90 - 3 * i));
     }
     int Marked() {
         return db()
@@ -188,7 +188,7 @@ TEST_F(DepthChartTest, PlayersOwnSchoolIsJudgedByHisScout) {
                   {4, 60, 60}, {5, 40, 75}, {1, 30, 30}};
     int id = 1;
     for (const auto& p : roster) {
-        PlayerSpec s = Spec(p.position, p.overall);
+        PlayerSpec s = Shape(p.position, p.overall);
         s.ScoutOverall = p.scout;
         if (id == 7) s.Health = "Sore Back";
         InsertPlayer(db(), id++, kSchool, s);
@@ -205,8 +205,8 @@ TEST_F(DepthChartTest, BackgroundWalkMovesOnInEveryCase) {
     db().Execute("INSERT INTO ScrubTeam (SchoolName, PG1) VALUES ('Kept Tech', 9)");
     db().Execute("INSERT INTO ScrubTeam (SchoolName) VALUES ('All Hurt')");
     for (int i = 0; i < 13; ++i) {
-        InsertScrubPlayer(db(), 100 + i, kSchool, Spec(i % 5 + 1, 80 - i));
-        PlayerSpec hurt = Spec(i % 5 + 1, 70);
+        InsertScrubPlayer(db(), 100 + i, kSchool, Shape(i % 5 + 1, 80 - i));
+        PlayerSpec hurt = Shape(i % 5 + 1, 70);
         hurt.Health = "Flu";
         InsertScrubPlayer(db(), 200 + i, "All Hurt", hurt);
     }
@@ -225,7 +225,7 @@ TEST_F(DepthChartTest, BackgroundWalkMovesOnInEveryCase) {
 
 TEST_F(DepthChartTest, BackgroundInjuredPlayerSitsOut) {
     for (int i = 0; i < 13; ++i) {
-        PlayerSpec p = Spec(i % 5 + 1, 80 - i);
+        PlayerSpec p = Shape(i % 5 + 1, 80 - i);
         if (i == 2 || i == 4) p.Health = "Flu";
         InsertScrubPlayer(db(), 100 + i, kSchool, p);
     }
