@@ -18,6 +18,7 @@ void ScriptedUi::ShowProgress(ProgressWindow window, std::string_view caption, i
     auto& p = Progress(window);
     p = {std::string(caption), maximum, 0, true};
     captions.emplace_back(caption);
+    maxima.push_back(maximum);
 }
 
 void ScriptedUi::SetProgressValue(ProgressWindow window, int value) {

@@ -29,6 +29,7 @@ public:
     std::vector<Shown> questions;
     std::vector<Shown> messages;
     std::vector<std::string> captions;  // every progress caption shown, in order
+    std::vector<int> maxima;            // the bar's maximum for each of those captions
     std::vector<std::filesystem::path> opened;
     ProgressState progress[2];
     int yields = 0;

@@ -178,12 +178,14 @@ TEST_P(NewCareer, MadeFromTheTemplateWithoutTheWindows) {
     ASSERT_FALSE(t.game->Inbox.empty());
     EXPECT_EQ(t.game->Inbox.back().Subject, "Final Offseason Tasks");
 
-    // The setup's captions, in order.
+    // The setup's captions, in order, each with its bar's range.
     const std::vector<std::string> captions(t.ui.captions.end() - 7, t.ui.captions.end());
     EXPECT_EQ(captions,
               (std::vector<std::string>{"Setting up Teams", "Creating Scouts", "Creating Coaches",
                                         "Creating Trainers", "Creating Players",
                                         "Creating Background Teams", "Finalizing Season Setup"}));
+    const std::vector<int> maxima(t.ui.maxima.end() - 6, t.ui.maxima.end());
+    EXPECT_EQ(maxima, (std::vector<int>{330, 540, 330, 1400, 1500, 5000}));
     EXPECT_FALSE(t.ui.Progress(ProgressWindow::Message).visible);
 }
 

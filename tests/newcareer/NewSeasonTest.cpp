@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/db/Recordset.h"
 #include "support/CareerFixture.h"
+#include "support/TestGame.h"
 
 namespace {
 
@@ -70,6 +71,109 @@ TEST(AssistantWelcome, PossibleEarlyLeaversAndTheSchoolsName) {
     EXPECT_TRUE(
         text.ends_with("so spend wisely!\r\n\r\nI will check back with you in a few "
                        "weeks. Good Luck!"));
+}
+
+// The whole text as the player reads it, for a school whose name holds a quote: four
+// seniors of whom one is redshirted, twelve players, two underclassmen above 72
+// (the lower Overall first), one at exactly 72 and a senior star who are not named.
+TEST(AssistantWelcome, WholeTextIsWrittenToTheNewsAndShown) {
+    TestGame t;
+    Game& game = *t.game;
+    Database& db = t.db();
+    game.UserSchool = "St. Mary's";
+    game.CurrentWeek = 1;
+    db.Execute("DELETE FROM Player");
+    db.Execute("DELETE FROM Messages");
+    struct Row {
+        const char* name;
+        const char* year;
+        double overall;
+        int redshirt;
+    };
+    const Row roster[] = {
+        {"Sen One", "Senior", 60, 0},   {"Sen Two", "Senior", 61, 0},
+        {"Sen Star", "Senior", 90, 0},  {"Sen Red", "Senior", 62, 1},
+        {"Bo High", "Junior", 80, 0},   {"Al Low", "Sophomore", 73, 0},
+        {"Edge Case", "Junior", 72, 0}, {"Fr One", "Freshman", 50, 0},
+        {"Fr Two", "Freshman", 51, 0},  {"So One", "Sophomore", 52, 0},
+        {"So Two", "Sophomore", 53, 0}, {"Ju One", "Junior", 54, 0},
+    };
+    int id = 0;
+    for (const Row& r : roster)
+        db.Execute(
+            "INSERT INTO Player (Id, Name, Team, PlayerYear, Overall, Redshirt, PlayerPosition) "
+            "VALUES (?, ?, ?, ?, ?, ?, 1)",
+            {++id, r.name, game.UserSchool, r.year, r.overall, r.redshirt});
+    // Another school's players count for nothing here.
+    db.Execute(
+        "INSERT INTO Player (Id, Name, Team, PlayerYear, Overall, Redshirt, PlayerPosition) "
+        "VALUES (99, 'Elsewhere', 'St. Marys', 'Junior', 95, 0, 1)");
+
+    WriteAssistantWelcome(game);
+
+    const std::string expected =
+        "Welcome to Korvane! I am your assistant coach.\r\n\r\nI will correlate all the informati"
+        "on gained from your coaches, scouts and trainers. I then will provide information on"
+        " your opponents, insight on the draft pool, clue you in on any rumors and provide ot"
+        "her pieces of information.\r\n\r\nFor all messages, I will send an email to your inbox l"
+        "ocated in the lower lefthand corner. Your inbox will always stay open. You can also "
+        "see all the archived messages by using News menu option.\r\n\r\nAlso, make sure you save"
+        " games before quitting. When you wish to resume the game later, simply select Load f"
+        "rom the File menu. You can also choose to autosave at the end of every season. This "
+        "choice can be made in the Dazurov Options selection found in File menu. If you want "
+        "to start a new game, select New from the File menu.\r\n\r\nThe first piece of informatio"
+        "n I have for you is to inform you of the number of scholarships you have.  As of rig"
+        "ht now, you have 4 scholarships to use for your recruits because of 3 graduating sen"
+        "iors and 1 open roster spot.\r\n\r\nI have also heard whisperings that some of the follo"
+        "wing players may leave early for the NBA:\r\nAl Low\r\nBo High\r\n\r\nNow, on to "
+        "business. F"
+        "irst, go and pick out your five recruits from the regional lists. Try to go after re"
+        "cruits that have St. Mary's as a top 1,2 or 3 team as well as guys that have skills "
+        "you feel will compliment our squad. If there are no suitable recruits that list you "
+        "as a top 1,2 or 3 school, look at recruits in your recruiting area as you will have "
+        "a better chance at landing them. Once you have selected your five recruits, go into "
+        "the View Team Recruits option from the Recruit menu. Here, you can rank your recruit"
+        "s in the order you prefer them and assign recruiting actions during each week. Weeks"
+        " are broken up into different periods with the type of period affecting what type of"
+        " recruiting action you can take. There are four different actions that you can take "
+        "on a recruit. They are setting up a campus visit, visiting the recruit yourself, sen"
+        "ding an assistant to visit, and calling the player. Each action will have a correspo"
+        "nding bid value associated with it. You choose the value, but remember that each bid"
+        " gets subtracted from your weekly number of points. There are also weekly and team m"
+        "aximums for certain actions. You can have no more than one campus visit, one head co"
+        "ach visit and two assistant visits in a given week. Finally, you only get one campus"
+        " visit and two head coach visits per scholarship, so use them wisely!\r\n\r\nWhen recrui"
+        "ting, keep a few things in mind. First, very good recruits may choose to go pro inst"
+        "ead of attending college. Also, recruits with poor grades may not be eligible to enr"
+        "oll. If a recruits GPA is under 2.0, he needs to pass an admittance exam given in we"
+        "ek 10. If he fails, the recruit will be ineligible to enroll in classes come the fal"
+        "l.\r\n\r\nThe total number of recruiting points are also variable from week to week. You"
+        " will receive more base points during the contact period than you will in an evaluat"
+        "ion or quiet period. Additionally, you will get bonus points for winning games and a"
+        "wards, as well as having players leave early for the NBA draft. You will lose points"
+        " for such actions as losing and having a player suspended.\r\nFinally, bear in mind th"
+        "at all scholarships must be assigned by the end of week 15.\r\n\r\nThe next task is to s"
+        "etup your lineup via the Team Roster screen option in the Management menu. Remember,"
+        " one player can be in no more than two positions on the depth chart. Also, do not fo"
+        "rget to choose an inactive player. It is usually best to choose a young guy with poo"
+        "r skills for this spot. When simming games, you can choose to coach your games by se"
+        "lected a check box next to the game. This will allow you to make second half adjustm"
+        "ents in both lineups and tactics.\r\n\r\nFinally, you can check out your coaching staff "
+        "by using the staff menu option. Consult the help file for more info on how the staff"
+        " influence the game. In a nutshell, coaches help you win games and develop players, "
+        "scouts give personnel information on recruits and your current players, while traine"
+        "rs impact how often your players get hurt. One thing to remember is that salary poin"
+        "ts for staff come out of your recruiting budget, so spend wisely!\r\n\r\nI will check ba"
+        "ck with you in a few weeks. Good Luck!";
+    Recordset news = db.Query("SELECT Type, Week, Message FROM Messages");
+    ASSERT_EQ(news.RecordCount(), 1);
+    EXPECT_EQ(news["Type"].AsText(), "Team");
+    EXPECT_EQ(news["Week"].AsInt(), 1);
+    EXPECT_EQ(news["Message"].AsText(), expected);
+    ASSERT_EQ(t.ui.assistantMessages.size(), 1u);
+    EXPECT_EQ(t.ui.assistantMessages[0].from, "Assistant Coach");
+    EXPECT_EQ(t.ui.assistantMessages[0].subject, "Season Instructions");
+    EXPECT_EQ(t.ui.assistantMessages[0].text, expected);
 }
 
 // Start Next Season's own steps, then the setup.
@@ -195,6 +299,7 @@ TEST(NewSeason, TheFirstSeasonOfANewCareer) {
                                                "Creating Schedule", "Ranking Teams",
                                                "Loading Players",   "Assessing CPU rosters"};
     EXPECT_EQ(c.ui.captions, captions);
+    EXPECT_EQ(c.ui.maxima, (std::vector<int>{400, 450, 30, 200, 3000, 300}));
     EXPECT_FALSE(c.ui.Progress(ProgressWindow::Message).visible);
 }
 
