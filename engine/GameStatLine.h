@@ -1,24 +1,12 @@
 #pragma once
 #include <string>
 
+#include "platform/SeasonStats.h"
+
 // One player's line of the current game, or (line 13 of a side) the side's totals.
 // Line k of a side belongs to the player at index k of its roster.
-struct GameStatLine {
+struct GameStatLine : StatCounts {
     int Id = 0;
-    int Shots = 0;
-    int ShotsMade = 0;
-    int Threes = 0;
-    int ThreesMade = 0;
-    int Points = 0;
-    int OffRebounds = 0;
-    int Assists = 0;
-    int Turnovers = 0;
-    int FreeThrows = 0;
-    int FTMade = 0;
-    int DefRebounds = 0;
-    int Steals = 0;
-    int ShotBlocks = 0;
-    int Fouls = 0;
     int Energy = 0;
     int SecondsPlayed = 0;
     std::string Name;

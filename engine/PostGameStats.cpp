@@ -15,20 +15,7 @@ double Ratio(int made, int tried) {
 }
 
 void AddGameLine(SeasonStatLine& s, const GameStatLine& g, bool saturday) {
-    s.Shots += g.Shots;
-    s.ShotsMade += g.ShotsMade;
-    s.Threes += g.Threes;
-    s.ThreesMade += g.ThreesMade;
-    s.Points += g.Points;
-    s.OffRebounds += g.OffRebounds;
-    s.Assists += g.Assists;
-    s.Turnovers += g.Turnovers;
-    s.FreeThrows += g.FreeThrows;
-    s.FTMade += g.FTMade;
-    s.DefRebounds += g.DefRebounds;
-    s.Steals += g.Steals;
-    s.ShotBlocks += g.ShotBlocks;
-    s.Fouls += g.Fouls;
+    static_cast<StatCounts&>(s) += g;
     s.Minutes += static_cast<int>(RoundHalfEven(g.SecondsPlayed / 60.0));
     s.PlusMinus += g.PlusMinus;
     const double award = GameAwardScore(g);

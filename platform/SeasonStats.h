@@ -3,19 +3,8 @@
 #include <string_view>
 #include <vector>
 
-// One player's season line in memory: totals, per-game values, percentages (as
-// fractions), the award score and this week's figures for the weekly award.
-struct SeasonStatLine {
-    int Id = 0;  // 0: an empty line
-    int PlayerPosition = 0;
-    double WeekPPG = 0;
-    double WeekRPG = 0;
-    double WeekAPG = 0;
-    double WeekSPG = 0;
-    double WeekBPG = 0;
-    double WeekTOPG = 0;
-    int WeekGames = 0;
-    double WeekScore = 0;
+// The counting figures a player's line keeps, in a game and over a season alike.
+struct StatCounts {
     int Shots = 0;
     int ShotsMade = 0;
     int Threes = 0;
@@ -30,6 +19,39 @@ struct SeasonStatLine {
     int Steals = 0;
     int ShotBlocks = 0;
     int Fouls = 0;
+
+    StatCounts& operator+=(const StatCounts& o) {
+        Shots += o.Shots;
+        ShotsMade += o.ShotsMade;
+        Threes += o.Threes;
+        ThreesMade += o.ThreesMade;
+        Points += o.Points;
+        OffRebounds += o.OffRebounds;
+        Assists += o.Assists;
+        Turnovers += o.Turnovers;
+        FreeThrows += o.FreeThrows;
+        FTMade += o.FTMade;
+        DefRebounds += o.DefRebounds;
+        Steals += o.Steals;
+        ShotBlocks += o.ShotBlocks;
+        Fouls += o.Fouls;
+        return *this;
+    }
+};
+
+// One player's season line in memory: totals, per-game values, percentages (as
+// fractions), the award score and this week's figures for the weekly award.
+struct SeasonStatLine : StatCounts {
+    int Id = 0;  // 0: an empty line
+    int PlayerPosition = 0;
+    double WeekPPG = 0;
+    double WeekRPG = 0;
+    double WeekAPG = 0;
+    double WeekSPG = 0;
+    double WeekBPG = 0;
+    double WeekTOPG = 0;
+    int WeekGames = 0;
+    double WeekScore = 0;
     int Minutes = 0;
     int Games = 0;
     double PPG = 0;
