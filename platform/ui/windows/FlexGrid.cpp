@@ -52,10 +52,10 @@ void FlexGrid::StyleCell(int row, int col) {
     if (!cell) return;
     const bool heading = row < fixedRows_ || col < fixedCols_;
     cell->setFlags(heading ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    // Fixed cells stand out by their shade, in the grid's own font: the windows' column
+    // widths were chosen for captions in that font, and bold ones would be cut.
     cell->setBackground(heading ? palette().button() : QBrush());
-    QFont f = font();
-    f.setBold(heading);
-    cell->setFont(f);
+    cell->setFont(font());
 }
 
 void FlexGrid::StyleAll() {
