@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "league/NewLeague.h"
-#include "league/NewSeason.h"
+#include "career/NewLeague.h"
+#include "career/NewSeason.h"
 #include "support/CareerFixture.h"
 #include "support/TestGame.h"
 

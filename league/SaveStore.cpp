@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "league/Schema.h"
-#include "league/UpgradeSaveGame.h"
+#include "league/UpgradeLayout.h"
 #include "platform/Game.h"
 #include "platform/Paths.h"
 #include "platform/db/Database.h"

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "platform/Game.h"
+#include "platform/Inbox.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Progress.h"
-#include "shell/Inbox.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "league/windows/frmTeamSelect.h"
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
-#include "shell/Screen.h"
+#include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
 
 namespace {

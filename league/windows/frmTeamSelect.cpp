@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "career/NewLeague.h"
 #include "league/LeagueChoice.h"
-#include "league/NewLeague.h"
 #include "league/PrestigeSetup.h"
 #include "league/windows/SchoolSnapshotGrid.h"
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
-#include "shell/Screen.h"
+#include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
 
 namespace {

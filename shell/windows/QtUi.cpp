@@ -10,7 +10,7 @@
 #include <QUrl>
 
 #include "platform/Game.h"
-#include "shell/Inbox.h"
+#include "platform/Inbox.h"
 #include "shell/windows/frmAssistant.h"
 #include "shell/windows/frmCoachUpdate.h"
 #include "shell/windows/frmMDI.h"

@@ -7,7 +7,7 @@
 #include <QTextEdit>
 
 #include "platform/Game.h"
-#include "shell/Screen.h"
+#include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
 
 namespace {

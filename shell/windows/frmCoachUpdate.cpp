@@ -9,9 +9,9 @@
 #include <QMouseEvent>
 
 #include "platform/Game.h"
+#include "platform/Inbox.h"
 #include "platform/ui/windows/FlexGrid.h"
-#include "shell/Inbox.h"
-#include "shell/Screen.h"
+#include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmAssistant.h"
 #include "shell/windows/frmMDI.h"
 

@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "career/FileCommands.h"
 #include "platform/Game.h"
-#include "shell/FileCommands.h"
 #include "shell/windows/frmMDI.h"
 #include "shell/windows/frmOptions.h"
 

@@ -13,14 +13,14 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "career/FileCommands.h"
+#include "career/Startup.h"
 #include "league/SaveStore.h"
 #include "league/windows/frmLeagueSelect.h"
 #include "platform/Game.h"
 #include "platform/Paths.h"
-#include "shell/FileCommands.h"
+#include "platform/ui/windows/Screen.h"
 #include "shell/MenuTree.h"
-#include "shell/Screen.h"
-#include "shell/Startup.h"
 #include "shell/TemplateFixes.h"
 #include "shell/windows/ChildForm.h"
 #include "shell/windows/QtUi.h"

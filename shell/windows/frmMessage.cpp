@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "shell/Screen.h"
+#include "platform/ui/windows/Screen.h"
 
 namespace {
 // Centred on the screen, a little above the middle.

@@ -5,8 +5,8 @@
 
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
+#include "platform/ui/windows/Screen.h"
 #include "shell/News.h"
-#include "shell/Screen.h"
 #include "shell/windows/frmAssistant.h"
 #include "shell/windows/frmMDI.h"
 

@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "platform/Game.h"
+#include "platform/ui/windows/Screen.h"
 #include "shell/Options.h"
-#include "shell/Screen.h"
 #include "shell/windows/frmMDI.h"
 
 frmOptions::frmOptions(frmMDI& mdi) : QDialog(&mdi, Qt::Dialog), mdi_(mdi) {

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "SaveFiles.h"
+#include "career/UpgradeSaveGame.h"
 #include "league/SaveStore.h"
 #include "league/Schema.h"
-#include "league/UpgradeSaveGame.h"
+#include "league/UpgradeLayout.h"
 #include "platform/Paths.h"
 #include "platform/db/Recordset.h"
 #include "support/TestGame.h"

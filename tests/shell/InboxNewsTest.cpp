@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Game.h"
-#include "shell/Inbox.h"
+#include "platform/Inbox.h"
 #include "shell/News.h"
 #include "support/TestGame.h"
 

@@ -2,9 +2,9 @@
 
 #include "platform/Game.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/windows/Screen.h"
 #include "shell/About.h"
 #include "shell/Options.h"
-#include "shell/Screen.h"
 #include "support/TestGame.h"
 
 TEST(Options, UpdateWritesTheMirrorsAndTheConfigRow) {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "career/GameState.h"
 #include "platform/Paths.h"
-#include "shell/GameState.h"
 
 const NewCareerChoice& SharedCareerChoice() {
     static const NewCareerChoice choice{{"Cascade Athletic", "Golden Coast", "Desert Sun"},

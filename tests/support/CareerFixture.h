@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "league/NewLeague.h"
+#include "career/NewLeague.h"
 #include "support/TestGame.h"
 
 // The choices the shared career is made with.

@@ -13,14 +13,14 @@
 #include <set>
 
 #include "ShellFixture.h"
+#include "career/GameState.h"
 #include "platform/Paths.h"
 #include "platform/ui/Progress.h"
-#include "shell/GameState.h"
 #include "shell/MenuTree.h"
-#include "shell/ShellCareer.h"
 #include "shell/windows/frmCoachUpdate.h"
 #include "shell/windows/frmIntro.h"
 #include "shell/windows/frmMessage.h"
+#include "support/ShellCareer.h"
 
 namespace {
 int Count(Database& db, const char* table) {

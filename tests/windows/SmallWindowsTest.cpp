@@ -10,16 +10,16 @@
 #include <QTextEdit>
 
 #include "ShellFixture.h"
+#include "career/GameState.h"
+#include "platform/Inbox.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/windows/FlexGrid.h"
-#include "shell/GameState.h"
-#include "shell/Inbox.h"
-#include "shell/ShellCareer.h"
 #include "shell/windows/frmAbout.h"
 #include "shell/windows/frmAssistant.h"
 #include "shell/windows/frmCoachUpdate.h"
 #include "shell/windows/frmNews.h"
 #include "shell/windows/frmOptions.h"
+#include "support/ShellCareer.h"
 
 namespace {
 struct Career : WindowGame {

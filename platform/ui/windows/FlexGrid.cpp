@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "shell/Screen.h"
+#include "platform/ui/windows/Screen.h"
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->hide();

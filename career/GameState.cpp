@@ -1,11 +1,11 @@
-#include "shell/GameState.h"
+#include "career/GameState.h"
 
 #include "engine/SeasonStatsStore.h"
 #include "platform/Game.h"
+#include "platform/Inbox.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Progress.h"
 #include "season/RecruitingPeriod.h"
-#include "shell/Inbox.h"
 
 namespace {
 // After a firing the coach's row reads "Fired-" and the old school; the menus stay

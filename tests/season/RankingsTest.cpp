@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "league/Schema.h"
-#include "newcareer/LeagueWorld.h"
 #include "platform/ui/Progress.h"
 #include "season/Rankings.h"
+#include "support/LeagueWorld.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ShellCareer.h"
+#include "career/GameState.h"
 #include "platform/Game.h"
-#include "shell/GameState.h"
-#include "shell/Inbox.h"
+#include "platform/Inbox.h"
+#include "support/ShellCareer.h"
 #include "support/TestGame.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "league/TeamRatings.h"
-#include "newcareer/LeagueWorld.h"
 #include "platform/ui/Progress.h"
+#include "support/LeagueWorld.h"
 
 namespace {
 

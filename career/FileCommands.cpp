@@ -1,18 +1,19 @@
-#include "shell/FileCommands.h"
+#include "career/FileCommands.h"
 
 #include <algorithm>
 #include <cctype>
 
+#include "career/GameState.h"
+#include "career/NewLeague.h"
+#include "career/UpgradeSaveGame.h"
 #include "engine/SeasonStatsStore.h"
-#include "league/LongJob.h"
-#include "league/NewLeague.h"
 #include "league/ResetDatabase.h"
 #include "league/SaveStore.h"
-#include "league/UpgradeSaveGame.h"
+#include "league/UpgradeLayout.h"
 #include "platform/Game.h"
+#include "platform/LongJob.h"
 #include "platform/Paths.h"
 #include "platform/ui/Progress.h"
-#include "shell/GameState.h"
 
 namespace fs = std::filesystem;
 

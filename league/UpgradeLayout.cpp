@@ -1,19 +1,12 @@
-#include "league/UpgradeSaveGame.h"
+#include "league/UpgradeLayout.h"
 
 #include <algorithm>
 
-#include "history/Records.h"
 #include "league/Schema.h"
-#include "people/StoredGrading.h"
-#include "platform/Game.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/Progress.h"
 
 namespace {
-
-constexpr const char* kUpgradeCaption = "Updating Save Game";
-constexpr int kUpgradeProgressMax = 2000;
 
 // The older record book names the year of the field-goal record this way.
 constexpr const char* kOldLayoutMark = "PGPercentSeasonYear";
@@ -138,29 +131,4 @@ void UpgradeLayout(Database& db) {
         for (const auto& index : table.indexes) db.Execute(CreateIndexSql(table, index));
     }
     tx.Commit();
-}
-
-void UpgradeSaveGame(Game& game) {
-    Database& db = game.Db();
-    ApplyLeagueDataFixes(db);
-    if (!IsOldLayout(db)) return;
-
-    StartProgress(game, ProgressWindow::Message, kUpgradeCaption, kUpgradeProgressMax);
-    {
-        Transaction tx(db);
-        UpgradeLayout(db);
-        db.Execute(
-            "UPDATE HeadCoach SET ACTWins = 0, ACTApps = 0, ACTLosses = 0, ACTFinalFour = 0, "
-            "ACTChamps = 0 WHERE Team = ?",
-            {game.UserSchool});
-        db.Execute("UPDATE Team SET Press = ? WHERE SchoolName IS NOT NULL", {"None"});
-        db.Execute("UPDATE ScrubTeam SET Press = ? WHERE SchoolName IS NOT NULL", {"None"});
-        // Record books for the schools, leagues and nation that have none; kept books stay.
-        InitRecords(game);
-        tx.Commit();
-    }
-    // Every player gets the new ShootingGrade (and fresh athletic and scoring letters).
-    RegradeAllPlayers(game);
-    FinishProgress(game, ProgressWindow::Message);
-    HideProgress(game, ProgressWindow::Message);
 }

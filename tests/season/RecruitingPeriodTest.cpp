@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "career/GameState.h"
 #include "platform/Game.h"
 #include "season/RecruitingPeriod.h"
-#include "shell/GameState.h"
 
 TEST(RecruitingPeriod, FollowsTheCalendarWeekByWeek) {
     const char* expected[] = {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "newcareer/LeagueWorld.h"
+#include "support/LeagueWorld.h"
 #include "team/PreseasonTasks.h"
 
 namespace {

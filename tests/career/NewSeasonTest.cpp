@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "career/NewSeason.h"
 #include "league/AssistantWelcome.h"
-#include "league/NewSeason.h"
 #include "platform/Paths.h"
 #include "platform/db/Recordset.h"
 #include "support/CareerFixture.h"

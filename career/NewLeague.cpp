@@ -1,11 +1,11 @@
-#include "league/NewLeague.h"
+#include "career/NewLeague.h"
 
 #include <stdexcept>
 
+#include "career/GameState.h"
 #include "history/Records.h"
 #include "league/Config.h"
 #include "league/LeagueSetup.h"
-#include "league/LongJob.h"
 #include "league/ResetDatabase.h"
 #include "league/SchoolSnapshot.h"
 #include "league/SeasonSchedule.h"
@@ -13,10 +13,10 @@
 #include "people/Rosters.h"
 #include "people/StaffGeneration.h"
 #include "platform/Game.h"
+#include "platform/LongJob.h"
 #include "platform/Numeric.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Progress.h"
-#include "shell/GameState.h"
 #include "team/BackgroundTeams.h"
 #include "team/PreseasonTasks.h"
 

@@ -1,4 +1,4 @@
-#include "shell/Inbox.h"
+#include "platform/Inbox.h"
 
 void LoadAssistantMessage(Game& game, std::string_view from, std::string_view subject,
                           std::string_view text) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <set>
 
-#include "league/NewLeague.h"
+#include "career/NewLeague.h"
 #include "league/Schema.h"
 #include "platform/db/Recordset.h"
 #include "support/TestGame.h"

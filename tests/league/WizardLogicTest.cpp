@@ -7,7 +7,7 @@
 #include "league/PrestigeBands.h"
 #include "league/PrestigeSetup.h"
 #include "league/SchoolSnapshot.h"
-#include "newcareer/LeagueWorld.h"
+#include "support/LeagueWorld.h"
 
 namespace {
 

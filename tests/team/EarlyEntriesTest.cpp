@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "history/Records.h"
-#include "newcareer/LeagueWorld.h"
+#include "support/LeagueWorld.h"
 #include "team/EarlyEntries.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "league/LeagueSetup.h"
-#include "newcareer/LeagueWorld.h"
 #include "platform/ui/Progress.h"
+#include "support/LeagueWorld.h"
 
 namespace {
 

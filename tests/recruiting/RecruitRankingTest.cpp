@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "newcareer/LeagueWorld.h"
 #include "platform/ui/Progress.h"
 #include "recruiting/RecruitRanking.h"
+#include "support/LeagueWorld.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "league/NewSeason.h"
+#include "career/NewSeason.h"
 
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "career/GameState.h"
 #include "league/AssistantWelcome.h"
 #include "league/Config.h"
-#include "league/LongJob.h"
 #include "league/SaveStore.h"
 #include "league/SeasonSchedule.h"
 #include "league/TeamRatings.h"
@@ -15,13 +15,13 @@
 #include "people/Positions.h"
 #include "people/RecruitGeneration.h"
 #include "platform/Game.h"
+#include "platform/Inbox.h"
+#include "platform/LongJob.h"
 #include "platform/Paths.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Progress.h"
 #include "recruiting/RecruitRanking.h"
 #include "season/Rankings.h"
-#include "shell/GameState.h"
-#include "shell/Inbox.h"
 #include "team/CpuRoster.h"
 #include "team/EarlyEntries.h"
 

@@ -1,4 +1,4 @@
-#include "shell/Startup.h"
+#include "career/Startup.h"
 
 #include <filesystem>
 

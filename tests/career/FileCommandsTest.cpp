@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ShellCareer.h"
+#include "career/FileCommands.h"
+#include "career/GameState.h"
+#include "career/Startup.h"
 #include "league/SaveStore.h"
 #include "platform/Game.h"
 #include "platform/Paths.h"
-#include "shell/FileCommands.h"
-#include "shell/GameState.h"
-#include "shell/Startup.h"
+#include "support/ShellCareer.h"
 #include "support/TestGame.h"
 
 namespace {
