@@ -1,6 +1,8 @@
 #include "career/GameState.h"
 
 #include "engine/SeasonStatsStore.h"
+#include "league/Config.h"
+#include "league/Schema.h"
 #include "platform/Game.h"
 #include "platform/Inbox.h"
 #include "platform/db/Recordset.h"
@@ -14,26 +16,6 @@ std::string SchoolOf(const std::string& userSchool) {
     if (userSchool.compare(0, 5, "Fired") == 0)
         return userSchool.size() > 6 ? userSchool.substr(6) : "";
     return userSchool;
-}
-
-// Reads the calendar and the options into their mirrors; false without a Config row.
-bool ReadCalendar(Game& game, bool withOptions) {
-    Recordset rs = game.Db().Query(
-        "SELECT CurrWeek, CurrDay, CurrYear, NumPlayers, PlayByPlay, Autosave, SimSpeed, Stage "
-        "FROM Config WHERE IdConfig = 0");
-    if (rs.Eof()) return false;
-    game.CurrentWeek = rs["CurrWeek"].AsInt32();
-    game.CurrentDayName = rs["CurrDay"].AsText();
-    game.CurrentYear = rs["CurrYear"].AsInt32();
-    if (withOptions) {
-        game.OptSaveBoxScores = rs["NumPlayers"].AsInt32();
-        if (game.OptSaveBoxScores > 1) game.OptSaveBoxScores = 0;
-        game.OptPlayByPlay = rs["PlayByPlay"].AsInt32();
-        game.OptAutosave = rs["Autosave"].AsInt32();
-        game.OptSimSpeed = rs["SimSpeed"].AsInt32();
-        game.CurrentStage = rs["Stage"].AsText();
-    }
-    return true;
 }
 
 RefreshResult StartError(Game& game) {
@@ -79,22 +61,25 @@ RefreshResult RefreshGameState(Game& game) {
     Recordset team = db.Query("SELECT Conference FROM Team WHERE SchoolName = ?", {school});
     if (team.Eof()) {
         ApplyMenuState(game, ComputeMenuState({CareerFound::None, "", 0}));
-        if (!ReadCalendar(game, false)) return StartError(game);
+        if (!LoadCalendar(game, false)) return StartError(game);
         return RefreshResult::NoCareer;
     }
     game.UserConference = team["Conference"].AsText();
 
     Recordset league =
         db.Query("SELECT Id FROM League WHERE Conference = ?", {game.UserConference});
-    if (league.Eof()) {
+    // The schedule table's name is built from the league's number, so a number outside
+    // the schedule tables counts as no schedule at all.
+    const int leagueId = league.Eof() ? 0 : league["Id"].AsInt32();
+    if (leagueId < 1 || leagueId > kLeagueCount) {
         game.Ui.ShowMessage("Error, cannot Load schedule.");
         ApplyMenuState(game, ComputeMenuState({CareerFound::NoSchedule, "", 0}));
-        if (!ReadCalendar(game, false)) return StartError(game);
+        if (!LoadCalendar(game, false)) return StartError(game);
         return RefreshResult::NoSchedule;
     }
-    game.UserScheduleTable = "League" + std::to_string(league["Id"].AsInt()) + "Schedule";
+    game.UserScheduleTable = LeagueScheduleTable(leagueId);
 
-    if (!ReadCalendar(game, true)) return StartError(game);
+    if (!LoadCalendar(game, true)) return StartError(game);
 
     game.RecruitingPeriod = RecruitingPeriodOf(game.CurrentStage, game.CurrentWeek);
     game.Ui.SetCaption(MainCaption(game.RecruitingPeriod));

@@ -98,8 +98,7 @@ void SetupNewGame(Game& game) {
 
     {
         Transaction tx(db);
-        game.CurrentStage = stage::kPostTraining;
-        db.Execute("UPDATE Config SET Stage = ? WHERE IdConfig = 0", {game.CurrentStage});
+        SaveStage(game, stage::kPostTraining);
         db.Execute("UPDATE Team SET Owner = 'Human' WHERE SchoolName = ?", {game.UserSchool});
         tx.Commit();
     }

@@ -1,6 +1,7 @@
 #include "league/Config.h"
 
 #include <cstdint>
+#include <string>
 
 #include "platform/Game.h"
 #include "platform/Numeric.h"
@@ -14,6 +15,30 @@ void LoadConfig(Game& game) {
         game.CurrentStage = rs["Stage"].AsText();
     }
     if (game.RecruitCounter > kMaxRecruitCounter) game.RecruitCounter = 1;
+}
+
+bool LoadCalendar(Game& game, bool withOptions) {
+    Recordset rs = game.Db().Query(
+        "SELECT CurrWeek, CurrDay, CurrYear, NumPlayers, PlayByPlay, Autosave, SimSpeed, Stage "
+        "FROM Config WHERE IdConfig = 0");
+    if (rs.Eof()) return false;
+    game.CurrentWeek = rs["CurrWeek"].AsInt32();
+    game.CurrentDayName = rs["CurrDay"].AsText();
+    game.CurrentYear = rs["CurrYear"].AsInt32();
+    if (withOptions) {
+        // NumPlayers holds the box-score option; anything but 0 or 1 reads as off.
+        game.OptSaveBoxScores = rs["NumPlayers"].AsInt32();
+        if (game.OptSaveBoxScores > 1) game.OptSaveBoxScores = 0;
+        game.OptPlayByPlay = rs["PlayByPlay"].AsInt32();
+        game.OptAutosave = rs["Autosave"].AsInt32();
+        game.OptSimSpeed = rs["SimSpeed"].AsInt32();
+        game.CurrentStage = rs["Stage"].AsText();
+    }
+    return true;
+}
+
+bool HasConfigRow(Database& db) {
+    return !db.Query("SELECT SimSpeed FROM Config WHERE IdConfig = 0").Eof();
 }
 
 void SaveConfigIds(Game& game) {
@@ -40,4 +65,47 @@ int TakeNextPlayerId(Game& game) {
         if (!inUse) return id;
     }
     throw std::overflow_error("No free player id");
+}
+
+void SaveCalendar(Game& game) {
+    game.Db().Execute(
+        "UPDATE Config SET CurrWeek = ?, CurrDay = ?, CurrYear = ? WHERE IdConfig = 0",
+        {game.CurrentWeek, game.CurrentDayName, game.CurrentYear});
+}
+
+void SaveStage(Game& game, std::string_view stage) {
+    game.CurrentStage = std::string(stage);
+    game.Db().Execute("UPDATE Config SET Stage = ? WHERE IdConfig = 0", {game.CurrentStage});
+}
+
+void SaveOptions(Game& game) {
+    game.Db().Execute(
+        "UPDATE Config SET PlayByPlay = ?, Autosave = ?, NumPlayers = ?, SimSpeed = ? "
+        "WHERE IdConfig = 0",
+        {game.OptPlayByPlay, game.OptAutosave, game.OptSaveBoxScores, game.OptSimSpeed});
+}
+
+void StartCalendar(Database& db) {
+    db.Execute("UPDATE Config SET CurrWeek = 1, CurrDay = 'Thursday' WHERE IdConfig = 0");
+}
+
+void ResetConfigForNewLeague(Database& db) {
+    db.Execute(
+        "UPDATE Config SET NumPlayers = 0, NextId = 1, CurrWeek = 1, CurrDay = 'Thursday', "
+        "CurrYear = 2001, Stage = 'Post Training', MaxGameNo = 0 WHERE IdConfig = 0");
+}
+
+void ResetRecruitCounter(Database& db) {
+    db.Execute("UPDATE Config SET NumRecruits = 0 WHERE IdConfig = 0");
+}
+
+void LoadGameCounter(Game& game, bool restartAboveMax) {
+    Recordset rs = game.Db().Query("SELECT MaxGameNo FROM Config WHERE IdConfig = 0");
+    if (rs.Eof()) return;
+    const int stored = rs["MaxGameNo"].AsInt32();
+    game.GameCounter = restartAboveMax && stored > kMaxGameNo ? 1 : stored;
+}
+
+void StoreGameCounter(Game& game) {
+    game.Db().Execute("UPDATE Config SET MaxGameNo = ? WHERE IdConfig = 0", {game.GameCounter});
 }

@@ -1,14 +1,49 @@
 #pragma once
+#include <string_view>
 
+class Database;
 class Game;
 
-// The Config row's id counters and stage, between the row and the game's mirrors.
+// The one-row Config table (IdConfig = 0) and the game's mirrors of it. Every read and
+// write of the row goes through here: the calendar, the stage, the options and the id
+// counters.
+
 // Reads NextId, NumRecruits and Stage into NextPlayerId, RecruitCounter and
 // CurrentStage; a recruit counter above 20000 starts again at 1.
 void LoadConfig(Game& game);
 
+// Reads the calendar (week, day, year) into its mirrors and, with `withOptions`, the
+// options and the stage too. False when the file has no Config row.
+bool LoadCalendar(Game& game, bool withOptions);
+
+// True when the database holds the Config row.
+bool HasConfigRow(Database& db);
+
 // Writes NextPlayerId and RecruitCounter back into the row (when it exists).
 void SaveConfigIds(Game& game);
+
+// Writes the calendar mirrors (CurrentWeek, CurrentDayName, CurrentYear) into the row.
+void SaveCalendar(Game& game);
+
+// Sets the career's stage, mirror and row.
+void SaveStage(Game& game, std::string_view stage);
+
+// Writes the option mirrors into the row.
+void SaveOptions(Game& game);
+
+// A season's calendar starts on Thursday of week 1.
+void StartCalendar(Database& db);
+
+// The reset's values: no players, the first day of 2001, "Post Training", no games.
+void ResetConfigForNewLeague(Database& db);
+// The reset's recruit counter.
+void ResetRecruitCounter(Database& db);
+
+// Loads GameCounter from MaxGameNo. With `restartAboveMax` a stored value above
+// kMaxGameNo starts again at 1 (the season's first schedule step).
+void LoadGameCounter(Game& game, bool restartAboveMax);
+// Writes GameCounter back: MaxGameNo is then the next free number.
+void StoreGameCounter(Game& game);
 
 // Hands out the next player id and advances the counter. After the counter has
 // wrapped, an id still held by a player, a background player, a recruit or a

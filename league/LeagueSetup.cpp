@@ -29,7 +29,7 @@ void LoadTeamSetup(Game& game) {
     LoadConfig(game);
     Database& db = game.Db();
     Transaction tx(db);
-    db.Execute("UPDATE Config SET CurrWeek = 1, CurrDay = 'Thursday' WHERE IdConfig = 0");
+    StartCalendar(db);
     db.Execute(std::string("INSERT INTO Team (") + kTeamColumns +
                ") SELECT SchoolName, State, Location, Area, Population, Colors, ArenaCapacity, "
                "Conference, Region, Division, SchedGroup, Prestige FROM TeamSetup ORDER BY rowid");

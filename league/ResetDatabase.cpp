@@ -1,5 +1,6 @@
 #include "league/ResetDatabase.h"
 
+#include "league/Config.h"
 #include "league/Schema.h"
 #include "platform/db/Database.h"
 
@@ -10,17 +11,19 @@ void RunAll(Database& db, std::initializer_list<const char*> statements) {
 }  // namespace
 
 void ClearPlayers(Database& db) {
-    RunAll(db, {"DELETE FROM Player WHERE Id >= 0", "DELETE FROM ScrubPlayer WHERE Id >= 0",
-                "DELETE FROM Development WHERE PlayerId >= 0", "DELETE FROM Records WHERE ID >= 0",
-                "UPDATE Config SET NumPlayers = 0, NextId = 1, CurrWeek = 1, CurrDay = 'Thursday', "
-                "CurrYear = 2001, Stage = 'Post Training', MaxGameNo = 0 WHERE IdConfig = 0"});
+    RunAll(db, {
+                   "DELETE FROM Player WHERE Id >= 0",
+                   "DELETE FROM ScrubPlayer WHERE Id >= 0",
+                   "DELETE FROM Development WHERE PlayerId >= 0",
+                   "DELETE FROM Records WHERE ID >= 0",
+               });
+    ResetConfigForNewLeague(db);
 }
 
 void ClearRecruits(Database& db) {
     RunAll(db, {"DELETE FROM Recruit WHERE Id >= 0", "DELETE FROM RecruitDecision WHERE Id >= 0",
-                "DELETE FROM TeamRecruit WHERE Id >= 0",
-                "UPDATE Config SET NumRecruits = 0 WHERE IdConfig = 0",
-                "DELETE FROM NBADraft WHERE Pick > 0"});
+                "DELETE FROM TeamRecruit WHERE Id >= 0", "DELETE FROM NBADraft WHERE Pick > 0"});
+    ResetRecruitCounter(db);
 }
 
 void ClearPlayerStats(Database& db) {

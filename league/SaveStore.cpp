@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "league/Config.h"
 #include "league/Schema.h"
 #include "league/UpgradeLayout.h"
 #include "platform/Game.h"
@@ -122,7 +123,7 @@ bool IsSaveGameDatabase(Database& db) {
     Transaction probe(db);
     if (IsOldLayout(db)) UpgradeLayout(db);
     if (!CompareWithSchema(db).empty()) return false;
-    return !db.Query("SELECT SimSpeed FROM Config WHERE IdConfig = 0").Eof();
+    return HasConfigRow(db);
 }
 
 // Deciphers a chosen save into `copy` and checks it there. Any failure is a "no".

@@ -22,17 +22,6 @@ int TakeGameNo(Game& game) {
 
 }  // namespace
 
-void LoadGameCounter(Game& game, bool restartAboveMax) {
-    Recordset rs = game.Db().Query("SELECT MaxGameNo FROM Config WHERE IdConfig = 0");
-    if (rs.Eof()) return;
-    const int stored = rs["MaxGameNo"].AsInt32();
-    game.GameCounter = restartAboveMax && stored > kMaxGameNo ? 1 : stored;
-}
-
-void StoreGameCounter(Game& game) {
-    game.Db().Execute("UPDATE Config SET MaxGameNo = ? WHERE IdConfig = 0", {game.GameCounter});
-}
-
 std::string ConferenceScheduleTable(Database& db, std::string_view conference) {
     const Value id = db.Scalar("SELECT Id FROM League WHERE Conference = ? ORDER BY rowid LIMIT 1",
                                {conference});

@@ -28,14 +28,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Loads GameCounter from Config's MaxGameNo. With `restartAboveMax` a stored value
-// above kMaxGameNo starts the numbering again at 1 (the season set-up does this,
-// after every schedule row of the old season is gone). Without a Config row the
-// counter keeps its value.
-void LoadGameCounter(Game& game, bool restartAboveMax);
-// Writes GameCounter back: MaxGameNo is then the next free number.
-void StoreGameCounter(Game& game);
-
 // The schedule table of the league whose Conference is given ("League7Schedule").
 // Throws ScheduleError when no league row has that name.
 std::string ConferenceScheduleTable(Database& db, std::string_view conference);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "league/ConferenceSchedules.h"
+#include "league/Config.h"
 #include "league/OpenDateFilling.h"
 #include "league/PreseasonTourneys.h"
 #include "league/ScheduleGames.h"

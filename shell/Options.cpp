@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "league/Config.h"
 #include "platform/Game.h"
 #include "platform/Numeric.h"
 
@@ -31,10 +32,7 @@ bool UpdateOptions(Game& game, bool playByPlay, bool autosave, bool saveBoxScore
     game.OptAutosave = autosave ? 1 : 0;
     game.OptSimSpeed = *speed;
     game.OptSaveBoxScores = saveBoxScores ? 1 : 0;
-    game.Db().Execute(
-        "UPDATE Config SET PlayByPlay = ?, Autosave = ?, NumPlayers = ?, SimSpeed = ? "
-        "WHERE IdConfig = 0",
-        {game.OptPlayByPlay, game.OptAutosave, game.OptSaveBoxScores, game.OptSimSpeed});
+    SaveOptions(game);
     game.Ui.ShowMessage("Your Settings have been updated!");
     return true;
 }

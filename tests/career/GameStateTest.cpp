@@ -97,14 +97,22 @@ TEST_F(Refresh, ASchoolWithAQuoteInItsNameIsFound) {
     EXPECT_EQ(game.UserScheduleTable, "League7Schedule");
 }
 
-TEST_F(Refresh, ALeaguelessConferenceCannotLoadItsSchedule) {
-    WriteCareer(t.db(), "Ridgecrest", "Ridgecrest", "Big Ten", 2, stage::kSeason, 4);
-    t.db().Execute("DELETE FROM League WHERE Id = 2");
-    EXPECT_EQ(RefreshGameState(game), RefreshResult::NoSchedule);
-    EXPECT_EQ(t.ui.LastMessage(), "Error, cannot Load schedule.");
-    EXPECT_EQ(t.ui.Menu("mnuNational"), true);
-    EXPECT_EQ(t.ui.Menu("mnuSeason"), false);
-    EXPECT_EQ(t.ui.inboxShown, 0);
+TEST(RefreshSchedule, ALeaguelessOrMisnumberedConferenceCannotLoadItsSchedule) {
+    // No league row, or a league number that names no schedule table: the table name
+    // is never built from it.
+    const char* cases[] = {"DELETE FROM League WHERE Id = 2", "UPDATE League SET Id = 10",
+                           "UPDATE League SET Id = 0"};
+    for (const char* breakLeague : cases) {
+        SCOPED_TRACE(breakLeague);
+        TestGame t;
+        WriteCareer(t.db(), "Ridgecrest", "Ridgecrest", "Big Ten", 2, stage::kSeason, 4);
+        t.db().Execute(breakLeague);
+        EXPECT_EQ(RefreshGameState(*t.game), RefreshResult::NoSchedule);
+        EXPECT_EQ(t.ui.LastMessage(), "Error, cannot Load schedule.");
+        EXPECT_EQ(t.ui.Menu("mnuNational"), true);
+        EXPECT_EQ(t.ui.Menu("mnuSeason"), false);
+        EXPECT_EQ(t.ui.inboxShown, 0);
+    }
 }
 
 TEST_F(Refresh, AMissingCalendarEndsTheProgram) {

@@ -5,12 +5,13 @@
 
 #include <stdexcept>
 
+#include "league/Config.h"
 #include "league/ScheduleDates.h"
 #include "league/ScheduleGames.h"
 #include "schedules/ScheduleRows.h"
 #include "support/TestGame.h"
 
-using namespace schedules_test;
+    using namespace schedules_test;
 
 namespace {
 
