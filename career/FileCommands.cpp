@@ -42,7 +42,7 @@ bool NewCareer(Game& game) {
     if (!game.Ui.AskYesNo("Are you sure you want to start a new season? (all data will be erased)"))
         return false;
     // The old career's windows and menus would show a career that is being erased.
-    game.Ui.UnloadGameForms();
+    game.Notices.UnloadGameForms();
     ResetMenus(game);
     if (game.DatabaseOpen != 1) OpenSaveGame(game, 0);
     LongJob job(game);
@@ -61,7 +61,7 @@ LoadOutcome LoadCareer(Game& game) {
 
     LongJob job(game);
     StartProgress(game, ProgressWindow::Message, "Loading Game", 1700);
-    game.Ui.UnloadGameForms();
+    game.Notices.UnloadGameForms();
     game.Ui.Yield();
     bool loaded = false;
     if (CheckSaveGameFile(game, *chosen) == 1 && LoadGameFile(game, *chosen)) {
@@ -89,7 +89,7 @@ bool SaveCareer(Game& game) {
 
     LongJob job(game);
     StartProgress(game, ProgressWindow::Message, "Saving Game", 3000);
-    game.Ui.UnloadGameForms();
+    game.Notices.UnloadGameForms();
     game.Ui.Yield();
     // In "Season" and "Season Over" the players' statistics live in memory: they reach
     // the database before the file is saved.

@@ -41,7 +41,7 @@ std::string MainCaption(std::string_view word) {
 }
 
 void ApplyMenuState(Game& game, const MenuState& menus) {
-    for (const auto& [entry, enabled] : menus) game.Ui.SetMenuEnabled(entry, enabled);
+    for (const auto& [entry, enabled] : menus) game.Notices.SetMenuEnabled(entry, enabled);
 }
 
 void ResetMenus(Game& game) {
@@ -82,7 +82,7 @@ RefreshResult RefreshGameState(Game& game) {
     if (!LoadCalendar(game, true)) return StartError(game);
 
     game.RecruitingPeriod = RecruitingPeriodOf(game.CurrentStage, game.CurrentWeek);
-    game.Ui.SetCaption(MainCaption(game.RecruitingPeriod));
+    game.Notices.SetCaption(MainCaption(game.RecruitingPeriod));
 
     // The players' season statistics live in memory while the career runs.
     LoadPlayerStats(game);
@@ -92,7 +92,7 @@ RefreshResult RefreshGameState(Game& game) {
     SetSeasonOver(game);
 
     ResetInbox(game);
-    game.Ui.ShowInbox(InboxCaption(game));
+    game.Notices.ShowInbox(InboxCaption(game));
 
     HideProgress(game, ProgressWindow::Message);
     HideProgress(game, ProgressWindow::Games);

@@ -131,9 +131,9 @@ void StartNewSeasonSetup(Game& game) {
         Progress(game, "Creating Schedule", 30);
         ScheduleChallenges(game);
 
-        game.Ui.SetCaption("Korvane (Dead Period)");
+        game.Notices.SetCaption("Korvane (Dead Period)");
         for (const auto& [entry, enabled] : kSeasonStartMenus)
-            game.Ui.SetMenuEnabled(entry, enabled);
+            game.Notices.SetMenuEnabled(entry, enabled);
 
         // The computer schools' recruiting rows come when their recruiting starts.
         db.Execute("INSERT INTO TeamRecruit (Team) VALUES (?)", {game.UserSchool});
@@ -161,6 +161,6 @@ void StartNewSeasonSetup(Game& game) {
     MakeFolders(game);
     WriteAssistantWelcome(game);
     game.AutoSimRunning = false;
-    game.Ui.SetMenuEnabled("mnuStartAutoSim", true);
-    game.Ui.SetMenuEnabled("mnuStopAutoSim", true);
+    game.Notices.SetMenuEnabled("mnuStartAutoSim", true);
+    game.Notices.SetMenuEnabled("mnuStopAutoSim", true);
 }

@@ -127,5 +127,5 @@ void WriteAssistantWelcome(Game& game) {
     const std::string text = AssistantWelcomeText(facts);
     db.Execute("INSERT INTO Messages (Type, Week, Message) VALUES ('Team', ?, ?)",
                {game.CurrentWeek, text});
-    game.Ui.ShowAssistantMessage("Assistant Coach", "Season Instructions", text);
+    game.Notices.ShowAssistantMessage("Assistant Coach", "Season Instructions", text);
 }

@@ -3,7 +3,10 @@
 #include "platform/Paths.h"
 
 Game::Game(std::filesystem::path folder, UiServices& ui)
-    : Folder(std::move(folder)), Settings(::Settings::Load(Folder)), Ui(ui) {}
+    : Folder(std::move(folder)),
+      Settings(::Settings::Load(Folder)),
+      Ui(ui),
+      Notices(ui.Notices()) {}
 
 Game::~Game() = default;
 

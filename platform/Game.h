@@ -53,6 +53,8 @@ public:
     std::filesystem::path Folder;
     ::Settings Settings;
     UiServices& Ui;
+    // The open windows' notices (the UI's own, or nobody's).
+    WindowNotices& Notices;
     Random Rng;
 
     // The one open database object and its flag (1 while the working file is open).

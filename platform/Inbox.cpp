@@ -3,12 +3,12 @@
 void LoadAssistantMessage(Game& game, std::string_view from, std::string_view subject,
                           std::string_view text) {
     game.Inbox.push_back({std::string(from), std::string(subject), std::string(text)});
-    game.Ui.InboxChanged();
+    game.Notices.InboxChanged();
 }
 
 void ResetInbox(Game& game) {
     game.Inbox.clear();
-    game.Ui.InboxChanged();
+    game.Notices.InboxChanged();
 }
 
 std::string InboxCaption(const Game& game) {

@@ -122,7 +122,7 @@ bool DeclinePreseasonTournament(Game& game) {
 
 void ShowPreseasonTasks(Game& game) {
     LoadAssistantMessage(game, "Assistant", "Final Offseason Tasks", PreseasonTasksText());
-    for (const auto& [entry, enabled] : kPreseasonMenus) game.Ui.SetMenuEnabled(entry, enabled);
+    for (const auto& [entry, enabled] : kPreseasonMenus) game.Notices.SetMenuEnabled(entry, enabled);
 
     const Value tournament = game.Db().Scalar(
         "SELECT GameType FROM NonConfSchedule WHERE GameType <> 'NonConference' "
@@ -133,7 +133,7 @@ void ShowPreseasonTasks(Game& game) {
                           " Tournament. Do you wish to accept?"))
         DeclinePreseasonTournament(game);
 
-    game.Ui.UnloadGameForms();
+    game.Notices.UnloadGameForms();
     game.Ui.SetProgressValue(ProgressWindow::Message, kFinishedBar);
     HideProgress(game, ProgressWindow::Message);
 }

@@ -8,8 +8,9 @@
 #include "platform/ui/UiServices.h"
 
 // The test double of the UI services: answers questions and file choices from
-// queues and records everything shown, so a test can assert on the exact texts.
-class ScriptedUi : public UiServices {
+// queues and records everything shown and every window notice, so a test can assert
+// on the exact texts.
+class ScriptedUi : public UiServices, public WindowNotices {
 public:
     struct Shown {
         std::string text;
@@ -47,17 +48,30 @@ public:
         std::string text;
     };
     std::vector<AssistantMessage> assistantMessages;  // shown in the message window
+    struct GameResult {
+        std::string home;
+        int homeScore = 0;
+        std::string away;
+        int awayScore = 0;
+    };
+    std::vector<GameResult> results;  // the games window's result labels, in order
 
     bool AskYesNo(std::string_view text, std::string_view title) override;
     void ShowMessage(std::string_view text, std::string_view title) override;
     void ShowProgress(ProgressWindow window, std::string_view caption, int maximum) override;
     void SetProgressValue(ProgressWindow window, int value) override;
     void HideProgress(ProgressWindow window) override;
-    void ShowGameResult(std::string_view, int, std::string_view, int) override {}
     void Yield() override { ++yields; }
     bool OpenExternal(const std::filesystem::path& file) override;
     std::optional<std::filesystem::path> ChooseFile(FileDialog, std::string_view,
                                                     const std::filesystem::path&) override;
+    void EndProgram() override { ended = true; }
+    WindowNotices& Notices() override { return *this; }
+
+    void ShowGameResult(std::string_view home, int homeScore, std::string_view away,
+                        int awayScore) override {
+        results.push_back({std::string(home), homeScore, std::string(away), awayScore});
+    }
     void SetCaption(std::string_view caption) override { windowCaption = caption; }
     void SetMenuEnabled(std::string_view entry, bool enabled) override {
         menus[std::string(entry)] = enabled;
@@ -73,7 +87,6 @@ public:
     }
     void UnloadGameForms() override { ++gameFormsUnloaded; }
     void UnloadDayForms() override { ++dayFormsUnloaded; }
-    void EndProgram() override { ended = true; }
 
     // The state of a menu entry as last switched; nothing when never switched.
     std::optional<bool> Menu(std::string_view entry) const {

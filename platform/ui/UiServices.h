@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/WindowNotices.h"
+
 // The title of every message box of the game.
 inline constexpr std::string_view kMessageTitle = "Korvane";
 // The application's own title, shown by the few boxes that give no title.
@@ -30,41 +32,20 @@ public:
     virtual void ShowProgress(ProgressWindow window, std::string_view caption, int maximum) = 0;
     virtual void SetProgressValue(ProgressWindow window, int value) = 0;
     virtual void HideProgress(ProgressWindow window) = 0;
-    // The result labels of the games window: one game's schools and scores.
-    virtual void ShowGameResult(std::string_view home, int homeScore, std::string_view away,
-                                int awayScore) = 0;
-
     // Lets pending window events and menu commands run during a long job.
     virtual void Yield() = 0;
 
     // Opens a file (a game log, the help) in the desktop's own viewer.
     virtual bool OpenExternal(const std::filesystem::path& file) = 0;
 
-    // The main window: its caption ("Korvane (Dead Period)") and the enabled state of
-    // one menu entry, by the entry's name ("mnuProgressEnd"). Season and off-season
-    // steps open the next step's entry as they finish.
-    virtual void SetCaption(std::string_view) {}
-    virtual void SetMenuEnabled(std::string_view /*entry*/, bool /*enabled*/) {}
-
-    // The inbox holds the game's Inbox messages. InboxChanged: messages were added or
-    // emptied; ShowInbox: shows it (not modal) with that caption.
-    virtual void InboxChanged() {}
-    virtual void ShowInbox(std::string_view /*caption*/) {}
-
-    // Shows one message in the assistant's message window: the sender, the subject as
-    // the window's caption, and the text.
-    virtual void ShowAssistantMessage(std::string_view /*from*/, std::string_view /*subject*/,
-                                      std::string_view /*text*/) {}
-
-    // Closes every game window but the main window, the inbox and the progress
-    // windows (before a career is loaded or saved).
-    virtual void UnloadGameForms() {}
-    // Closes the windows a simulated day would leave stale: the live game, the recruit
-    // ranking list, the roster management and the depth chart.
-    virtual void UnloadDayForms() {}
-
     // Ends the program at once, asking nothing (a working file without a calendar).
     virtual void EndProgram() {}
+
+    // The notices the open windows follow; by default nobody listens.
+    virtual WindowNotices& Notices() {
+        static WindowNotices none;
+        return none;
+    }
 
     // Asks for a file; nothing when the player cancels. `filter` is shown as given
     // ("ZQV Files (*.ZQV)|*.ZQV").

@@ -12,7 +12,7 @@ class frmMessageGames;
 // The game's UI services on Qt: message boxes, the two progress windows, yielding to
 // the event loop, file dialogs, the desktop's viewer, and the main window's caption,
 // menus, inbox and window sets.
-class QtUi : public UiServices {
+class QtUi : public UiServices, public WindowNotices {
 public:
     QtUi();
     ~QtUi() override;
@@ -26,8 +26,6 @@ public:
     void ShowProgress(ProgressWindow window, std::string_view caption, int maximum) override;
     void SetProgressValue(ProgressWindow window, int value) override;
     void HideProgress(ProgressWindow window) override;
-    void ShowGameResult(std::string_view home, int homeScore, std::string_view away,
-                        int awayScore) override;
 
     void Yield() override;
     bool OpenExternal(const std::filesystem::path& file) override;
@@ -35,6 +33,11 @@ public:
         FileDialog kind, std::string_view filter,
         const std::filesystem::path& initialFolder) override;
 
+    void EndProgram() override;
+    WindowNotices& Notices() override { return *this; }
+
+    void ShowGameResult(std::string_view home, int homeScore, std::string_view away,
+                        int awayScore) override;
     void SetCaption(std::string_view caption) override;
     void SetMenuEnabled(std::string_view entry, bool enabled) override;
     void InboxChanged() override;
@@ -43,7 +46,6 @@ public:
                               std::string_view text) override;
     void UnloadGameForms() override;
     void UnloadDayForms() override;
-    void EndProgram() override;
 
     // A long job is running: it yields to the event loop, or it is one of the
     // commands that must finish before another may start.

@@ -1,0 +1,39 @@
+#pragma once
+#include <string_view>
+
+// What the game logic tells the open windows, so they can follow it: the main
+// window's caption and menus, the day's results, the inbox, windows a step leaves
+// stale. Every notice does nothing by default: a window that does not care, or a
+// program without windows, need not answer it. New notices are added here with an
+// empty body.
+class WindowNotices {
+public:
+    virtual ~WindowNotices() = default;
+
+    // The main window: its caption ("Korvane (Dead Period)") and the enabled state of
+    // one menu entry, by the entry's name ("mnuProgressEnd"). Season and off-season
+    // steps open the next step's entry as they finish.
+    virtual void SetCaption(std::string_view /*caption*/) {}
+    virtual void SetMenuEnabled(std::string_view /*entry*/, bool /*enabled*/) {}
+
+    // The result labels of the games window: one game's schools and scores.
+    virtual void ShowGameResult(std::string_view /*home*/, int /*homeScore*/,
+                                std::string_view /*away*/, int /*awayScore*/) {}
+
+    // The inbox holds the game's Inbox messages. InboxChanged: messages were added or
+    // emptied; ShowInbox: shows it (not modal) with that caption.
+    virtual void InboxChanged() {}
+    virtual void ShowInbox(std::string_view /*caption*/) {}
+
+    // Shows one message in the assistant's message window: the sender, the subject as
+    // the window's caption, and the text.
+    virtual void ShowAssistantMessage(std::string_view /*from*/, std::string_view /*subject*/,
+                                      std::string_view /*text*/) {}
+
+    // Closes every game window but the main window, the inbox and the progress
+    // windows (before a career is loaded or saved).
+    virtual void UnloadGameForms() {}
+    // Closes the windows a simulated day would leave stale: the live game, the recruit
+    // ranking list, the roster management and the depth chart.
+    virtual void UnloadDayForms() {}
+};
