@@ -64,7 +64,7 @@ void CreateRecruitClass(Game& game, const std::string& region) {
     for (; !returning.Eof(); returning.MoveNext(), ++kept) RebuildRecruit(game, returning);
     const int leavers = FlagEarlyEntries(game, region);
     const int size = leavers - kept;
-    game.PosCount.fill(0);
+    PositionBatch batch(game);
     if (size > 0)
         CreatePlayer(game, region, region, kRecruitPrestige, size, kRecruitClass,
                      RecruitClassCap(size));
@@ -82,9 +82,9 @@ void AddWalkOns(Game& game) {
         while (players < kRosterSize) {
             const std::string region =
                 db.Scalar("SELECT Region FROM Team WHERE SchoolName = ?", {school}).AsText();
-            // A walk-on takes whatever position he draws: with the counters cleared
-            // for each one, a cap of one never leaves him without a place.
-            game.PosCount.fill(0);
+            // A walk-on takes whatever position he draws: each is a batch of his
+            // own, so a cap of one never leaves him without a place.
+            PositionBatch batch(game);
             CreatePlayer(game, school, region, kWalkOnPrestige, 1, kSeniorClass, 1);
             ++players;
         }
@@ -152,7 +152,7 @@ void StartNewSeasonSetup(Game& game) {
     StartProgress(game, ProgressWindow::Message, "Assessing CPU rosters", 300);
     {
         Transaction tx(game.Db());
-        SetCPURoster(game);
+        SetCPURoster(game, NoAssistantsNotice::Show);
         tx.Commit();
     }
     FinishProgress(game, ProgressWindow::Message);

@@ -39,13 +39,31 @@ std::vector<std::string> DrawSlots(Game& game, const ConferenceTable& table,
     game.Db().ForEach(sql, params, [&](const RowView& row) { slots.push_back(row[0].AsText()); });
     const int found = static_cast<int>(slots.size()) - 1;
     if (found != table.Schools) {
-        std::string where = "The league " + std::string(conference);
-        if (!division.empty()) where += " (division " + std::string(division) + ")";
-        throw ScheduleError(where + " has " + std::to_string(found) + " schools; its schedule (" +
-                            std::string(table.Routine) + ") needs " +
-                            std::to_string(table.Schools) + ".");
+        std::string needs = "The league " + std::string(conference) + " needs " +
+                            std::to_string(table.Schools) + " schools";
+        if (!division.empty()) needs += " in its " + std::string(division) + " division";
+        throw ScheduleError(needs + " and has " + std::to_string(found) + ".");
     }
     return slots;
+}
+
+// A school under neither of the league's two division names would be drawn into no
+// slot and play no league game at all: such a league is refused like one of the
+// wrong size, before anything is written.
+void CheckDivisionNames(Game& game, const SchedTypePlan& plan, std::string_view conference) {
+    Database& db = game.Db();
+    Recordset stray = db.Query(
+        "SELECT SchoolName FROM Team WHERE Conference = ?1 AND "
+        "(Division IS NULL OR Division NOT IN (?2, ?3)) ORDER BY rowid LIMIT 1",
+        {conference, plan.FirstDivision, plan.SecondDivision});
+    if (stray.Eof()) return;
+    const auto schools =
+        db.Scalar("SELECT count(*) FROM Team WHERE Conference = ?", {conference}).AsInt();
+    throw ScheduleError("The league " + std::string(conference) + " needs " +
+                        std::to_string(2 * plan.Table->Schools) + " schools and has " +
+                        std::to_string(schools) + ": " + stray[0].AsText() +
+                        " is in neither of its divisions, " + std::string(plan.FirstDivision) +
+                        " and " + std::string(plan.SecondDivision) + ".");
 }
 
 void EnterOpenDates(Game& game, ScheduleRun& run, const ConferenceTable& table,
@@ -72,8 +90,9 @@ const std::string& CrossSide(const ScheduleRun& run, int side, std::string_view 
     const std::string& school =
         side > 0 ? run.FirstDivisionTeams.at(side) : run.SecondDivisionTeams.at(-side);
     if (school.empty())
-        throw ScheduleError("The divisions of " + std::string(conference) +
-                            " were not drawn before their cross-division games.");
+        throw ScheduleError("The league " + std::string(conference) +
+                            " cannot play its cross-division games before its divisions are "
+                            "drawn.");
     return school;
 }
 
@@ -154,6 +173,7 @@ void MakeLeagueSchedule(Game& game, ScheduleRun& run, std::string_view conferenc
         MakeConferenceSchedule(game, run, *plan->Table, conference);
         return;
     }
+    CheckDivisionNames(game, *plan, conference);
     MakeConferenceSchedule(game, run, *plan->Table, conference, plan->FirstDivision);
     MakeConferenceSchedule(game, run, *plan->Table, conference, plan->SecondDivision);
     MakeConferenceSchedule(game, run, *plan->Cross, conference);

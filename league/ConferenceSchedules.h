@@ -27,7 +27,8 @@ std::string_view SlotOrderClause(SlotOrder order, int r);
 // league's schedule table. `division` names the division for a division table. A
 // cross-division table draws nothing and reads the division lists of `run`.
 // Throws ScheduleError when the league (or division) does not hold exactly the
-// table's number of schools, before anything is written.
+// table's number of schools, before anything is written; the message tells the
+// player which league needs how many schools and how many it has.
 void MakeConferenceSchedule(Game& game, ScheduleRun& run, const ConferenceTable& table,
                             std::string_view conference, std::string_view division = {});
 
@@ -46,6 +47,8 @@ void MakeCrossDivision14(Game& game, ScheduleRun& run, std::string_view conferen
 void MakeCrossDivision12(Game& game, ScheduleRun& run, std::string_view conference);
 
 // All of a league's conference games by its SchedType (exact match); a type without
-// a table gives the league no games and no open dates.
+// a table gives the league no games and no open dates. A division league with a
+// school under neither of its two division names throws ScheduleError before
+// anything is written.
 void MakeLeagueSchedule(Game& game, ScheduleRun& run, std::string_view conference,
                         std::string_view schedType);

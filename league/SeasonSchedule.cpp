@@ -64,8 +64,7 @@ void SetupSchedules(Game& game, ScheduleRun& run) {
                [&](const RowView& row) { leagues.emplace_back(row[0].AsText(), row[1].AsText()); });
     if (leagues.size() > static_cast<std::size_t>(kLeagueCount))
         throw ScheduleError("A career has at most " + std::to_string(kLeagueCount) +
-                            " leagues; the League table holds " + std::to_string(leagues.size()) +
-                            ".");
+                            " leagues and this one has " + std::to_string(leagues.size()) + ".");
 
     LoadGameCounter(game, true);
     game.Rng.Randomize();

@@ -55,6 +55,14 @@ int RedirectDraw(Game& game, int cap) {
 
 }  // namespace
 
+PositionBatch::PositionBatch(Game& game) : game_(game) {
+    game_.PosCount.fill(0);
+}
+
+PositionBatch::~PositionBatch() {
+    game_.PosCount.fill(0);
+}
+
 void DrawPositionAndRatings(Game& game, Physique physique, int cap, PlayerRecord& record,
                             std::string_view quality) {
     int d = game.Rng.Int(100, 1);

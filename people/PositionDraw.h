@@ -13,6 +13,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// One batch of created players and its position counters: game.PosCount is cleared
+// when the batch starts and again when it ends (however it ends), so the next
+// creation, such as a single walk-on with a cap of one, never inherits a full count.
+class PositionBatch {
+public:
+    explicit PositionBatch(Game& game);
+    ~PositionBatch();
+    PositionBatch(const PositionBatch&) = delete;
+    PositionBatch& operator=(const PositionBatch&) = delete;
+
+private:
+    Game& game_;
+};
+
 // Which table of positions and heights a creator draws from.
 enum class Physique { League, Background };
 

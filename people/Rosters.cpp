@@ -74,7 +74,7 @@ void CreateAllRosters(Game& game) {
 
 void CreateTeamRoster(Game& game, const std::string& school, const std::string& region,
                       int prestige) {
-    game.PosCount.fill(0);
+    PositionBatch batch(game);
     for (int playerClass = 1; playerClass <= 4; ++playerClass)
         CreatePlayer(game, school, region, prestige, kPlayersPerClass, playerClass, kClassCap);
     const int lastClass = game.Rng.Int(4, 1);

@@ -6,7 +6,7 @@ class Game;
 // Every league school (every Team row, in table order) gets a 13-player roster.
 void CreateAllRosters(Game& game);
 
-// One school's roster: the position counters reset, then three players each of
+// One school's roster, one batch of the position counters: three players each of
 // Freshman, Sophomore, Junior and Senior with at most three of a position, then one
 // of a random class with at most four.
 void CreateTeamRoster(Game& game, const std::string& school, const std::string& region,
@@ -24,6 +24,6 @@ inline constexpr int kMaxBackgroundTeams = 111;
 // Creates `count` players of one class for a background school, stored as
 // ScrubPlayer rows: the slimmer twin of CreatePlayer, with the background's own
 // quality bands and physiques and no high school, preferences, stats row or grades
-// (a background school has no scout). The caller resets game.PosCount.
+// (a background school has no scout). The caller holds the PositionBatch.
 void CreateScrubPlayer(Game& game, const std::string& school, int prestige, int count,
                        int playerClass, int cap);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "league/TeamRatings.h"
+#include "people/PositionDraw.h"
 #include "people/Rosters.h"
 #include "platform/Game.h"
 #include "platform/Numeric.h"
@@ -38,7 +39,7 @@ void UpdateBackgroundTeams(Game& game) {
                });
 
     for (const School& school : schools) {
-        game.PosCount.fill(0);
+        PositionBatch batch(game);
         std::vector<int> positions;
         db.ForEach("SELECT PlayerPosition FROM ScrubPlayer WHERE Team = ? ORDER BY rowid",
                    {school.name},

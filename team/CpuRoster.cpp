@@ -101,7 +101,7 @@ CoachRolesResult SetCPUCoachPoints(Game& game, std::string_view school) {
     return CoachRolesResult::Chosen;
 }
 
-CpuRosterReport SetCPURoster(Game& game) {
+CpuRosterReport SetCPURoster(Game& game, NoAssistantsNotice notice) {
     CpuRosterReport report;
     int step = kOpening;
     std::optional<Transaction> run;
@@ -152,7 +152,7 @@ CpuRosterReport SetCPURoster(Game& game) {
                             kApplicationTitle);
     }
 
-    if (!report.SchoolsWithoutAssistants.empty()) {
+    if (notice == NoAssistantsNotice::Show && !report.SchoolsWithoutAssistants.empty()) {
         std::string text(kNoAssistantsText);
         for (std::size_t i = 0; i < report.SchoolsWithoutAssistants.size(); ++i) {
             if (i > 0) text += ", ";

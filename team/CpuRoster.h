@@ -30,9 +30,15 @@ struct CpuRosterReport {
     int ErrorStep = -1;  // the step reached when the run failed; -1 when it did not fail
 };
 
+// Whether a run tells the player which schools play without assistant coaches. The
+// season start asks for it, once; the passes before and after every game day do
+// not, so the same list is not shown twice a day.
+enum class NoAssistantsNotice { Quiet, Show };
+
 // Makes every school the computer runs ready to play, in one transaction: the
 // coaching roles and the depth chart of every league school but the player's own
 // (his too while AutoSim runs), then the depth chart of every background school.
 // Charts already set are kept. One progress step per school. A failure is shown
-// as a message and ends the run; what was done before it stays.
-CpuRosterReport SetCPURoster(Game& game);
+// as a message and ends the run; what was done before it stays. The schools without
+// assistants are always in the report, and shown only when `notice` asks.
+CpuRosterReport SetCPURoster(Game& game, NoAssistantsNotice notice = NoAssistantsNotice::Quiet);

@@ -102,6 +102,24 @@ TEST(Quit, AnsweredYesEmptiesTheTablesAndLeavesThePlainFile) {
     EXPECT_EQ(Count(t.db(), "League"), 0);
 }
 
+TEST(Quit, AResetThatFailsHalfWayLeavesTheCareerWhole) {
+    TestGame t;
+    WriteCareer(t.db(), "Ridgecrest", "Ridgecrest", "Big Ten", 2, stage::kSeason, 5);
+    t.db().Execute("INSERT INTO Coach (Id, Name, Team) VALUES (7, 'Abe Lyle', 'Ridgecrest')");
+    // The staff go late in the reset, after the schools and the leagues.
+    t.db().Execute(
+        "CREATE TEMP TRIGGER StopReset BEFORE DELETE ON Coach "
+        "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END");
+    t.ui.answers.push_back(true);
+    ASSERT_TRUE(ConfirmQuit(*t.game));
+    EXPECT_ANY_THROW(CloseForQuit(*t.game));
+    EXPECT_EQ(Count(t.db(), "Team"), 1);
+    EXPECT_EQ(Count(t.db(), "HeadCoach"), 1);
+    EXPECT_EQ(Count(t.db(), "League"), 1);
+    EXPECT_EQ(Count(t.db(), "Coach"), 1);
+    EXPECT_EQ(t.db().Scalar("SELECT Stage FROM Config").AsText(), stage::kSeason);
+}
+
 namespace {
 // A career of the frame's rows, refreshed as a load or a new career would leave it.
 struct CareerFiles : ::testing::Test {

@@ -73,6 +73,29 @@ TEST(Reset, KeepsRowsOutsideItsConditions) {
     EXPECT_EQ(db.Scalar("SELECT count(*) FROM TrainPlayer").AsInt(), 1);
 }
 
+TEST(Reset, AFailureHalfWayLeavesTheCareerWhole) {
+    TestGame t;
+    auto& db = t.db();
+    FillGameTables(db);
+    db.Execute("UPDATE Config SET CurrWeek = 12, Stage = 'Season', NextId = 900");
+    // The staff are emptied late in the reset, after the players, the leagues and the
+    // schedules: a failure there must not leave those gone.
+    db.Execute(
+        "CREATE TEMP TRIGGER StopReset BEFORE DELETE ON Coach "
+        "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END");
+    EXPECT_ANY_THROW(ResetDatabase(db));
+    for (const auto& table : SchemaTables()) {
+        if (table.isTemplate) continue;
+        EXPECT_EQ(
+            db.Scalar("SELECT count(*) FROM " + Database::QuoteIdentifier(table.name)).AsInt(), 1)
+            << table.name;
+    }
+    Recordset c = db.Query("SELECT * FROM Config WHERE IdConfig = 0");
+    EXPECT_EQ(c["CurrWeek"].AsInt(), 12);
+    EXPECT_EQ(c["Stage"].AsText(), "Season");
+    EXPECT_EQ(c["NextId"].AsInt(), 900);
+}
+
 TEST(Config, CountersMoveBetweenRowAndMirrors) {
     TestGame t;
     auto& g = *t.game;

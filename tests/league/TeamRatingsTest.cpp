@@ -158,6 +158,23 @@ TEST_F(RatingsTest, LaterSeasonsAddHistoryResultsAndAlumniAtThirtyPercent) {
     EXPECT_TRUE(std::abs(stored - low) < 1e-9 || std::abs(stored - (low + 0.3)) < 1e-9) << stored;
 }
 
+TEST_F(RatingsTest, AlumniCountOnlyOnceASeasonHasBeenPlayed) {
+    Database& db = t.db();
+    for (int i = 0; i < 6; ++i) AddPlayer(db, school, 53, 1 + i % 5);
+    AddPlayer(db, school, 55, 5);  // rating 373: the rating term is the draw alone
+    db.Execute("UPDATE Team SET InitialPrestige = 70 WHERE SchoolName = ?", {school});
+    db.Execute("INSERT INTO Alumni (Id, Team) VALUES (1, ?), (2, ?)", {school, school});
+    ASSERT_EQ(game().CurrentYear, 2001) << "no season played yet";
+
+    Random probe = game().Rng;
+    const int d = probe.Int(5, 1);
+    UpdateTeamRatings(game());
+    // No share of alumni per season yet: the prestige is the base alone.
+    EXPECT_DOUBLE_EQ(
+        db.Scalar("SELECT Prestige FROM Team WHERE SchoolName = ?", {school}).AsDouble(),
+        0.85 * 70 + 0.15 * d);
+}
+
 TEST_F(RatingsTest, BackgroundSchoolsGetRatingPrestigeAndAPollRow) {
     Database& db = t.db();
     db.Execute(

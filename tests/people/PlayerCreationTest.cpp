@@ -6,12 +6,14 @@
 
 #include "PeopleTestUtil.h"
 #include "league/Config.h"
+#include "league/NewSeason.h"
 #include "people/PlayerCreation.h"
 #include "people/PositionDraw.h"
 #include "people/Positions.h"
 #include "people/QualityWord.h"
 #include "platform/Random.h"
 #include "platform/db/Recordset.h"
+#include "support/CareerFixture.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -123,6 +125,37 @@ TEST(PlayerCreation, NoPositionLeftIsAnErrorAndLeavesNoHalfBatch) {
                  PositionsFullError);
     EXPECT_EQ(w.Count("SELECT count(*) FROM Player"), 0);
     EXPECT_EQ(w.Count("SELECT count(*) FROM PlayerStats"), 0);
+}
+
+TEST(PositionBatch, ClearsTheCountersAsItStartsAndAsItEndsEvenByAnError) {
+    PeopleWorld w;
+    const std::array<std::int16_t, 5> empty{};
+    w.game->PosCount = {1, 1, 1, 0, 0};
+    EXPECT_THROW(
+        {
+            PositionBatch batch(*w.game);
+            EXPECT_EQ(w.game->PosCount, empty);
+            CreatePlayer(*w.game, "Kettlegate State", "South", 70, 6, 1, 1);
+        },
+        PositionsFullError);
+    EXPECT_EQ(w.game->PosCount, empty);
+}
+
+TEST(PositionBatch, AWalkOnWithACapOfOneRightAfterASeasonStart) {
+    // The first season of a new career needs no walk-on: the last regional class is
+    // the last batch, and it holds every position at least once.
+    CareerGame c;
+    c.db().Execute("UPDATE Config SET Stage = 'Season', CurrWeek = 1, CurrDay = 'Thursday'");
+    c.game->CurrentStage = "Season";
+    StartNewSeasonSetup(*c.game);
+    EXPECT_EQ(c.game->PosCount, (std::array<std::int16_t, 5>{}));
+
+    // The signing step's walk-on: one recruit of a region, at most one per position.
+    LoadConfig(*c.game);
+    const char* recruits = "SELECT count(*) FROM Recruit";
+    const auto before = c.db().Scalar(recruits).AsInt();
+    EXPECT_NO_THROW(CreatePlayer(*c.game, "West", "West", 25, 1, 0, 1));
+    EXPECT_EQ(c.db().Scalar(recruits).AsInt(), before + 1);
 }
 
 TEST(PlayerCreation, APlayerOfASchoolWithoutScoutGetsNoLetters) {

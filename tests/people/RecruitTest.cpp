@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "PeopleTestUtil.h"
 #include "people/PlayerRows.h"
@@ -171,6 +174,113 @@ TEST(RecruitChoices, TheLastPassTakesSchoolsFromTheBottomUpAndStopsAtTheEnd) {
                                   .AsInt();
             EXPECT_GE(rank, 32);
             EXPECT_LE(rank, 53);
+        }
+    }
+}
+
+// Passes 1 to 3 by hand. A recruit from Durham, NC (area NC, region South) and a few
+// schools, each near him in one way only; with so few schools the last pass never
+// reaches its threshold (Int(Rnd * 20 + j) > 50 needs a 32nd school), so a school is
+// a favourite only through the first three passes. The chance of each, worked out
+// from the rules, is compared with how often it is chosen over many recruits.
+enum class Near { State, Area, Region, Far };
+
+struct ChoiceCase {
+    const char* name;
+    double overall;
+    int winner;
+    int homesick;
+    std::vector<Near> schools;  // most prestigious first
+    std::vector<double> chance;
+};
+
+TEST(RecruitChoices, ThePassesByHand) {
+    // Pass 1: a star who wants to win (Overall above 75, PlayWinner above 75, Homesick
+    // below 30) takes a school on Int(Rnd * 10 + 1) > 7: 3 in 10. A school of his
+    // state, bonus b = 3 per near school passed: Int(Rnd * 100 + b + 10) > 70 with
+    // Homesick above 55, else a second draw > 80 with Homesick above 45; one of his
+    // area: > 80 above 65, else > 85 above 50. With b = 3: 42, 32, 32 and 27 in 100.
+    // Pass 2 by PlayWinner w: above 85 any school 1 in 4; 50 to 85 a state school
+    // Int(Rnd * 100 + b + 10) > 70 (b = 1: 40 in 100), an area school > 75 (35), a
+    // school of his region Int(Rnd * 100 + 1) > 80 (20); 31 to 49 with Homesick above
+    // 35 a school of his region > 70 (30). Pass 3: the k-th school of his region
+    // Int(Rnd * 50 + k) > 50: (k - 1) in 50.
+    const ChoiceCase cases[] = {
+        {"star, far away", 80, 80, 10, {Near::Far}, {0.3}},
+        {"star, his region", 80, 80, 10, {Near::Region}, {1 - 0.7 * 0.8}},
+        {"star wanting more than anything to win", 80, 86, 10, {Near::Far}, {1 - 0.7 * 0.75}},
+        {"no star at 75", 75, 80, 10, {Near::Far}, {0}},
+        {"no star when homesick at 30", 80, 80, 30, {Near::Far}, {0}},
+        {"homesick, his state", 60, 0, 60, {Near::State}, {0.42 + 0.58 * 0.32}},
+        {"a little homesick, his state", 60, 0, 50, {Near::State}, {0.32}},
+        {"homesick at 45, his state", 60, 0, 45, {Near::State}, {0}},
+        {"homesick, his area", 60, 0, 70, {Near::Area}, {0.32 + 0.68 * 0.27}},
+        {"a little homesick, his area", 60, 0, 60, {Near::Area}, {0.27}},
+        {"homesick at 50, his area", 60, 0, 50, {Near::Area}, {0}},
+        {"wants to win, his state", 60, 60, 0, {Near::State}, {0.40}},
+        {"wants to win, his area", 60, 60, 0, {Near::Area}, {0.35}},
+        {"wants to win at 50, his region", 60, 50, 0, {Near::Region}, {0.20}},
+        {"wants to win at 85, far away", 60, 85, 0, {Near::Far}, {0}},
+        {"both, his state", 60, 60, 60, {Near::State}, {1 - (1 - 0.6056) * 0.6}},
+        {"some wish to win, homesick, his region", 60, 40, 40, {Near::Region}, {0.30}},
+        {"some wish to win, homesick at 35", 60, 40, 35, {Near::Region}, {0}},
+        {"wish to win at 30, homesick", 60, 30, 40, {Near::Region}, {0}},
+        // b grows by 3 for each school of his state: 45 and 35, then 48 and 38 in 100.
+        {"three schools of his state",
+         60,
+         0,
+         60,
+         {Near::State, Near::State, Near::State},
+         {0.42 + 0.58 * 0.32, 0.45 + 0.55 * 0.35, 0.48 + 0.52 * 0.38}},
+        {"three schools of his region, pass 3 only",
+         60,
+         0,
+         0,
+         {Near::Region, Near::Region, Near::Region},
+         {0, 0.02, 0.04}},
+    };
+    constexpr int kRecruits = 6000;
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame t(909);
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < c.schools.size(); ++i) {
+            struct Place {
+                const char *state, *area, *region;
+            };
+            static const Place kPlaces[] = {{"NC", "PIED", "West"},
+                                            {"SC", "NC", "West"},
+                                            {"GA", "GA", "South"},
+                                            {"WA", "WA", "West"}};
+            const Place& at = kPlaces[static_cast<int>(c.schools[i])];
+            names.push_back("School " + std::to_string(i + 1));
+            t.db().Execute(
+                "INSERT INTO Team (SchoolName, State, Area, Region, Prestige) VALUES "
+                "(?, ?, ?, ?, ?)",
+                {names.back(), at.state, at.area, at.region, 90 - static_cast<int>(i)});
+        }
+        PlayerRecord p = SamplePlayer(1, "South");
+        p.HomeTown = "Durham,NC";
+        p.Overall = c.overall;
+        p.PlayWinner = static_cast<std::int16_t>(c.winner);
+        p.Homesick = static_cast<std::int16_t>(c.homesick);
+        std::vector<int> chosen(names.size());
+        for (int k = 0; k < kRecruits; ++k) {
+            RecruitRecord r;
+            r.Region = "South";
+            r.Area = "NC";
+            PickRecruitTeams(*t.game, r, p);
+            for (std::size_t i = 0; i < names.size(); ++i)
+                chosen[i] += std::count(r.choices.begin(), r.choices.end(), names[i]) > 0;
+        }
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const double q = c.chance[i];
+            const double seen = static_cast<double>(chosen[i]) / kRecruits;
+            if (q == 0) {
+                EXPECT_EQ(chosen[i], 0) << names[i];
+                continue;
+            }
+            EXPECT_NEAR(seen, q, 3.5 * std::sqrt(q * (1 - q) / kRecruits)) << names[i];
         }
     }
 }

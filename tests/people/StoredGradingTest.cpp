@@ -118,6 +118,78 @@ TEST(StoredGrading, ARowScoresByItsScoringComposite) {
     }
 }
 
+// Graded twice from the same seed, a row draws the same scouting errors, so raising
+// one rating moves ScoutOverall by exactly its weight through the row form's bases:
+// ScoutOverall = sum of weight x perceived value / divisor.
+struct WeightCase {
+    int position;
+    const char* column;
+    int raise;
+    double change;  // of ScoutOverall, worked out by hand
+};
+
+TEST(StoredGrading, ScoutOverallWeighsTheRowFormsBases) {
+    const WeightCase cases[] = {
+        // PG (divisor 4.2): handling 1, passing 1, perimeter defence 0.8, scoring 0.7,
+        // three-point 0.6, rebounding 0.1; no post defence.
+        {1, "Handling", 10, 10 / 4.2},
+        {1, "Passing", 10, 10 / 4.2},
+        {1, "Quickness", 10, 0.8 * 5 / 4.2},    // perimeter base (PerrDefense + Quickness) / 2
+        {1, "PerrDefense", 10, 0.8 * 5 / 4.2},  //
+        {1, "Strength", 12, 0.0},               // post defence does not count for a PG
+        {1, "Jumpshot", 10, 0.7 * 5 / 4.2},     // scoring (Jumpshot + ThreePoint) / 2
+        {1, "ThreePoint", 10, (0.7 * 5 + 0.6 * 10) / 4.2},
+        {1, "OffReb", 10, 0.1 * 5 / 4.2},  // rebounding (OffReb + DefReb) / 2
+        {1, "Potential", 10, 0.0},
+        {1, "Jumping", 10, 0.0},  // the athletic value does not count
+        // SG: scoring 1, three-point 1, handling 0.5, rebounding 0.3; no post defence.
+        {2, "Jumpshot", 10, 5 / 4.2},
+        {2, "Handling", 10, 0.5 * 10 / 4.2},
+        {2, "DefReb", 10, 0.3 * 5 / 4.2},
+        {2, "Strength", 12, 0.0},
+        // SF: scoring (Jumpshot + ThreePoint + 0.5 InScoring) / 2.5, post defence 0.2
+        // on (0.5 Strength + PostDefense) / 1.5, perimeter defence 0.6.
+        {3, "InScoring", 10, 2 / 4.2},
+        {3, "ThreePoint", 10, (4 + 0.5 * 10) / 4.2},
+        {3, "PostDefense", 15, 0.2 * 10 / 4.2},
+        {3, "Strength", 15, 0.2 * 5 / 4.2},
+        {3, "Quickness", 10, 0.6 * 5 / 4.2},
+        // PF (divisor 3.6): scoring (0.75 Jumpshot + InScoring) / 1.75, post defence 1,
+        // perimeter defence 0.1.
+        {4, "Jumpshot", 14, 6 / 3.6},
+        {4, "InScoring", 7, 4 / 3.6},
+        {4, "Strength", 15, 5 / 3.6},
+        {4, "Quickness", 10, 0.1 * 5 / 3.6},
+        // C (divisor 3.4): scoring 0.8 on (0.5 Jumpshot + InScoring) / 1.5, post
+        // defence 1, rebounding 1, passing 0.5; no perimeter defence or handling.
+        {5, "Jumpshot", 12, 0.8 * 4 / 3.4},
+        {5, "PostDefense", 15, 10 / 3.4},
+        {5, "Strength", 15, 5 / 3.4},
+        {5, "OffReb", 10, 5 / 3.4},
+        {5, "Passing", 10, 0.5 * 10 / 3.4},
+        {5, "PerrDefense", 10, 0.0},
+        {5, "Handling", 10, 0.0},
+    };
+    TestGame t;
+    AddScout(t.db(), "Marlow State", 55, 64, 47, 33, 71);
+    auto scoutOverall = [&](int position, const char* column, int raise) {
+        t.db().Execute("DELETE FROM Player");
+        SavePlayer(*t.game, SamplePlayer(position, "Marlow State"));
+        t.game->Rng.Pin(77);
+        EditRow(t.db(), "Player", [&](Recordset& rows) {
+            rows.Set(column, rows[column].AsInt() + raise);
+            GradePlayer(*t.game, rows);
+        });
+        return t.db().Scalar("SELECT ScoutOverall FROM Player").AsDouble();
+    };
+    Transaction tx(t.db());
+    for (const WeightCase& c : cases) {
+        const double before = scoutOverall(c.position, c.column, 0);
+        EXPECT_NEAR(scoutOverall(c.position, c.column, c.raise) - before, c.change, 1e-9)
+            << "position " << c.position << ", " << c.column;
+    }
+}
+
 TEST(StoredGrading, ARowWithoutAScoutKeepsItsLettersButIsRatedAgain) {
     TestGame t;
     t.game->UserSchool = "Marlow State";

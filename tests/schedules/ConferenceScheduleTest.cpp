@@ -164,4 +164,74 @@ TEST_F(ConferenceScheduleTest, CrossDivisionGamesNeedTheirDivisionsFirst) {
     EXPECT_THROW(MakeCrossDivision14(*t.game, run, "Mesa Valley"), ScheduleError);
 }
 
+// A league that does not fit its schedule is refused before anything is written, with
+// a message that tells the player what is wrong with which league.
+TEST(BadLeagues, AreRefusedInThePlayersWords) {
+    struct Case {
+        const char* name;
+        const char* conference;
+        const char* schedType;
+        const char* change;
+        const char* message;  // nullptr: the league is fine
+    };
+    const char* firstSec =
+        "(SELECT SchoolName FROM Team WHERE Conference = 'SEC' AND Division = 'East' LIMIT 1)";
+    const std::string moveToWest =
+        std::string("UPDATE Team SET Division = 'West' WHERE SchoolName = ") + firstSec;
+    const std::string shout =
+        std::string("UPDATE Team SET Division = 'EAST' WHERE SchoolName = ") + firstSec;
+    const Case cases[] = {
+        {"a school missing", "ACC", "9",
+         "DELETE FROM Team WHERE SchoolName = "
+         "(SELECT SchoolName FROM Team WHERE Conference = 'ACC' LIMIT 1)",
+         "The league ACC needs 9 schools and has 8."},
+        {"a school too many", "Rocky Ridge", "8",
+         "INSERT INTO Team (SchoolName, Conference, Division) "
+         "VALUES ('Sagebrush Tech', 'Rocky Ridge', 'None')",
+         "The league Rocky Ridge needs 8 schools and has 9."},
+        {"a division short", "SEC", "12B", moveToWest.c_str(),
+         "The league SEC needs 6 schools in its East division and has 5."},
+        {"a third division", "SEC", "12B",
+         "INSERT INTO Team (SchoolName, Conference, Division) "
+         "VALUES ('Sagebrush Tech', 'SEC', 'Central')",
+         "The league SEC needs 12 schools and has 13: Sagebrush Tech is in neither of its "
+         "divisions, East and West."},
+        {"no division at all", "SEC", "12B",
+         "INSERT INTO Team (SchoolName, Conference, Division) "
+         "VALUES ('Sagebrush Tech', 'SEC', NULL)",
+         "The league SEC needs 12 schools and has 13: Sagebrush Tech is in neither of its "
+         "divisions, East and West."},
+        {"a division name in capitals", "SEC", "12B", shout.c_str(), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame fresh(11);
+        MakeCareerLeagues(*fresh.game, kUsualLeagues);
+        fresh.db().Execute(c.change);
+        ScheduleRun freshRun;
+        if (!c.message) {
+            MakeLeagueSchedule(*fresh.game, freshRun, c.conference, c.schedType);
+            // Every school plays its sixteen league games: ten in its division (each
+            // of five twice) and six across.
+            for (const auto& school :
+                 Column(fresh.db(), "SELECT SchoolName FROM Team WHERE Conference = 'SEC'")) {
+                int games = 0;
+                for (const auto& g : ReadAllGames(fresh.db()))
+                    games += g.HomeTeam == school || g.AwayTeam == school;
+                EXPECT_EQ(games, 16) << school;
+            }
+            continue;
+        }
+        try {
+            MakeLeagueSchedule(*fresh.game, freshRun, c.conference, c.schedType);
+            ADD_FAILURE() << "no error";
+        } catch (const ScheduleError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_TRUE(ReadAllGames(fresh.db()).empty());
+        for (int slot = 1; slot <= kDateSlots; ++slot)
+            EXPECT_TRUE(freshRun.OpenDates[slot].empty());
+    }
+}
+
 }  // namespace

@@ -127,6 +127,115 @@ TEST_F(OpenDateFillingTest, BusyBackgroundSchoolsArePassedOverAndNeverBookedTwic
     EXPECT_EQ(count[acc[0]] + count[acc[1]], 1);
 }
 
+// With a single background school only the first league school the walk reaches
+// gets it; the others of the date go without. That shows the order of the walk.
+class OneBackgroundSchool : public OpenDateFillingTest {
+protected:
+    void SetUp() override {
+        OpenDateFillingTest::SetUp();
+        t.db().Execute("DELETE FROM ScrubTeam WHERE rowid > (SELECT min(rowid) FROM ScrubTeam)");
+    }
+    // Fills the dates afresh from a pinned seed.
+    void Fill(std::uint64_t seed) {
+        t.db().Execute("DELETE FROM NonConfSchedule");
+        t.game->Rng.Pin(seed);
+        FillOpenDates(*t.game, lists);
+    }
+};
+
+// A league's free schools are taken from the end of its list; on a Thursday its
+// first free school is moved to the end first, so it is the one who plays first.
+TEST_F(OneBackgroundSchool, ThursdaysTheFirstFreeSchoolPlaysFirst) {
+    struct Case {
+        int slot;
+        int accFree;
+        int secFree;
+        std::set<int> meetSec;  // the ACC schools who meet an SEC school
+        int meetsBackground;    // the ACC school who meets the background school
+    };
+    const Case cases[] = {
+        {5, 3, 0, {}, 0},  // Thursday of week 3, background games only
+        {6, 3, 0, {}, 2},  // its Saturday
+        {11, 3, 0, {}, 0},
+        {12, 3, 0, {}, 2},
+        {29, 2, 0, {}, 0},
+        {30, 2, 0, {}, 1},
+        // The leagues meet first, from the same end of the lists: on a Thursday the
+        // list 0 1 2 is taken as 0, 2, 1.
+        {11, 2, 1, {0}, 1},
+        {12, 2, 1, {1}, 0},
+        {11, 3, 2, {0, 2}, 1},
+        {12, 3, 2, {1, 2}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "slot " << c.slot << ", " << c.accFree << " and " << c.secFree << " free");
+        lists.Clear();
+        Free(c.slot, acc, "ACC", c.accFree);
+        Free(c.slot, sec, "SEC", c.secFree);
+        Fill(3);
+        std::set<int> meetSec;
+        int meetsBackground = -1;
+        const auto games = GamesOn(c.slot);
+        for (const auto& g : games) {
+            const bool againstBackground =
+                background.count(g.HomeTeam) > 0 || background.count(g.AwayTeam) > 0;
+            for (int i = 0; i < c.accFree; ++i) {
+                if (g.HomeTeam != acc[i] && g.AwayTeam != acc[i]) continue;
+                if (againstBackground)
+                    meetsBackground = i;
+                else
+                    meetSec.insert(i);
+            }
+        }
+        EXPECT_EQ(meetSec, c.meetSec);
+        EXPECT_EQ(meetsBackground, c.meetsBackground);
+        EXPECT_EQ(games.size(), static_cast<std::size_t>(c.secFree + 1));
+    }
+}
+
+// The four orders of the leagues, told apart by four leagues with one free school
+// each: the lowest Id (Big Ten, 2), the first name (Atlantic Crown), the highest Id
+// (Mesa Valley, 9) and the last name (SEC) come first in orders 1 to 4. A date never
+// takes the order of the date before; a repeated draw moves on to the next order (4
+// to 1), so that one comes twice as often as each of the other two.
+TEST_F(OneBackgroundSchool, NoLeagueOrderTwiceRunning) {
+    const std::pair<const char*, int> firstOf[] = {
+        {"Big Ten", 1}, {"Atlantic Crown", 2}, {"Mesa Valley", 3}, {"SEC", 4}};
+    for (int slot : {1, 2, 5, 6})
+        for (const auto& [conference, order] : firstOf)
+            Free(slot,
+                 Column(t.db(), "SELECT SchoolName FROM Team WHERE Conference = ?", {conference}),
+                 conference, 1);
+    auto orderOn = [&](int slot) {
+        const auto games = GamesOn(slot);
+        EXPECT_EQ(games.size(), 1u);
+        if (games.empty()) return 0;
+        const std::string& league =
+            background.count(games[0].HomeTeam) ? games[0].AwayConf : games[0].HomeConf;
+        for (const auto& [conference, order] : firstOf)
+            if (league == conference) return order;
+        return 0;
+    };
+    int pairs = 0;
+    int next = 0;
+    Transaction tx(t.db());
+    for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+        Fill(seed);
+        for (int first : {1, 5}) {
+            const int before = orderOn(first);
+            const int after = orderOn(first + 1);
+            EXPECT_NE(before, after)
+                << "seed " << seed << ", slots " << first << " and " << first + 1;
+            ++pairs;
+            next += after == before % 4 + 1;
+        }
+    }
+    const double share = static_cast<double>(next) / pairs;
+    EXPECT_GT(share, 0.4);
+    EXPECT_LT(share, 0.6);
+}
+
 TEST_F(OpenDateFillingTest, WithoutBackgroundSchoolsOnlyLeaguePairsCanBeMade) {
     t.db().Execute("DELETE FROM ScrubTeam");
     Free(12, acc, "ACC", 1);

@@ -406,6 +406,9 @@ TEST_F(SeasonSetupTest, LeagueThatDoesNotFitItsTypeLeavesEverythingAsItWas) {
         {"a division misnamed",
          "UPDATE Team SET Division = 'Central' WHERE SchoolName = "
          "(SELECT SchoolName FROM Team WHERE Conference = 'SEC' LIMIT 1)"},
+        {"a third division",
+         "INSERT INTO Team (SchoolName, Conference, Division) VALUES ('Sagebrush Tech', 'SEC', "
+         "'Central')"},
         {"a tenth league", "INSERT INTO League (Id, Conference, SchedType) VALUES (10, 'X', '8')"},
         {"too few background schools",
          "DELETE FROM ScrubTeam WHERE rowid > (SELECT min(rowid) + 11 FROM ScrubTeam)"},

@@ -115,11 +115,22 @@ TEST_F(PollTest, ScheduleStrengthAveragesTheLeagueOpponents) {
                                "'Kettlegate State'")
                          .AsDouble(),
                      471.3);
-    // A school without league games gets 0 instead of failing the season's start.
+    // A school without league games gets 0 instead of failing the season's start,
+    // whatever it held before: a value, not an empty field.
     EXPECT_EQ(db.Scalar("SELECT count(*) FROM Team WHERE Conference <> 'ACC' AND "
                         "ScheduleStrength <> 0")
                   .AsInt(),
               0);
+    db.Execute("UPDATE Team SET ScheduleStrength = 321.5 WHERE Conference = 'SEC'");
+    db.Execute("DELETE FROM League1Schedule");
+    CalculateScheduleStrength(*t.game);
+    for (const char* school : {"Kettlegate State", "Ospreycombe College"}) {
+        const Value strength =
+            db.Scalar("SELECT ScheduleStrength FROM Team WHERE SchoolName = ?", {school});
+        ASSERT_FALSE(strength.IsNull()) << school;
+        EXPECT_EQ(strength.AsDouble(), 0.0) << school;
+    }
+    EXPECT_EQ(db.Scalar("SELECT count(*) FROM Team WHERE ScheduleStrength IS NOT 0").AsInt(), 0);
 }
 
 TEST_F(PollTest, TheFirstPollRanksEverySchoolWithAPollRow) {

@@ -5,6 +5,7 @@
 #include "CareerWorld.h"
 #include "ChartChecks.h"
 #include "RowFixtures.h"
+#include "league/NewSeason.h"
 #include "platform/ui/Progress.h"
 #include "support/TestGame.h"
 
@@ -205,12 +206,47 @@ TEST_F(CpuRosterWorld, ChartsAlreadySetAreKeptUntilAskedForAgain) {
 TEST_F(CpuRosterWorld, SchoolWithoutAssistantsIsReportedAndStillPlays) {
     const std::string school = others[1];
     db().Execute("DELETE FROM Coach WHERE Team = ?", {school});
-    const auto report = SetCPURoster(*w.game);
+    // The passes of a game day say nothing; the school is still in the report.
+    for (int pass = 0; pass < 2; ++pass) {
+        const auto report = SetCPURoster(*w.game);
+        EXPECT_EQ(report.SchoolsWithoutAssistants, std::vector<std::string>{school});
+    }
+    EXPECT_TRUE(w.ui.messages.empty());
+    ExpectReady("Team", school);
+
+    // Asked for, as the season start does, the player reads the list once.
+    const auto report = SetCPURoster(*w.game, NoAssistantsNotice::Show);
     EXPECT_EQ(report.SchoolsWithoutAssistants, std::vector<std::string>{school});
     ASSERT_EQ(w.ui.messages.size(), 1u);
-    EXPECT_NE(w.ui.messages[0].text.find(school), std::string::npos);
+    EXPECT_EQ(w.ui.messages[0].text,
+              "These schools have no assistant coaches and play without an offensive or a "
+              "defensive coach: " +
+                  school + ".");
     EXPECT_EQ(w.ui.messages[0].title, "Korvane");
-    ExpectReady("Team", school);
+}
+
+TEST(CpuRosterSeasonStart, NamesTheSchoolsWithoutAssistantsOnce) {
+    CareerGame c;
+    const std::string school =
+        c.db()
+            .Scalar("SELECT SchoolName FROM Team WHERE Owner <> 'Human' ORDER BY rowid LIMIT 1")
+            .AsText();
+    c.db().Execute("DELETE FROM Coach WHERE Team = ?", {school});
+    c.db().Execute("UPDATE Config SET Stage = 'Season', CurrWeek = 1, CurrDay = 'Thursday'");
+    c.game->CurrentStage = "Season";
+    StartNewSeasonSetup(*c.game);
+    int shown = 0;
+    for (const auto& m : c.ui.messages)
+        if (m.text.starts_with("These schools have no assistant coaches")) {
+            ++shown;
+            EXPECT_NE(m.text.find(school), std::string::npos);
+        }
+    EXPECT_EQ(shown, 1);
+
+    // The next pass, the one before a game day, is quiet.
+    const auto before = c.ui.messages.size();
+    SetCPURoster(*c.game);
+    EXPECT_EQ(c.ui.messages.size(), before);
 }
 
 // ---------------------------------------------------------------------------------

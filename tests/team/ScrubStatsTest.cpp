@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <vector>
 
 #include "CareerWorld.h"
 #include "platform/ui/Progress.h"
@@ -128,6 +129,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointsFloor,
                                            PointsCase{"JustAboveTen", 64, 0.9f, 0.001f,
                                                       10 + 10 * 0.001f, (20 * 0.5 + 30) / 100}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Rebounds by hand: base (OffRebounding + DefRebounding) / 5; coin up (a draw of 51
+// or more out of 100) adds Int(5r + 5), coin down takes it away, both less 50; 5 or
+// less becomes 2r + 1, anything above is divided by 2.5.
+struct ReboundCase {
+    const char* name;
+    int boards;                // OffRebounding + DefRebounding
+    std::vector<float> draws;  // the coin, the branch's draw, the floor's draw if any
+    double rpg;
+};
+
+TEST(ScrubStatLine, ReboundsByHand) {
+    const ReboundCase cases[] = {
+        {"coin up", 300, {0.9f, 0.5f}, (60 + 7 - 50) / 2.5},
+        {"coin up to exactly five", 250, {0.9f, 0.0f, 0.5f}, 2.0},
+        {"coin up just above five", 251, {0.9f, 0.0f}, (50.2 + 5 - 50) / 2.5},
+        {"coin up from a low base", 100, {0.9f, 0.99f, 0.0f}, 1.0},
+        {"coin down", 350, {0.1f, 0.99f}, (70 - 9 - 50) / 2.5},
+        {"coin down to exactly five", 300, {0.1f, 0.0f, 0.25f}, 1.5},
+        {"a draw of 51 is up", 300, {0.5f, 0.5f}, (60 + 7 - 50) / 2.5},
+        {"a draw of 50 is down", 300, {0.499f, 0.5f, 0.5f}, 2.0},
+    };
+    for (const ReboundCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScrubRatings r = Guard();
+        r.OffRebounding = c.boards / 2;
+        r.DefRebounding = c.boards - c.boards / 2;
+        // Points 75 - 55 and assists 65 - 50 with their coins down and no floor.
+        std::vector<float> draws{0.1f, 0.1f};
+        draws.insert(draws.end(), c.draws.begin(), c.draws.end());
+        // Turnovers and steals, coins down; percentages, blocks and minutes.
+        for (float x : {0.1f, 0.5f, 0.1f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}) draws.push_back(x);
+        std::size_t next = 0;
+        const auto line = MakeScrubStatLine(r, 12, [&] { return draws.at(next++); });
+        EXPECT_EQ(next, draws.size()) << "every draw used, no more";
+        EXPECT_NEAR(line.RPG, c.rpg, 1e-9);
+        EXPECT_NEAR(line.PPG, 20, 1e-9);
+        EXPECT_NEAR(line.SPG, 14 / 10.5, 1e-9);
+    }
+}
 
 TEST(ScrubStatLine, OnlyThePointGuardSharesAssistsByTwoAndAHalf) {
     for (int position : {1, 2}) {
