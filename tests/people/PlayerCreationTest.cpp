@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "PeopleTestUtil.h"
+#include "career/NewSeason.h"
 #include "league/Config.h"
-#include "league/NewSeason.h"
 #include "people/PlayerCreation.h"
 #include "people/PositionDraw.h"
 #include "people/Positions.h"

@@ -5,7 +5,7 @@
 #include "CareerWorld.h"
 #include "ChartChecks.h"
 #include "RowFixtures.h"
-#include "league/NewSeason.h"
+#include "career/NewSeason.h"
 #include "platform/ui/Progress.h"
 #include "support/TestGame.h"
 
