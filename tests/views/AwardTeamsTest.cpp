@@ -144,7 +144,7 @@ TEST_F(Awards, SlotsFollowEachPositionsPreferences) {
     const int pg3 = Add(1, 1, 700).Id;
     const int c1 = Add(1, 5, 400).Id;  // 500 points as a centre's score
     const int pf = Add(1, 4, 300).Id;  // slot 4 is free when he comes
-    const int c2 = Add(1, 5, 100).Id;  // 4 and 5 taken, 3 taken: passed over
+    Add(1, 5, 100);                    // 4 and 5 taken, 3 taken: passed over
     CalculateAllConfTeam(game, conference, "All");
     const std::vector<std::pair<int, int>> expected = {
         {1, pg1}, {2, pg2}, {3, pg3}, {4, pf}, {5, c1}};
