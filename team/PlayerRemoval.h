@@ -1,0 +1,10 @@
+#pragma once
+#include <string_view>
+
+#include "platform/db/Database.h"
+
+// Removes the players whose ids `idsSql` selects (fixed code text, its values bound
+// from `params`) with every row that hangs on them: season, career and year
+// statistics, training plan and development report. The dependents go first, while
+// the players they are found by are still there.
+void RemovePlayers(Database& db, std::string_view idsSql, const Params& params = {});
