@@ -1,5 +1,8 @@
 #pragma once
+#include <cctype>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 // Every file of the game lives under the game folder.
 namespace paths {
@@ -18,3 +21,14 @@ inline constexpr const char* kSaveFileFilter = "ZQV Files (*.ZQV)|*.ZQV";
 // How to play: a help page of our own beside the program, opened in the desktop's viewer.
 inline constexpr const char* kHelpFile = "help.html";
 }  // namespace paths
+
+// A file or folder name made from the game's own text (a school's name): letters,
+// digits, blanks, hyphens and underscores stay, everything else (separators, dots,
+// quotes) becomes "_", so the name is always one plain entry of its folder.
+inline std::string SafeFileName(std::string_view text) {
+    std::string name;
+    for (unsigned char ch : text)
+        name +=
+            std::isalnum(ch) || ch == ' ' || ch == '-' || ch == '_' ? static_cast<char>(ch) : '_';
+    return name.empty() ? "_" : name;
+}
