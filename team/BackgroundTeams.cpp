@@ -8,9 +8,14 @@
 #include "people/Rosters.h"
 #include "platform/Game.h"
 #include "platform/Numeric.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/Progress.h"
+#include "team/Development.h"
 
 namespace {
+
+// Background players grow as a recruit does: the assistants' factor of an average staff.
+constexpr int kBackgroundFactor = 20;
 
 // A whole new roster: three of each class at most three to a position, then one of a
 // random class, at most four to a position.
@@ -48,10 +53,15 @@ void UpdateBackgroundTeams(Game& game) {
             CreateWholeRoster(game, school.name, school.prestige);
             continue;
         }
-        // A background player has no training plan, so a year of development leaves
-        // him as he is: he keeps his ratings and his class.
-        for (int position : positions) {
+        // A year older: every player grows by his potential and coaching and moves up
+        // a class, so the school keeps all four classes season after season.
+        Recordset players =
+            db.OpenTable("ScrubPlayer", "WHERE Team = ? ORDER BY rowid", {school.name});
+        for (; !players.Eof(); players.MoveNext()) {
+            const int position = players["PlayerPosition"].AsInt32();
             if (position >= 1 && position <= 5) ++game.PosCount[position - 1];
+            DevelopPlayer(game, players, kBackgroundFactor, true);
+            players.Update();
             StepProgress(game);
         }
         // New freshmen go where the roster is thin.

@@ -40,13 +40,21 @@ TEST(BackgroundTeams, SeniorsLeaveAndThinRostersGetFreshmenWhereTheyAreThin) {
     db.Execute("INSERT INTO ScrubPlayer (Id, Team, PlayerYear) VALUES (?, 'Gone U', 'Junior')",
                {maxId + 3});
     const auto idsBefore = Count(db, "SELECT max(Id) FROM ScrubPlayer");
+    db.Execute(
+        "CREATE TEMP TABLE OldSeniors AS SELECT Id FROM ScrubPlayer WHERE PlayerYear = "
+        "'Senior'");
     c.game->NextPlayerId = static_cast<std::int16_t>(idsBefore + 1);
     StartProgress(*c.game, ProgressWindow::Message, "Creating Background Teams", 1500);
 
     UpdateBackgroundTeams(*c.game);
 
-    EXPECT_EQ(Count(db, "SELECT count(*) FROM ScrubPlayer WHERE PlayerYear = 'Senior' AND Id <= ?",
-                    {idsBefore}),
+    // Last season's seniors are gone; everybody else is a year older.
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM ScrubPlayer WHERE Id IN (SELECT Id FROM OldSeniors)"),
+              0);
+    EXPECT_EQ(Count(db,
+                    "SELECT count(*) FROM ScrubPlayer WHERE Team = ? AND Id <= ? AND "
+                    "PlayerYear <> 'Senior'",
+                    {thin, idsBefore}),
               0);
     EXPECT_EQ(Count(db, "SELECT count(*) FROM ScrubPlayer WHERE Team = ?", {thin}), 13);
     EXPECT_EQ(Count(db,
