@@ -62,7 +62,6 @@ void ResetSeasonTables(Game& game) {
     db.Execute("UPDATE Cities SET Second = 0, Regional = 0, Final = 0");
     ClearAwards(db);
     tx.Commit();
-    DeleteLogFiles(game);
 }
 
 void DeleteLogFiles(Game& game) {

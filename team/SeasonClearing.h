@@ -10,8 +10,8 @@ class Game;
 void ClearFinishedSeason(Game& game);
 
 // The old season's leftovers cleared before a new season: injuries healed, the news,
-// the recruiting rows, the tournament sites and the awards emptied, and the season's
-// game files gone from log/ (DeleteLogFiles).
+// the recruiting rows, the tournament sites and the awards emptied. The season's game
+// files go by DeleteLogFiles, once the clearing is stored.
 void ResetSeasonTables(Game& game);
 
 // Deletes the season's game logs and box scores from log/. With "Save Box Scores to

@@ -123,3 +123,16 @@ void SetCPUTraining(Game& game) {
     }
     tx.Commit();
 }
+
+void AddDefaultTrainingPlans(Game& game) {
+    std::string columns = "PlayerId";
+    std::string values = "Id";
+    for (std::string_view field : kTrainingFields) {
+        columns += ", " + std::string(field);
+        values += ", ?1";
+    }
+    game.Db().Execute("INSERT INTO TrainPlayer (" + columns + ") SELECT " + values +
+                          " FROM Player WHERE Team = ?2 AND Id NOT IN (SELECT PlayerId FROM "
+                          "TrainPlayer) ORDER BY Id",
+                      {kDefaultTrainingValue, game.UserSchool});
+}

@@ -35,3 +35,8 @@ void SetTrainingPlan(TrainPlayerRow& row, int position, int summerSchool);
 // Writes the training plan of every player of every league school but the
 // player's own, and of every junior-college recruit wherever he is headed.
 void SetCPUTraining(Game& game);
+
+// The plan a player of the player's school gets when he has none at Train Players: 5
+// points in every column.
+inline constexpr int kDefaultTrainingValue = 5;
+void AddDefaultTrainingPlans(Game& game);

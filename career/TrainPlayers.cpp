@@ -1,0 +1,157 @@
+#include <string>
+#include <vector>
+
+#include "career/GameState.h"
+#include "career/Offseason.h"
+#include "league/Config.h"
+#include "league/LeagueSetup.h"
+#include "league/ResetDatabase.h"
+#include "league/SeasonSchedule.h"
+#include "league/TeamRatings.h"
+#include "people/Rosters.h"
+#include "people/StaffGeneration.h"
+#include "platform/Game.h"
+#include "platform/Numeric.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Progress.h"
+#include "team/AdvanceRecruits.h"
+#include "team/BackgroundTeams.h"
+#include "team/CoachesLeaving.h"
+#include "team/CpuRoster.h"
+#include "team/DepthChart.h"
+#include "team/Development.h"
+#include "team/PreseasonTasks.h"
+#include "team/Training.h"
+
+namespace {
+
+// Junior-college recruits grow as an average staff would make them, and a year away
+// adds 4 to 6 points of Intelligence on top.
+constexpr int kRecruitFactor = 20;
+
+void Phase(Game& game, const char* caption, int maximum) {
+    StartProgress(game, ProgressWindow::Message, caption, maximum);
+}
+void EndPhase(Game& game) {
+    FinishProgress(game, ProgressWindow::Message);
+    HideProgress(game, ProgressWindow::Message);
+}
+
+// The development factor of each position: a tenth of the assistants' ratings for it.
+std::array<int, 6> PositionFactors(Database& db, const std::string& school) {
+    std::array<int, 6> sums{};
+    const Recordset staff =
+        db.Query("SELECT PGDev, SGDev, SFDev, PFDev, CDev FROM Coach WHERE Team = ?", {school});
+    for (const auto& coach : staff.Rows())
+        for (int p = 1; p <= 5; ++p) sums[p] += coach[p - 1].AsInt32();
+    std::array<int, 6> factors{};
+    for (int p = 1; p <= 5; ++p) factors[p] = static_cast<int>(RoundHalfEven(sums[p] / 10.0));
+    return factors;
+}
+
+void DevelopLeaguePlayers(Game& game) {
+    Database& db = game.Db();
+    const Recordset schools = db.Query("SELECT SchoolName FROM Team ORDER BY rowid");
+    for (const auto& s : schools.Rows()) {
+        const std::string school = s[0].AsText();
+        const std::array<int, 6> factors = PositionFactors(db, school);
+        Recordset players =
+            db.OpenTable("Player", "WHERE Team = ? ORDER BY PlayerPosition, rowid", {school});
+        for (; !players.Eof(); players.MoveNext()) {
+            const int position = players["PlayerPosition"].AsInt32();
+            DevelopPlayer(game, players, position >= 1 && position <= 5 ? factors[position] : 0,
+                          false);
+            players.Update();
+            StepProgress(game);
+        }
+    }
+}
+
+void DevelopJuniorCollegeRecruits(Game& game) {
+    Database& db = game.Db();
+    Recordset recruits = db.OpenTable("Player", "WHERE PlayerYear = 'JCRecruit' ORDER BY rowid");
+    for (; !recruits.Eof(); recruits.MoveNext()) {
+        DevelopPlayer(game, recruits, kRecruitFactor, false);
+        recruits.Set("Intelligence", recruits["Intelligence"].AsInt32() + game.Rng.Int(3, 4));
+        recruits.Update();
+        const std::string name = recruits["Name"].AsText();
+        const std::string first = name.substr(0, name.find(' '));
+        db.Execute("UPDATE Recruit SET ScoutingReport = ? WHERE Id = ?",
+                   {first + " is coming back this season as a JC Recruit.", recruits["Id"]});
+    }
+}
+
+// Next season's line of the coach's history; the first line a career adds is season 2.
+void OpenCoachHistory(Game& game) {
+    Database& db = game.Db();
+    const Value last = db.Scalar("SELECT max(Season) FROM CoachHistory");
+    const int season = (last.IsNull() ? 1 : last.AsInt32()) + 1;
+    db.Execute("INSERT INTO CoachHistory (Season, Year, Team) VALUES (?, ?, ?)",
+               {season, game.CurrentYear, game.UserSchool});
+}
+
+void Train(Game& game) {
+    Database& db = game.Db();
+    AddDefaultTrainingPlans(game);
+
+    Phase(game, "Training Players", 2500);
+    SetCPUTraining(game);
+    DevelopLeaguePlayers(game);
+    DevelopJuniorCollegeRecruits(game);
+    // This season's redshirts are spent; they play again.
+    db.Execute("UPDATE Player SET Redshirt = 2, Inactive = 0 WHERE Redshirt = 1");
+    SaveStage(game, stage::kPostTraining);
+    AdvanceRecruits(game);
+    for (const char* table : {"Scout", "Trainer", "Coach"})
+        db.Execute(std::string("DELETE FROM ") + table + " WHERE Team LIKE 'Looking%'");
+    db.Execute("DELETE FROM NonConfSchedule");
+    OpenCoachHistory(game);
+    EndPhase(game);
+
+    Phase(game, "Adding New Scouts", 250);
+    CreateScouts(game, 1);
+    EndPhase(game);
+    Phase(game, "Adding New Coaches", 250);
+    CreateCoaches(game, 3);
+    EndPhase(game);
+    Phase(game, "Adding New Trainers", 250);
+    CreateTrainers(game, 1);
+    EndPhase(game);
+
+    Phase(game, "Creating Background Teams", 1500);
+    db.Execute("DELETE FROM ScrubTeam");
+    LoadConfig(game);
+    if (game.NextPlayerId > kMaxPlayerId) game.NextPlayerId = 1;
+    CreateBackgroundTeams(game);
+    UpdateBackgroundTeams(game);
+    SaveConfigIds(game);
+    EndPhase(game);
+
+    Phase(game, "Updating Rosters", 250);
+    db.Execute("DELETE FROM TeamStats");
+    AddTeamStatRows(game);
+    UpdateScrubTeamRatings(game);
+    EndPhase(game);
+
+    Phase(game, "Setting up Schedules", 1800);
+    ClearSchedules(db);
+    db.Execute("DELETE FROM CRIRank");
+    SetupSchedules(game);
+    EndPhase(game);
+
+    Phase(game, "Updating Team Lineups", 3200);
+    RefreshGameState(game);
+    db.Execute("UPDATE Team SET PG1 = 0");
+    SetCPURoster(game);
+    SetTeamDepthChart(game, game.UserSchool, 0);
+    CheckCoachesLeaving(game);
+    ShowPreseasonTasks(game);
+}
+
+}  // namespace
+
+StepResult TrainPlayers(Game& game) {
+    return RunStageStep(game, stage::kBeginOffSeason,
+                        "The players could not be trained, and nothing has been changed.",
+                        [&] { Train(game); });
+}

@@ -1,0 +1,115 @@
+// The off-season's steps in their order, each only at its stage and each whole or
+// not at all.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "career/Offseason.h"
+#include "league/Config.h"
+#include "platform/Paths.h"
+#include "platform/db/Recordset.h"
+#include "support/CareerFixture.h"
+
+namespace {
+
+// The shared career put at the end of a season: its seniors flagged for the draft.
+struct Offseason : ::testing::Test {
+    CareerGame c;
+    Game& game = *c.game;
+    // The new season compacts and reopens the working file: always ask for the open one.
+    Database& db() { return c.db(); }
+
+    void SetUp() override {
+        SaveStage(game, stage::kEndSeason);
+        db().Execute("UPDATE Player SET NBAFlag = 1 WHERE PlayerYear = 'Senior'");
+        c.ui.answers.assign(8, true);  // a pre-season invitation, if there is one
+    }
+    int Count(const std::string& sql, const Params& params = {}) {
+        return static_cast<int>(db().Scalar(sql, params).AsInt());
+    }
+    std::string ConfigStage() {
+        return db().Scalar("SELECT Stage FROM Config WHERE IdConfig = 0").AsText();
+    }
+};
+
+}  // namespace
+
+TEST_F(Offseason, TheStepsRunInTheirOrderAndOnlyThere) {
+    EXPECT_EQ(BeginOffseason(game), StepResult::WrongStage);
+    EXPECT_EQ(TrainPlayers(game), StepResult::WrongStage);
+    EXPECT_EQ(StartNextSeason(game), StepResult::WrongStage);
+
+    const int flagged = Count("SELECT count(*) FROM Player WHERE NBAFlag = 1");
+    ASSERT_GT(flagged, 0);
+    EXPECT_EQ(RunDraft(game), StepResult::Done);
+    EXPECT_EQ(ConfigStage(), stage::kNBADraft);
+    EXPECT_EQ(Count("SELECT count(*) FROM NBADraft"), std::min(58, flagged));
+    EXPECT_EQ(c.ui.Menu("mnuProgressBeginOffseason"), true);
+    ASSERT_FALSE(game.Inbox.empty());
+    EXPECT_EQ(game.Inbox.back().Subject, "Check School Interest");
+    EXPECT_EQ(RunDraft(game), StepResult::WrongStage);
+
+    EXPECT_EQ(BeginOffseason(game), StepResult::Done);
+    EXPECT_EQ(ConfigStage(), stage::kBeginOffSeason);
+    EXPECT_EQ(Count("SELECT count(*) FROM Player WHERE NBAFlag = 1"), 0);
+    EXPECT_EQ(c.ui.windowCaption, "Korvane (OffSeason Period)");
+    EXPECT_TRUE(game.Inbox.empty());
+
+    const int history = Count("SELECT count(*) FROM CoachHistory");
+    EXPECT_EQ(TrainPlayers(game), StepResult::Done);
+    EXPECT_EQ(ConfigStage(), stage::kPostTraining);
+    EXPECT_EQ(Count("SELECT count(*) FROM CoachHistory"), history + 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM Player WHERE PlayerYear = 'Recruit'"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM Player WHERE Redshirt = 1"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM TeamStats"), Count("SELECT count(*) FROM Team"));
+    EXPECT_EQ(Count("SELECT count(*) FROM Team WHERE PG1 = 0"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM Coach WHERE Team LIKE 'Looking At FA'"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM ScrubTeam s WHERE (SELECT count(*) FROM ScrubPlayer p "
+                    "WHERE p.Team = s.SchoolName) < 13"),
+              0);
+    ASSERT_FALSE(game.Inbox.empty());
+    EXPECT_EQ(game.Inbox.back().Subject, "Final Offseason Tasks");
+
+    std::filesystem::create_directories(game.File(paths::kLogFolder));
+    std::ofstream(game.File(paths::kLogFolder) / "GameLog1-1.txt") << "x";
+    EXPECT_EQ(StartNextSeason(game), StepResult::Done);
+    EXPECT_EQ(ConfigStage(), stage::kSeason);
+    EXPECT_EQ(game.CurrentWeek, 1);
+    EXPECT_EQ(game.CurrentDayName, "Thursday");
+    EXPECT_EQ(Count("SELECT CurrWeek FROM Config"), 1);
+    EXPECT_FALSE(std::filesystem::exists(game.File(paths::kLogFolder) / "GameLog1-1.txt"));
+    EXPECT_EQ(Count("SELECT count(*) FROM Player WHERE TimeInjured > 0"), 0);
+}
+
+TEST_F(Offseason, AFailedStepChangesNothing) {
+    // The draft's rows cannot be written: the step fails as a whole.
+    db().Execute(
+        "CREATE TEMP TRIGGER NoDraft BEFORE INSERT ON NBADraft BEGIN "
+        "SELECT RAISE(ABORT, 'no draft'); END");
+    const auto inbox = game.Inbox.size();
+    EXPECT_EQ(RunDraft(game), StepResult::Failed);
+    EXPECT_EQ(ConfigStage(), stage::kEndSeason);
+    EXPECT_EQ(game.CurrentStage, stage::kEndSeason);
+    EXPECT_EQ(game.Inbox.size(), inbox);
+    EXPECT_EQ(c.ui.LastMessage(),
+              "The NBA draft could not be run, and nothing has been changed. The season stays at "
+              "its end; please try the draft again.");
+    db().Execute("DROP TRIGGER NoDraft");
+    EXPECT_EQ(RunDraft(game), StepResult::Done);
+}
+
+TEST_F(Offseason, AFiredCoachMustFindAJobBeforeTheOffseasonBegins) {
+    db().Execute(
+        "UPDATE HeadCoach SET Seasons = 1, Wins = 1, Losses = 20, Strikes = 9, "
+        "Expectations = 1 WHERE Team = ?",
+        {game.UserSchool});
+    EXPECT_EQ(RunDraft(game), StepResult::Done);
+    EXPECT_EQ(game.UserSchool.rfind("Fired-", 0), 0u);
+    EXPECT_NE(game.Inbox.back().Subject, "Check School Interest");
+    EXPECT_EQ(BeginOffseason(game), StepResult::WrongStage);
+    EXPECT_EQ(c.ui.LastMessage(), "Please choose a job from the list of teams before proceeding");
+    EXPECT_EQ(ConfigStage(), stage::kNBADraft);
+}
