@@ -8,15 +8,9 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Progress.h"
 #include "season/RecruitingPeriod.h"
+#include "team/CoachReview.h"
 
 namespace {
-// After a firing the coach's row reads "Fired-" and the old school; the menus stay
-// those of the old school's league until he takes a new job.
-std::string SchoolOf(const std::string& userSchool) {
-    if (userSchool.compare(0, 5, "Fired") == 0)
-        return userSchool.size() > 6 ? userSchool.substr(6) : "";
-    return userSchool;
-}
 
 RefreshResult StartError(Game& game) {
     game.Ui.ShowMessage("Start Error");
@@ -55,7 +49,7 @@ RefreshResult RefreshGameState(Game& game) {
     std::string school;
     if (!coach.Eof()) {
         game.UserSchool = coach["Team"].AsText();
-        school = SchoolOf(game.UserSchool);
+        school = SchoolBeforeFiring(game.UserSchool);
     }
 
     Recordset team = db.Query("SELECT Conference FROM Team WHERE SchoolName = ?", {school});

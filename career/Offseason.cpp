@@ -16,10 +16,6 @@ constexpr const char* kSchoolInterestText =
     "has interest in your employment by selecting the Check Job Openings option under "
     "Progress.";
 
-bool IsFired(const Game& game) {
-    return game.UserSchool.rfind("Fired", 0) == 0;
-}
-
 }  // namespace
 
 StepResult RunDraft(Game& game) {
@@ -41,14 +37,15 @@ StepResult RunDraft(Game& game) {
 
             ReviewHeadCoach(game);
             SaveStage(game, stage::kNBADraft);
-            if (!IsFired(game))
+            if (!IsFired(game.UserSchool))
                 LoadAssistantMessage(game, "Assistant", "Check School Interest",
                                      kSchoolInterestText);
         });
 }
 
 StepResult BeginOffseason(Game& game) {
-    if (game.CurrentStage == stage::kNBADraft && (game.UserSchool.empty() || IsFired(game))) {
+    if (game.CurrentStage == stage::kNBADraft &&
+        (game.UserSchool.empty() || IsFired(game.UserSchool))) {
         game.Ui.ShowMessage("Please choose a job from the list of teams before proceeding");
         return StepResult::WrongStage;
     }

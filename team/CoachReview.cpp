@@ -15,7 +15,6 @@ constexpr double kMaxRating = 100;
 constexpr int kEliteLimit = 2;
 constexpr int kHighLimit = 3;
 constexpr int kOtherLimit = 4;
-constexpr const char* kFiredPrefix = "Fired-";
 
 }  // namespace
 
@@ -46,14 +45,15 @@ void FireHeadCoach(Game& game) {
     Database& db = game.Db();
     const std::string school = game.UserSchool;
     db.Execute("UPDATE Team SET Owner = 'Computer' WHERE SchoolName = ?", {school});
-    db.Execute("UPDATE HeadCoach SET Team = ? WHERE Team = ?", {kFiredPrefix + school, school});
+    db.Execute("UPDATE HeadCoach SET Team = ? WHERE Team = ?",
+               {std::string(kFiredPrefix) + school, school});
     LoadAssistantMessage(
         game, "Athletic Director", "You've Been Fired!",
         " I have some bad news. The Atheltic Director of " + school +
             " has decided to remove you from the head coaching position. He didn't feel that "
             "the program was going in the right direction under your leadership. You must now "
             "pick a new school to lead and try to prove him wrong.");
-    game.UserSchool = kFiredPrefix + school;
+    game.UserSchool = std::string(kFiredPrefix) + school;
 }
 
 bool ReviewHeadCoach(Game& game) {

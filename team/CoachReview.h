@@ -1,6 +1,21 @@
 #pragma once
+#include <string>
+#include <string_view>
 
 class Game;
+
+// A fired coach's school reads "Fired-" and the school that fired him, until he takes
+// a new job.
+inline constexpr std::string_view kFiredPrefix = "Fired-";
+inline bool IsFired(std::string_view school) {
+    return school.substr(0, 5) == kFiredPrefix.substr(0, 5);
+}
+// The school a fired coach left, or the school itself.
+inline std::string SchoolBeforeFiring(std::string_view school) {
+    if (!IsFired(school)) return std::string(school);
+    return school.size() > kFiredPrefix.size() ? std::string(school.substr(kFiredPrefix.size()))
+                                               : std::string();
+}
 
 // A coach's career as his board weighs it.
 struct CoachRecord {

@@ -7,10 +7,10 @@
 #include "platform/Game.h"
 #include "platform/Numeric.h"
 #include "platform/db/Recordset.h"
+#include "team/CoachReview.h"
 
 namespace {
 
-constexpr const char* kFiredPrefix = "Fired-";
 // A school hires a coach only when he stands above it and it is not more than ten
 // points of prestige above his own school.
 constexpr int kPrestigeReach = 11;
@@ -18,10 +18,6 @@ constexpr int kTopCoaches = 10;
 constexpr int kFiredFallbackSchools = 3;
 // The fallback offers come with the "Low" band's words.
 constexpr double kFallbackPrestige = 35;
-
-bool IsFired(const std::string& school) {
-    return school.rfind("Fired", 0) == 0;
-}
 
 std::string WinShare(int wins, int games) {
     return games > 0 ? FormatNumber(static_cast<double>(wins) / games, ".000") : "";
@@ -59,7 +55,7 @@ std::vector<CoachOffer> LoadCoachOptions(Game& game) {
     }
 
     if (offers.empty() && IsFired(game.UserSchool)) {
-        const std::string firedFrom = game.UserSchool.substr(std::string(kFiredPrefix).size());
+        const std::string firedFrom = SchoolBeforeFiring(game.UserSchool);
         const Recordset lowest = db.Query(
             "SELECT SchoolName, OverallWins, OverallGames FROM Team WHERE SchoolName <> ? "
             "ORDER BY Prestige, rowid LIMIT ?",
