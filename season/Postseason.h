@@ -22,13 +22,13 @@ public:
 // that is not a number.
 int LeagueSize(std::string_view schedType);
 
-// The four regions of the national tournaments. kRegions is the order in which the
+// The four regions of the national tournaments. kRegionOrder is the order in which the
 // rounds are stored and scheduled; seed lines fill the regions East, West, Midwest,
 // South.
 enum class Region { Midwest, South, East, West };
-inline constexpr std::array<Region, 4> kRegions = {Region::Midwest, Region::South, Region::East,
+inline constexpr std::array<Region, 4> kRegionOrder = {Region::Midwest, Region::South, Region::East,
                                                    Region::West};
-inline constexpr std::array<Region, 4> kPlacementOrder = {Region::East, Region::West,
+inline constexpr std::array<Region, 4> kSeedLineOrder = {Region::East, Region::West,
                                                           Region::Midwest, Region::South};
 std::string_view RegionName(Region region);
 inline int RegionIndex(Region region) { return static_cast<int>(region); }

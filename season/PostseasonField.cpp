@@ -133,14 +133,14 @@ void PlaceSeedLine(PostseasonField& field, int first, int last, int seed) {
     };
     const int size = static_cast<int>(field.ranked.size());
     for (int i = first; i <= last && i <= size; ++i)
-        for (Region r : kPlacementOrder)
+        for (Region r : kSeedLineOrder)
             if (field.ranked[i - 1].Region == RegionName(r) && !taken[RegionIndex(r)]) {
                 place(i, r);
                 break;
             }
     for (int i = first; i <= last && i <= size; ++i) {
         if (placed[i - first]) continue;
-        for (Region r : kPlacementOrder)
+        for (Region r : kSeedLineOrder)
             if (!taken[RegionIndex(r)]) {
                 place(i, r);
                 break;

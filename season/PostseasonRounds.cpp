@@ -129,7 +129,7 @@ void AdvanceRegional(Game& game, Tourney t, int roundWeek, std::string_view day)
     };
     std::vector<RegionDay> days;
     std::string table;
-    for (Region r : kRegions) {
+    for (Region r : kRegionOrder) {
         const PostseasonRound* round = FindRegionalRound(t, week, day, r);
         if (!round) continue;
         if (table.empty()) table = PlayerScheduleTable(game);
@@ -293,7 +293,7 @@ void ScheduleRegional(Game& game, Tourney t, int week, std::vector<std::string_v
         std::vector<std::pair<std::string, std::string>> games;
     };
     std::vector<Planned> planned;
-    for (Region r : kRegions) {
+    for (Region r : kRegionOrder) {
         const PostseasonRound* round = nullptr;
         for (std::string_view day : days)
             if (!round) round = FindRegionalRound(t, week, day, r);
@@ -347,7 +347,7 @@ void ScheduleNational(Game& game, Tourney t, int round) {
                        " WHERE Seed > ? ORDER BY Seed, id",
                    {def->readAbove}, [&](const RowView& row) {
                        const std::string conference = row[1].AsText();
-                       for (Region r : kRegions)
+                       for (Region r : kRegionOrder)
                            if (EqualsNoCase(conference, t == Tourney::NCT
                                                             ? std::string(RegionName(r))
                                                             : "ACT" + std::string(RegionName(r))))

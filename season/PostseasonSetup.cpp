@@ -34,7 +34,7 @@ std::string SeedText(int seed, const std::string& school) {
 
 NctSites AssignNCTSites(Game& game) {
     Database& db = game.Db();
-    for (Region r : kRegions) {
+    for (Region r : kRegionOrder) {
         const auto cities =
             db.Scalar("SELECT count(*) FROM Cities WHERE Region = ?", {RegionName(r)}).AsInt();
         if (cities < kSitesPerRegion)
@@ -55,7 +55,7 @@ NctSites AssignNCTSites(Game& game) {
                    params, [&](const RowView& row) { ids.push_back(row[0].AsInt()); });
         return ids;
     };
-    for (Region r : kRegions)
+    for (Region r : kRegionOrder)
         for (int k = 1; k <= kSitesPerRegion; ++k) {
             const auto ids = freeCities(" AND Region = ?", {RegionName(r)});
             const auto id = ids[Draw(game, kRegionDrawSpan, static_cast<int>(ids.size()))];
@@ -83,7 +83,7 @@ NctSites LoadNctSites(Game& game) {
             const std::string site = Site(row[0].AsText(), row[1].AsText());
             const std::string region = row[2].AsText();
             if (row[5].AsInt() == 1) sites.final = site;
-            for (Region r : kRegions) {
+            for (Region r : kRegionOrder) {
                 if (region != RegionName(r)) continue;
                 const int second = row[3].AsInt32();
                 if (second == 1 || second == 2) sites.second[RegionIndex(r)][second - 1] = site;
@@ -109,7 +109,7 @@ PostseasonField SetupNCT(Game& game) {
         }
     const std::string table = PlayerScheduleTable(game);
     int n = ReadLastGameNo(game);
-    for (Region r : kRegions) {
+    for (Region r : kRegionOrder) {
         for (const char* day : {"Thursday", "Friday"}) {
             const PostseasonRound* round = FindRegionalRound(Tourney::NCT, 17, day, r);
             for (const auto& [home, away] : round->games)
@@ -131,7 +131,7 @@ PostseasonField SetupACT(Game& game) {
     Database& db = game.Db();
     Transaction tx(db);
     PostseasonField field = SelectACTField(game);
-    for (Region r : kRegions)
+    for (Region r : kRegionOrder)
         for (int seed = 1; seed <= 8; ++seed) {
             db.Execute("INSERT INTO ACTTourney (SchoolName, Seed, Conference) VALUES (?, ?, ?)",
                        {field.Seeds(r)[seed].SchoolName, seed, RegionName(r)});
@@ -139,7 +139,7 @@ PostseasonField SetupACT(Game& game) {
         }
     const std::string table = PlayerScheduleTable(game);
     int n = ReadLastGameNo(game);
-    for (Region r : kRegions) {
+    for (Region r : kRegionOrder) {
         for (const char* day : {"Tuesday", "Wednesday"}) {
             const PostseasonRound* round = FindRegionalRound(Tourney::ACT, 17, day, r);
             // The first round names the seeds by their bracket place, 20 + seed.
@@ -171,7 +171,7 @@ void LoadRows(Game& game, const char* table, bool act, Bracket& bracket) {
                               bracket.finals[seed] = row[0].AsText();
                               return;
                           }
-                          for (Region r : kRegions) {
+                          for (Region r : kRegionOrder) {
                               const std::string name(RegionName(r));
                               if (EqualsNoCase(conference, name))
                                   bracket.regions[RegionIndex(r)][act ? seed + 20 : seed] =
