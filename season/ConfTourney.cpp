@@ -90,11 +90,13 @@ ConfBracket SeedConfTourney(Game& game, std::string_view conference, int leagueS
         "SELECT s.SchoolName, t.Division FROM TeamStats s JOIN Team t "
         "ON s.SchoolName = t.SchoolName WHERE t.Conference = ? "
         "ORDER BY s.ConfWins DESC, s.TotalWins DESC, t.rowid",
-        {conference}, [&](const RowView& r) { schools.push_back({r[0].AsText(), r[1].AsText()}); });
+        {conference}, [&](const RowView& r) {
+            schools.push_back({r[0].AsText(), r[1].AsText()});
+        });
     if (static_cast<int>(schools.size()) != leagueSize)
-        throw PostseasonError("The " + std::string(conference) + " tournament cannot be seeded: " +
-                              std::to_string(schools.size()) + " schools for a league of " +
-                              std::to_string(leagueSize) + ".");
+        throw PostseasonError("The " + std::string(conference) +
+                              " tournament cannot be seeded: " + std::to_string(schools.size()) +
+                              " schools for a league of " + std::to_string(leagueSize) + ".");
 
     Transaction tx(db);
     ConfBracket bracket;
@@ -155,16 +157,16 @@ void ScheduleConfTourneyDay(Game& game, const ConfBracket& bracket, std::string_
     if (day == "Friday" || day == "Saturday" || day == "Sunday")
         games = ConfTourneyDayPlan(day, kLargestLeague).games;
     const bool scheduled =
-        !games.empty() &&
-        db.Scalar("SELECT count(*) FROM " + table +
-                      " WHERE Week = ? AND GameDay = ? AND GameType = ?",
-                  {kConfTourneyWeek, day, gametype::kTournament})
-                .AsInt() > 0;
+        !games.empty() && db.Scalar("SELECT count(*) FROM " + table +
+                                        " WHERE Week = ? AND GameDay = ? AND GameType = ?",
+                                    {kConfTourneyWeek, day, gametype::kTournament})
+                                  .AsInt() > 0;
     if (scheduled) return;
     for (const auto& [home, away] : games)
         if (bracket.School(home).empty() || bracket.School(away).empty())
-            throw PostseasonError("The " + bracket.conference + " tournament has an empty box for " +
-                                  std::string(day) + "'s games.");
+            throw PostseasonError("The " + bracket.conference +
+                                  " tournament has an empty box for " + std::string(day) +
+                                  "'s games.");
     int n = ReadLastGameNo(game);
     for (const auto& [home, away] : games)
         InsertTourneyGame(db, table, day, ++n, bracket.School(home), bracket.School(away));

@@ -27,11 +27,13 @@ int LeagueSize(std::string_view schedType);
 // South.
 enum class Region { Midwest, South, East, West };
 inline constexpr std::array<Region, 4> kRegionOrder = {Region::Midwest, Region::South, Region::East,
-                                                   Region::West};
+                                                       Region::West};
 inline constexpr std::array<Region, 4> kSeedLineOrder = {Region::East, Region::West,
-                                                          Region::Midwest, Region::South};
+                                                         Region::Midwest, Region::South};
 std::string_view RegionName(Region region);
-inline int RegionIndex(Region region) { return static_cast<int>(region); }
+inline int RegionIndex(Region region) {
+    return static_cast<int>(region);
+}
 
 // The schedule table of the player's league, which holds every NCT and ACT game.
 std::string PlayerScheduleTable(Game& game);
@@ -41,7 +43,9 @@ int ReadLastGameNo(Game& game);
 void WriteLastGameNo(Game& game, int gameNo);
 
 // A game counts as played once either side has a score.
-inline bool GamePlayed(int homeScore, int awayScore) { return homeScore != 0 || awayScore != 0; }
+inline bool GamePlayed(int homeScore, int awayScore) {
+    return homeScore != 0 || awayScore != 0;
+}
 
 // A seed-prefixed NCT text ("3. Name") without its prefix: the text after the first
 // blank, or the whole text when it has none.

@@ -57,7 +57,8 @@ void WriteBubble(Game& game, const char* table, const PostseasonField& field) {
     Database& db = game.Db();
     const std::string t(table);
     const std::string year = std::to_string(game.CurrentYear);
-    const Value id = db.Scalar("SELECT Id FROM " + t + " WHERE Year = ? ORDER BY Id LIMIT 1", {year});
+    const Value id =
+        db.Scalar("SELECT Id FROM " + t + " WHERE Year = ? ORDER BY Id LIMIT 1", {year});
     if (id.IsNull()) {
         db.Execute("INSERT INTO " + t + " (Year) VALUES (?)", {year});
     }
@@ -150,10 +151,10 @@ void PlaceSeedLine(PostseasonField& field, int first, int last, int seed) {
 
 PostseasonField SelectNCTField(Game& game) {
     Database& db = game.Db();
-    const int champions = static_cast<int>(
-        db.Scalar("SELECT (SELECT count(*) FROM Team WHERE Winner = 1) + "
-                  "(SELECT count(*) FROM ScrubTeam WHERE Winner = 1)")
-            .AsInt());
+    const int champions =
+        static_cast<int>(db.Scalar("SELECT (SELECT count(*) FROM Team WHERE Winner = 1) + "
+                                   "(SELECT count(*) FROM ScrubTeam WHERE Winner = 1)")
+                             .AsInt());
     if (champions > kNctFieldSize)
         throw PostseasonError("The NCT cannot be selected: " + std::to_string(champions) +
                               " conference champions for " + std::to_string(kNctFieldSize) +
@@ -186,23 +187,25 @@ PostseasonField SelectNCTField(Game& game) {
 
     list.resize(atLarge);
     for (const char* table : {"Team", "ScrubTeam"})
-        db.ForEach(std::string("SELECT x.SchoolName, "
-                               "(SELECT TeamPoints FROM Ranking r WHERE r.SchoolName = x.SchoolName), "
-                               "(SELECT CRIValue FROM CRIRank c WHERE c.SchoolName = x.SchoolName "
-                               "LIMIT 1) FROM ") +
-                       table + " x WHERE x.Winner = 1 ORDER BY x.rowid",
-                   {}, [&](const RowView& r) {
-                       list.push_back(Candidate(r[0].AsText(), r[1].AsDouble(), r[2]));
-                   });
+        db.ForEach(
+            std::string("SELECT x.SchoolName, "
+                        "(SELECT TeamPoints FROM Ranking r WHERE r.SchoolName = x.SchoolName), "
+                        "(SELECT CRIValue FROM CRIRank c WHERE c.SchoolName = x.SchoolName "
+                        "LIMIT 1) FROM ") +
+                table + " x WHERE x.Winner = 1 ORDER BY x.rowid",
+            {}, [&](const RowView& r) {
+                list.push_back(Candidate(r[0].AsText(), r[1].AsDouble(), r[2]));
+            });
     SortFieldArray(list, static_cast<int>(list.size()));
     FillRanked(db, field, list, kNctFieldSize);
     LayOut(field, kNctFieldSize / 4);
 
     using R = Region;
-    const std::array<std::array<Region, 4>, 4> rotations = {{{R::East, R::West, R::Midwest, R::South},
-                                                              {R::West, R::Midwest, R::South, R::East},
-                                                              {R::Midwest, R::South, R::East, R::West},
-                                                              {R::South, R::East, R::West, R::Midwest}}};
+    const std::array<std::array<Region, 4>, 4> rotations = {
+        {{R::East, R::West, R::Midwest, R::South},
+         {R::West, R::Midwest, R::South, R::East},
+         {R::Midwest, R::South, R::East, R::West},
+         {R::South, R::East, R::West, R::Midwest}}};
     for (const auto& r : rotations) BalanceBracketHalves(field, r[0], r[1], r[2], r[3]);
     for (const auto& r : rotations) BalanceBracketPaths(field, r[0], r[1], r[2], r[3]);
     return field;

@@ -42,9 +42,13 @@ constexpr int kFinalFourSlot = 51;
 constexpr int kChampionSlot = 71;
 constexpr int kActSeedOffset = 20;
 
-const char* BracketTable(Tourney t) { return t == Tourney::NCT ? "NCTTourney" : "ACTTourney"; }
+const char* BracketTable(Tourney t) {
+    return t == Tourney::NCT ? "NCTTourney" : "ACTTourney";
+}
 
-std::string FinalsConference(Tourney t) { return t == Tourney::NCT ? "Finals" : "ACTFinals"; }
+std::string FinalsConference(Tourney t) {
+    return t == Tourney::NCT ? "Finals" : "ACTFinals";
+}
 
 // Where a slot's row stands: its Conference and Seed columns.
 struct SlotRow {
@@ -77,8 +81,8 @@ struct DayGame {
 std::vector<DayGame> ReadGames(Database& db, const std::string& table, const std::string& where,
                                const Params& params) {
     std::vector<DayGame> games;
-    db.ForEach("SELECT HomeTeam, AwayTeam, HomeScore, AwayScore FROM " + table + " WHERE " +
-                   where + " ORDER BY GameNo",
+    db.ForEach("SELECT HomeTeam, AwayTeam, HomeScore, AwayScore FROM " + table + " WHERE " + where +
+                   " ORDER BY GameNo",
                params, [&](const RowView& r) {
                    games.push_back({r[0].AsText(), r[1].AsText(), r[2].AsInt32(), r[3].AsInt32()});
                });
@@ -87,7 +91,8 @@ std::vector<DayGame> ReadGames(Database& db, const std::string& table, const std
 
 void CheckDay(const std::vector<DayGame>& games, std::size_t places, std::string_view what) {
     if (games.size() > places)
-        throw PostseasonError("The " + std::string(what) + " has more games than its bracket has "
+        throw PostseasonError("The " + std::string(what) +
+                              " has more games than its bracket has "
                               "places.");
     for (const DayGame& g : games)
         if (!GamePlayed(g.homeScore, g.awayScore))
@@ -133,8 +138,9 @@ void AdvanceRegional(Game& game, Tourney t, int roundWeek, std::string_view day)
         const PostseasonRound* round = FindRegionalRound(t, week, day, r);
         if (!round) continue;
         if (table.empty()) table = PlayerScheduleTable(game);
-        RegionDay d{r, round, ReadGames(db, table, "Week = ? AND GameDay = ? AND GameType = ?",
-                                        {week, day, RegionalGameType(t, r)})};
+        RegionDay d{r, round,
+                    ReadGames(db, table, "Week = ? AND GameDay = ? AND GameType = ?",
+                              {week, day, RegionalGameType(t, r)})};
         CheckDay(d.games, round->games.size(), RegionalGameType(t, r) + " " + std::string(day));
         days.push_back(std::move(d));
     }
@@ -230,7 +236,8 @@ void AdvanceFinals(Game& game, Tourney t, std::string_view day) {
     const bool finalFourDay = day == (t == Tourney::NCT ? "Saturday" : "Monday");
     if (finalFourDay) {
         const std::vector<DayGame> games =
-            ReadGames(db, table, "GameType = ?", {FinalFourGameType(t)});
+            ReadGames(db, table, "GameType = ? AND Week = ? AND GameDay = ?",
+                      {FinalFourGameType(t), game.CurrentWeek, day});
         CheckDay(games, 2, FinalFourGameType(t));
         Transaction tx(db);
         int slot = 61;
@@ -245,7 +252,11 @@ void AdvanceFinals(Game& game, Tourney t, std::string_view day) {
         tx.Commit();
         return;
     }
-    const std::vector<DayGame> games = ReadGames(db, table, "GameType = ?", {FinalsGameType(t)});
+    // Only the final played this day: on the days between the Final Four and the
+    // final the final stands scheduled but unplayed.
+    const std::vector<DayGame> games =
+        ReadGames(db, table, "GameType = ? AND Week = ? AND GameDay = ?",
+                  {FinalsGameType(t), game.CurrentWeek, day});
     CheckDay(games, 1, FinalsGameType(t));
     if (games.empty()) return;
     const DayGame& g = games.front();
@@ -275,9 +286,8 @@ bool Scheduled(Database& db, const std::string& table, int week, std::string_vie
                .AsInt() > 0;
 }
 
-void InsertGame(Database& db, const std::string& table, int week, std::string_view day,
-                int gameNo, const std::string& home, const std::string& away,
-                const std::string& gameType) {
+void InsertGame(Database& db, const std::string& table, int week, std::string_view day, int gameNo,
+                const std::string& home, const std::string& away, const std::string& gameType) {
     db.Execute("INSERT INTO " + table +
                    " (Week, GameDay, GameNo, HomeTeam, AwayTeam, GameType) "
                    "VALUES (?, ?, ?, ?, ?, ?)",
@@ -312,8 +322,8 @@ void ScheduleRegional(Game& game, Tourney t, int week, std::vector<std::string_v
         for (const auto& [home, away] : round->games) {
             if (slots[home].empty() || slots[away].empty())
                 throw PostseasonError("The " + p.gameType + " bracket has no school at slot " +
-                                      std::to_string(slots[home].empty() ? home : away) +
-                                      " for " + std::string(round->day) + "'s games.");
+                                      std::to_string(slots[home].empty() ? home : away) + " for " +
+                                      std::string(round->day) + "'s games.");
             p.games.push_back({slots[home], slots[away]});
         }
         planned.push_back(std::move(p));
@@ -356,7 +366,8 @@ void ScheduleNational(Game& game, Tourney t, int round) {
     } else {
         db.ForEach(std::string("SELECT SchoolName FROM ") + BracketTable(t) +
                        " WHERE Seed > ? ORDER BY Seed, id LIMIT 2",
-                   {def->readAbove}, [&](const RowView& row) { places.push_back(row[0].AsText()); });
+                   {def->readAbove},
+                   [&](const RowView& row) { places.push_back(row[0].AsText()); });
         places.resize(2);
     }
     for (const std::string& place : places)

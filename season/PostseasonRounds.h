@@ -58,7 +58,8 @@ void AdvanceACTRound(Game& game, int roundWeek, std::string_view day);
 // takes slot 71, is marked champion (Winner + 2 for the NCT, ACTWinner = 1 for the
 // ACT) and the season's history row gets the champion, the other finalist and the
 // two other Final Four schools. The mark and the history go with the slot-71 row,
-// once. A day without its games changes nothing.
+// once. Only the national games of CurrentWeek and the day count, so a day without
+// them (the days between the Final Four and the final) changes nothing.
 void AdvanceNCTFinals(Game& game, std::string_view day);
 void AdvanceACTFinals(Game& game, std::string_view day);
 

@@ -50,9 +50,9 @@ NctSites AssignNCTSites(Game& game) {
     game.Rng.Randomize();
     auto freeCities = [&](const std::string& where, const Params& params) {
         std::vector<std::int64_t> ids;
-        db.ForEach("SELECT id FROM Cities WHERE Second = 0 AND Regional = 0" + where +
-                       " ORDER BY rowid",
-                   params, [&](const RowView& row) { ids.push_back(row[0].AsInt()); });
+        db.ForEach(
+            "SELECT id FROM Cities WHERE Second = 0 AND Regional = 0" + where + " ORDER BY rowid",
+            params, [&](const RowView& row) { ids.push_back(row[0].AsInt()); });
         return ids;
     };
     for (Region r : kRegionOrder)
@@ -144,12 +144,12 @@ PostseasonField SetupACT(Game& game) {
             const PostseasonRound* round = FindRegionalRound(Tourney::ACT, 17, day, r);
             // The first round names the seeds by their bracket place, 20 + seed.
             for (const auto& [home, away] : round->games)
-                db.Execute("INSERT INTO " + table +
-                               " (Week, GameDay, GameNo, HomeTeam, AwayTeam, GameType) "
-                               "VALUES (?, ?, ?, ?, ?, ?)",
-                           {round->week, day, ++n, field.Seeds(r)[home - 20].SchoolName,
-                            field.Seeds(r)[away - 20].SchoolName,
-                            RegionalGameType(Tourney::ACT, r)});
+                db.Execute(
+                    "INSERT INTO " + table +
+                        " (Week, GameDay, GameNo, HomeTeam, AwayTeam, GameType) "
+                        "VALUES (?, ?, ?, ?, ?, ?)",
+                    {round->week, day, ++n, field.Seeds(r)[home - 20].SchoolName,
+                     field.Seeds(r)[away - 20].SchoolName, RegionalGameType(Tourney::ACT, r)});
         }
         StepProgress(game);
     }
@@ -162,24 +162,23 @@ namespace {
 
 template <typename Bracket>
 void LoadRows(Game& game, const char* table, bool act, Bracket& bracket) {
-    game.Db().ForEach(std::string("SELECT SchoolName, Seed, Conference FROM ") + table +
-                          " ORDER BY id",
-                      {}, [&](const RowView& row) {
-                          const std::string conference = row[2].AsText();
-                          const int seed = row[1].AsInt32();
-                          if (seed > 60) {
-                              bracket.finals[seed] = row[0].AsText();
-                              return;
-                          }
-                          for (Region r : kRegionOrder) {
-                              const std::string name(RegionName(r));
-                              if (EqualsNoCase(conference, name))
-                                  bracket.regions[RegionIndex(r)][act ? seed + 20 : seed] =
-                                      row[0].AsText();
-                              else if (act && EqualsNoCase(conference, "ACT" + name))
-                                  bracket.regions[RegionIndex(r)][seed] = row[0].AsText();
-                          }
-                      });
+    game.Db().ForEach(
+        std::string("SELECT SchoolName, Seed, Conference FROM ") + table + " ORDER BY id", {},
+        [&](const RowView& row) {
+            const std::string conference = row[2].AsText();
+            const int seed = row[1].AsInt32();
+            if (seed > 60) {
+                bracket.finals[seed] = row[0].AsText();
+                return;
+            }
+            for (Region r : kRegionOrder) {
+                const std::string name(RegionName(r));
+                if (EqualsNoCase(conference, name))
+                    bracket.regions[RegionIndex(r)][act ? seed + 20 : seed] = row[0].AsText();
+                else if (act && EqualsNoCase(conference, "ACT" + name))
+                    bracket.regions[RegionIndex(r)][seed] = row[0].AsText();
+            }
+        });
 }
 
 }  // namespace

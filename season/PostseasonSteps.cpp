@@ -29,8 +29,8 @@ void EnableBracketMenus(Game& game) {
 }  // namespace
 
 std::string NctInvitationText(int seed, std::string_view region, std::string_view hostCity) {
-    return "It has been announced that we made the NCT! We will be the No " +
-           std::to_string(seed) + " seed in the " + std::string(region) +
+    return "It has been announced that we made the NCT! We will be the No " + std::to_string(seed) +
+           " seed in the " + std::string(region) +
            " region. We better get travel plans ready for " + std::string(hostCity) + "!";
 }
 
@@ -43,7 +43,8 @@ std::vector<InboxMessage> PostseasonInvitations(Game& game) {
     Database& db = game.Db();
     std::vector<InboxMessage> messages;
     Recordset nct = db.Query(
-        "SELECT Seed, Conference, HostCity FROM NCTTourney WHERE SchoolName = ? ORDER BY id LIMIT 1",
+        "SELECT Seed, Conference, HostCity FROM NCTTourney WHERE SchoolName = ? ORDER BY id LIMIT "
+        "1",
         {game.UserSchool});
     if (!nct.Eof())
         messages.push_back({"Assistant", "Made the NCT!",
@@ -105,11 +106,11 @@ void PostseasonDayStep(Game& game, int week, std::string_view day) {
         int round;
     };
     static constexpr Next kNext[] = {
-        {17, "Wednesday", ScheduleACTRound, 1},  {17, "Friday", ScheduleNCTSecondRound, 1},
+        {17, "Wednesday", ScheduleACTRound, 1},      {17, "Friday", ScheduleNCTSecondRound, 1},
         {17, "Saturday", ScheduleNCTSecondRound, 2}, {17, "Sunday", ScheduleNCTRegionals, 1},
-        {18, "Monday", ScheduleACTRound, 2},     {18, "Wednesday", ScheduleACTFinalFour, 1},
-        {18, "Friday", ScheduleNCTRegionals, 2}, {18, "Sunday", ScheduleNCTFinalFour, 1},
-        {19, "Monday", ScheduleACTFinalFour, 2}, {19, "Saturday", ScheduleNCTFinalFour, 2},
+        {18, "Monday", ScheduleACTRound, 2},         {18, "Wednesday", ScheduleACTFinalFour, 1},
+        {18, "Friday", ScheduleNCTRegionals, 2},     {18, "Sunday", ScheduleNCTFinalFour, 1},
+        {19, "Monday", ScheduleACTFinalFour, 2},     {19, "Saturday", ScheduleNCTFinalFour, 2},
     };
     for (const Next& n : kNext)
         if (n.week == week && n.day == day) n.schedule(game, n.round);

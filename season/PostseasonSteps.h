@@ -17,7 +17,7 @@ void OpenPostseasonStep(Game& game);
 // A day of weeks 17 to 20 after its games are stored: books the day's NCT or ACT
 // results and schedules the next round when the day closes one ("Setting up next
 // round", or "Finalizing NCT" in week 20, 80 steps), and opens both bracket menus.
-// Does nothing in other weeks.
+// Does nothing in other weeks. `week` is CurrentWeek.
 void PostseasonDayStep(Game& game, int week, std::string_view day);
 
 // The assistant's messages on the player's school's post-season: the NCT's with its

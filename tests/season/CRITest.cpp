@@ -23,7 +23,8 @@ TEST(CRI, FormulaAndBackgroundStrengthBands) {
     const Case cases[] = {{60, 450, 460}, {60, 510, 480}, {40, 400, 440},
                           {80, 400, 440}, {60, 420, 440}, {0, 500, 460}};
     for (const auto& c : cases)
-        EXPECT_EQ(BackgroundFillInBase(c.prestige, c.rating), c.base) << c.prestige << " " << c.rating;
+        EXPECT_EQ(BackgroundFillInBase(c.prestige, c.rating), c.base)
+            << c.prestige << " " << c.rating;
 }
 
 // A few ACC schools with hand-made records and games; every other schedule emptied.
@@ -46,9 +47,10 @@ protected:
     }
     Database& db() { return t.db(); }
     void LeagueGame(int week, int home, int away) {
-        db().Execute("INSERT INTO League1Schedule (Week, GameDay, GameNo, HomeTeam, AwayTeam, "
-                     "GameType) VALUES (?, 'Saturday', ?, ?, ?, 'Conference')",
-                     {week, ++gameNo, acc[home], acc[away]});
+        db().Execute(
+            "INSERT INTO League1Schedule (Week, GameDay, GameNo, HomeTeam, AwayTeam, "
+            "GameType) VALUES (?, 'Saturday', ?, ?, ?, 'Conference')",
+            {week, ++gameNo, acc[home], acc[away]});
     }
     struct Row {
         double cri, strength, winPct;
@@ -78,9 +80,10 @@ TEST_F(CRITest, OpponentsAndTheirOpponentsByHand) {
     LeagueGame(5, B, C);
     // Later weeks do not count; a school the rating does not know is not counted.
     LeagueGame(6, A, E);
-    db().Execute("INSERT INTO League1Schedule (Week, GameDay, GameNo, HomeTeam, AwayTeam) "
-                 "VALUES (5, 'Monday', 99, ?, 'Nowhere Tech')",
-                 {acc[A]});
+    db().Execute(
+        "INSERT INTO League1Schedule (Week, GameDay, GameNo, HomeTeam, AwayTeam) "
+        "VALUES (5, 'Monday', 99, ?, 'Nowhere Tech')",
+        {acc[A]});
     CalculateCRI(*t.game);
     // OWP: A (0.5 + 0.75 + 0.25 + 1.0) / 4 = 0.625; B (0.75 + 0.75) / 2; C (0.75 + 0.5)
     // / 2 = 0.625; D and E 0.75. OOWP of A: (0.75 + 0.625 + 0.75 + 0.75) / 4 = 0.71875.
@@ -113,17 +116,20 @@ TEST_F(CRITest, GamesAgainstOtherLeaguesAndBackgroundSchoolsCount) {
     Recordset bg =
         db().Query("SELECT SchoolName, Conference FROM ScrubTeam ORDER BY rowid LIMIT 1");
     const std::string scrub = bg[0].AsText();
-    db().Execute("UPDATE TeamStats SET TotalWins = 1, TotalLosses = 3 WHERE SchoolName = ?", {other});
-    db().Execute("UPDATE ScrubTeam SET Wins = 3, Losses = 1, Prestige = 60, TeamRating = 450 "
-                 "WHERE SchoolName = ?",
-                 {scrub});
+    db().Execute("UPDATE TeamStats SET TotalWins = 1, TotalLosses = 3 WHERE SchoolName = ?",
+                 {other});
+    db().Execute(
+        "UPDATE ScrubTeam SET Wins = 3, Losses = 1, Prestige = 60, TeamRating = 450 "
+        "WHERE SchoolName = ?",
+        {scrub});
     // The first game names the ACC school in capitals: it is still its game.
     std::string shouted = acc[0];
     for (char& ch : shouted) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    db().Execute("INSERT INTO NonConfSchedule (Week, GameDay, GameNo, HomeTeam, HomeConf, AwayTeam, "
-                 "AwayConf, GameType) VALUES (2, 'Friday', 1, ?, 'ACC', ?, 'Big Ten', "
-                 "'NonConference'), (2, 'Sunday', 2, ?, ?, ?, 'ACC', 'NonConference')",
-                 {shouted, other, scrub, bg[1].AsText(), acc[0]});
+    db().Execute(
+        "INSERT INTO NonConfSchedule (Week, GameDay, GameNo, HomeTeam, HomeConf, AwayTeam, "
+        "AwayConf, GameType) VALUES (2, 'Friday', 1, ?, 'ACC', ?, 'Big Ten', "
+        "'NonConference'), (2, 'Sunday', 2, ?, ?, ?, 'ACC', 'NonConference')",
+        {shouted, other, scrub, bg[1].AsText(), acc[0]});
     CalculateCRI(*t.game);
     // A's opponents: the Big Ten school (0.25) and the background school (0.75).
     // Their own opponents' percentages: A's 0.75, and the background school's draw.
@@ -140,9 +146,10 @@ TEST_F(CRITest, GamesAgainstOtherLeaguesAndBackgroundSchoolsCount) {
 TEST_F(CRITest, EveryRatedSchoolIsRankedOnceByBothOrders) {
     db().Execute("UPDATE ScrubTeam SET Prestige = 60, TeamRating = 450, Wins = 0, Losses = 0");
     CalculateCRI(*t.game);
-    const auto schools = db().Scalar("SELECT (SELECT count(*) FROM Team t JOIN TeamStats s ON "
-                                     "t.SchoolName = s.SchoolName) + (SELECT count(*) FROM "
-                                     "ScrubTeam)")
+    const auto schools = db().Scalar(
+                                 "SELECT (SELECT count(*) FROM Team t JOIN TeamStats s ON "
+                                 "t.SchoolName = s.SchoolName) + (SELECT count(*) FROM "
+                                 "ScrubTeam)")
                              .AsInt();
     EXPECT_EQ(db().Scalar("SELECT count(*) FROM CRIRank").AsInt(), schools);
     for (const char* column : {"CRIRank", "SchedRank"}) {
@@ -155,14 +162,15 @@ TEST_F(CRITest, EveryRatedSchoolIsRankedOnceByBothOrders) {
     }
     // Prestige 60, rating 450: both drawn percentages in [0.46, 0.49), so the schedule
     // strength is too, and with no games the rating is three quarters of it.
-    db().ForEach("SELECT c.SchedStrength, c.CRIValue FROM CRIRank c JOIN ScrubTeam s "
-                 "ON s.SchoolName = c.SchoolName",
-                 {}, [&](const RowView& r) {
-                     EXPECT_GE(r[0].AsDouble(), 0.46);
-                     EXPECT_LT(r[0].AsDouble(), 0.49);
-                     EXPECT_GE(r[1].AsDouble(), 0.75 * 0.46 - 1e-12);
-                     EXPECT_LT(r[1].AsDouble(), 0.75 * 0.49);
-                 });
+    db().ForEach(
+        "SELECT c.SchedStrength, c.CRIValue FROM CRIRank c JOIN ScrubTeam s "
+        "ON s.SchoolName = c.SchoolName",
+        {}, [&](const RowView& r) {
+            EXPECT_GE(r[0].AsDouble(), 0.46);
+            EXPECT_LT(r[0].AsDouble(), 0.49);
+            EXPECT_GE(r[1].AsDouble(), 0.75 * 0.46 - 1e-12);
+            EXPECT_LT(r[1].AsDouble(), 0.75 * 0.49);
+        });
     // Ranked by value: the first place holds the highest rating.
     EXPECT_EQ(db().Scalar("SELECT CRIValue FROM CRIRank WHERE CRIRank = 1").AsDouble(),
               db().Scalar("SELECT max(CRIValue) FROM CRIRank").AsDouble());

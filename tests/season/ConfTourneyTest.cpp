@@ -14,8 +14,8 @@
 namespace {
 
 TEST(ConfTourney, LeagueSizeFromTheScheduleType) {
-    const std::pair<const char*, int> cases[] = {{"12A", 12}, {"8", 8},  {"10", 10}, {"14B", 14},
-                                                 {"9", 9},    {"", 0},   {"AB", 0},  {"1x", 0}};
+    const std::pair<const char*, int> cases[] = {{"12A", 12}, {"8", 8}, {"10", 10}, {"14B", 14},
+                                                 {"9", 9},    {"", 0},  {"AB", 0},  {"1x", 0}};
     for (const auto& [type, size] : cases) EXPECT_EQ(LeagueSize(type), size) << type;
 }
 
@@ -37,8 +37,7 @@ TEST(ConfTourney, ByeBoxesAndThursdayGamesByLeagueSize) {
         }
         const ConfDayPlan thursday = ConfTourneyDayPlan("Thursday", n);
         ASSERT_EQ(static_cast<int>(thursday.games.size()), n - 8);
-        for (int k = 0; k < n - 8; ++k)
-            EXPECT_EQ(thursday.games[k], std::make_pair(8 - k, 9 + k));
+        for (int k = 0; k < n - 8; ++k) EXPECT_EQ(thursday.games[k], std::make_pair(8 - k, 9 + k));
         EXPECT_EQ(thursday.firstWinnerBox, 15);
     }
     const ConfDayPlan friday = ConfTourneyDayPlan("Friday", 11);
@@ -67,8 +66,9 @@ protected:
         seeds[conference] = schools;
     }
     std::string BoxSchool(const std::string& conference, int box) {
-        return db().Scalar("SELECT SchoolName FROM ConfTourney WHERE Conference = ? AND Seed = ?",
-                           {conference, box})
+        return db()
+            .Scalar("SELECT SchoolName FROM ConfTourney WHERE Conference = ? AND Seed = ?",
+                    {conference, box})
             .AsText();
     }
     int MaxGameNo() { return db().Scalar("SELECT MaxGameNo FROM Config").AsInt32(); }
@@ -102,7 +102,9 @@ TEST_F(ConfTourneyTest, ADivisionLeagueGivesSeedTwoToTheOtherDivisionsBest) {
     // The SEC's three best schools are all of the first school's division.
     std::vector<std::pair<std::string, std::string>> schools;
     db().ForEach("SELECT SchoolName, Division FROM Team WHERE Conference = 'SEC' ORDER BY rowid",
-                 {}, [&](const RowView& r) { schools.push_back({r[0].AsText(), r[1].AsText()}); });
+                 {}, [&](const RowView& r) {
+                     schools.push_back({r[0].AsText(), r[1].AsText()});
+                 });
     ASSERT_EQ(schools.size(), 12u);
     const std::string division = schools[0].second;
     std::vector<std::string> same, other;
@@ -136,16 +138,18 @@ TEST_F(ConfTourneyTest, OneLeagueNumbersItsGamesDayByDay) {
     SeedConfTourney(*t.game, "Big Ten", 11);
     auto numbers = [&](const char* day) {
         std::vector<int> n;
-        db().ForEach("SELECT GameNo FROM " + table + " WHERE Week = 16 AND GameDay = ? ORDER BY GameNo",
-                     {day}, [&](const RowView& r) { n.push_back(r[0].AsInt32()); });
+        db().ForEach(
+            "SELECT GameNo FROM " + table + " WHERE Week = 16 AND GameDay = ? ORDER BY GameNo",
+            {day}, [&](const RowView& r) { n.push_back(r[0].AsInt32()); });
         return n;
     };
     EXPECT_EQ(numbers("Thursday"), (std::vector<int>{501, 502, 503}));
     EXPECT_EQ(MaxGameNo(), 503);
     const auto& s = seeds["Big Ten"];
-    EXPECT_EQ(db().Scalar("SELECT HomeTeam || '/' || AwayTeam FROM " + table + " WHERE GameNo = 501")
-                  .AsText(),
-              s[7] + "/" + s[8]);
+    EXPECT_EQ(
+        db().Scalar("SELECT HomeTeam || '/' || AwayTeam FROM " + table + " WHERE GameNo = 501")
+            .AsText(),
+        s[7] + "/" + s[8]);
     PlayPostseasonDay(*t.game, 16, "Thursday", HomeWins());
     EXPECT_EQ(numbers("Friday"), (std::vector<int>{504, 505, 506, 507}));
     EXPECT_EQ(MaxGameNo(), 508);
@@ -221,7 +225,7 @@ TEST_F(ConfTourneyTest, EveryLeaguePlaysItsTournamentToOneChampion) {
         }
         const std::string table = ConferenceScheduleTable(db(), c);
         EXPECT_EQ(db().Scalar("SELECT count(*) FROM " + table +
-                                  " WHERE Week = 16 AND GameDay = 'Thursday'")
+                              " WHERE Week = 16 AND GameDay = 'Thursday'")
                       .AsInt(),
                   n - 8);
     }
@@ -238,8 +242,10 @@ TEST_F(ConfTourneyTest, AnUnplayedGameRefusesTheDayAndADayBookedTwiceChangesNoth
     t.game->CurrentWeek = 16;
     const auto rows = [&] { return db().Scalar("SELECT count(*) FROM ConfTourney").AsInt(); };
     const auto games = [&] {
-        return db().Scalar("SELECT (SELECT count(*) FROM League1Schedule) + "
-                           "(SELECT count(*) FROM League2Schedule)")
+        return db()
+            .Scalar(
+                "SELECT (SELECT count(*) FROM League1Schedule) + "
+                "(SELECT count(*) FROM League2Schedule)")
             .AsInt();
     };
     const auto before = rows();
@@ -292,17 +298,19 @@ TEST_F(SmallAndLargeLeagues, EightSchoolsWaitForFridayAndFourteenPlaySixOnThursd
     EXPECT_EQ(d.Scalar("SELECT MaxGameNo FROM Config").AsInt(), 500);
     const auto& r = seeds["Rocky Ridge"];
     for (int seed = 3; seed <= 8; ++seed)
-        EXPECT_EQ(d.Scalar("SELECT SchoolName FROM ConfTourney WHERE Seed = ?", {23 - seed}).AsText(),
-                  r[seed - 1]);
+        EXPECT_EQ(
+            d.Scalar("SELECT SchoolName FROM ConfTourney WHERE Seed = ?", {23 - seed}).AsText(),
+            r[seed - 1]);
     const std::string rocky = ConferenceScheduleTable(d, "Rocky Ridge");
     EXPECT_EQ(d.Scalar("SELECT count(*) FROM " + rocky + " WHERE Week = 16").AsInt(), 0);
     ScheduleConfTourneyDay(*w.game, LoadConfBracket(*w.game, "Rocky Ridge"), "Friday", rocky);
     // Seed 1 v 8, 4 v 5, 2 v 7, 3 v 6.
-    EXPECT_EQ(d.Scalar("SELECT group_concat(HomeTeam || '/' || AwayTeam, ';') FROM (SELECT * FROM " +
-                       rocky + " WHERE Week = 16 ORDER BY GameNo)")
-                  .AsText(),
-              r[0] + "/" + r[7] + ";" + r[3] + "/" + r[4] + ";" + r[1] + "/" + r[6] + ";" + r[2] +
-                  "/" + r[5]);
+    EXPECT_EQ(
+        d.Scalar("SELECT group_concat(HomeTeam || '/' || AwayTeam, ';') FROM (SELECT * FROM " +
+                 rocky + " WHERE Week = 16 ORDER BY GameNo)")
+            .AsText(),
+        r[0] + "/" + r[7] + ";" + r[3] + "/" + r[4] + ";" + r[1] + "/" + r[6] + ";" + r[2] + "/" +
+            r[5]);
 
     SeedConfTourney(*w.game, "Frontier Trail", 14);
     const std::string frontier = ConferenceScheduleTable(d, "Frontier Trail");

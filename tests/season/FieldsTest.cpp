@@ -53,8 +53,8 @@ TEST(Balancing, HalvesMoveTheWeakerSeedToTheFirstCleanPartner) {
     BalanceBracketPaths(clean, Region::West, Region::Midwest, Region::South, Region::East);
     for (Region r : kRegionOrder)
         for (int s = 1; s <= 16; ++s)
-            EXPECT_EQ(clean.Seeds(r)[s].SchoolName, std::string(RegionName(r)) + " " +
-                                                        std::to_string(s));
+            EXPECT_EQ(clean.Seeds(r)[s].SchoolName,
+                      std::string(RegionName(r)) + " " + std::to_string(s));
 }
 
 TEST(Balancing, PathsLookOnlyAtTheSeedsMetFirst) {
@@ -98,8 +98,9 @@ TEST(FieldSelection, SortKeepsThePollsOrderOfEqualScores) {
 class FieldsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        db().Execute("UPDATE Team SET Winner = 1 WHERE rowid IN "
-                     "(SELECT min(rowid) FROM Team GROUP BY Conference)");
+        db().Execute(
+            "UPDATE Team SET Winner = 1 WHERE rowid IN "
+            "(SELECT min(rowid) FROM Team GROUP BY Conference)");
         t.game->CurrentWeek = 16;
         CalculateCRI(*t.game);
         RankTeams(*t.game);
@@ -160,7 +161,8 @@ TEST_F(FieldsTest, SitesGamesAndTheActFollowTheNct) {
     const NctSites sites = LoadNctSites(*t.game);
     for (Region r : kRegionOrder) {
         const int i = RegionIndex(r);
-        std::set<std::string> distinct = {sites.second[i][0], sites.second[i][1], sites.regional[i]};
+        std::set<std::string> distinct = {sites.second[i][0], sites.second[i][1],
+                                          sites.regional[i]};
         EXPECT_EQ(distinct.size(), 3u);
         EXPECT_FALSE(sites.second[i][0].empty());
         EXPECT_NE(sites.second[i][0].find(','), std::string::npos);
@@ -201,8 +203,8 @@ TEST_F(FieldsTest, SitesGamesAndTheActFollowTheNct) {
                           seedName("Midwest", 16) + " Midwest");
     EXPECT_EQ(nct[7], "Friday 2. " + seedName("Midwest", 2) + " v 15. " + seedName("Midwest", 15) +
                           " Midwest");
-    EXPECT_EQ(nct[8], "Thursday 1. " + seedName("South", 1) + " v 16. " + seedName("South", 16) +
-                          " South");
+    EXPECT_EQ(nct[8],
+              "Thursday 1. " + seedName("South", 1) + " v 16. " + seedName("South", 16) + " South");
     EXPECT_EQ(nct[16].substr(nct[16].size() - 4), "East");
     EXPECT_EQ(nct[31].substr(nct[31].size() - 4), "West");
     EXPECT_EQ(db().Scalar("SELECT MaxGameNo FROM Config").AsInt(), 532);
@@ -221,12 +223,12 @@ TEST_F(FieldsTest, SitesGamesAndTheActFollowTheNct) {
                     {region, seed})
             .AsText();
     };
-    EXPECT_EQ(act[0], "Tuesday " + actSeed("Midwest", 1) + " v " + actSeed("Midwest", 8) +
-                          " ACTMidwest");
-    EXPECT_EQ(act[1], "Tuesday " + actSeed("Midwest", 4) + " v " + actSeed("Midwest", 5) +
-                          " ACTMidwest");
-    EXPECT_EQ(act[2], "Wednesday " + actSeed("Midwest", 3) + " v " + actSeed("Midwest", 6) +
-                          " ACTMidwest");
+    EXPECT_EQ(act[0],
+              "Tuesday " + actSeed("Midwest", 1) + " v " + actSeed("Midwest", 8) + " ACTMidwest");
+    EXPECT_EQ(act[1],
+              "Tuesday " + actSeed("Midwest", 4) + " v " + actSeed("Midwest", 5) + " ACTMidwest");
+    EXPECT_EQ(act[2],
+              "Wednesday " + actSeed("Midwest", 3) + " v " + actSeed("Midwest", 6) + " ACTMidwest");
     EXPECT_EQ(act[15], "Wednesday " + actSeed("West", 2) + " v " + actSeed("West", 7) + " ACTWest");
     EXPECT_EQ(db().Scalar("SELECT MaxGameNo FROM Config").AsInt(), 548);
     EXPECT_EQ(db().Scalar("SELECT count(*) FROM ACTHistory").AsInt(), 1);
@@ -234,22 +236,24 @@ TEST_F(FieldsTest, SitesGamesAndTheActFollowTheNct) {
 
 TEST_F(FieldsTest, TheInvitationNamesSeedRegionAndSiteOrTheAct) {
     OpenPostseasonStep(*t.game);
-    EXPECT_EQ(t.ui.captions, (std::vector<std::string>{"Updating Rankings", "Setting up NCT",
-                                                       "Setting up ACT"}));
+    EXPECT_EQ(t.ui.captions,
+              (std::vector<std::string>{"Updating Rankings", "Setting up NCT", "Setting up ACT"}));
     EXPECT_EQ(t.ui.maxima, (std::vector<int>{300, 80, 80}));
     EXPECT_EQ(t.ui.Menu("mnuPostseasonNCT"), true);
     EXPECT_EQ(t.ui.Menu("mnuPostseasonACT"), true);
 
-    Recordset nct = db().Query("SELECT SchoolName, Seed, Conference, HostCity FROM NCTTourney "
-                               "WHERE Seed = 5 AND Conference = 'East'");
+    Recordset nct = db().Query(
+        "SELECT SchoolName, Seed, Conference, HostCity FROM NCTTourney "
+        "WHERE Seed = 5 AND Conference = 'East'");
     t.game->UserSchool = nct[0].AsText();
     auto messages = PostseasonInvitations(*t.game);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].From, "Assistant");
     EXPECT_EQ(messages[0].Subject, "Made the NCT!");
-    EXPECT_EQ(messages[0].Text, "It has been announced that we made the NCT! We will be the No 5 "
-                                "seed in the East region. We better get travel plans ready for " +
-                                    nct[3].AsText() + "!");
+    EXPECT_EQ(messages[0].Text,
+              "It has been announced that we made the NCT! We will be the No 5 "
+              "seed in the East region. We better get travel plans ready for " +
+                  nct[3].AsText() + "!");
 
     t.game->UserSchool = db().Scalar("SELECT SchoolName FROM ACTTourney LIMIT 1").AsText();
     messages = PostseasonInvitations(*t.game);
@@ -271,11 +275,12 @@ TEST_F(FieldsTest, TooFewSchoolsOrCitiesAreRefusedBeforeWriting) {
     EXPECT_EQ(db().Scalar("SELECT count(*) FROM NCTTourney").AsInt(), 0);
 
     // A region with two cities.
-    db().Execute("DELETE FROM Cities WHERE Region = 'South' AND id NOT IN "
-                 "(SELECT id FROM Cities WHERE Region = 'South' ORDER BY id LIMIT 2)");
+    db().Execute(
+        "DELETE FROM Cities WHERE Region = 'South' AND id NOT IN "
+        "(SELECT id FROM Cities WHERE Region = 'South' ORDER BY id LIMIT 2)");
     EXPECT_THROW(AssignNCTSites(*t.game), PostseasonError);
-    EXPECT_EQ(db().Scalar("SELECT count(*) FROM Cities WHERE Second + Regional + Final > 0").AsInt(),
-              0);
+    EXPECT_EQ(
+        db().Scalar("SELECT count(*) FROM Cities WHERE Second + Regional + Final > 0").AsInt(), 0);
 }
 
 TEST_F(FieldsTest, DrawingTheSitesAgainReplacesThem) {

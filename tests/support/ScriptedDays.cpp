@@ -59,8 +59,8 @@ void PlayPostseasonThrough(Game& game, int lastWeek, std::string_view lastDay,
     SetupPostseasonAtWeek15(game);
     for (int week = kConfTourneyWeek; week <= lastWeek; ++week)
         for (std::string_view day : kWeekDays) {
-            if (week == kConfTourneyWeek && (day == "Monday" || day == "Tuesday" ||
-                                             day == "Wednesday"))
+            if (week == kConfTourneyWeek &&
+                (day == "Monday" || day == "Tuesday" || day == "Wednesday"))
                 continue;
             PlayPostseasonDay(game, week, day, rule);
             if (week == lastWeek && day == lastDay) return;

@@ -8,8 +8,8 @@ class Game;
 
 // Results written by a rule instead of the engine, so the tournaments can be
 // played in tests: the rule gives (home score, away score) for a game.
-using ScoreRule =
-    std::function<std::pair<int, int>(const std::string& home, const std::string& away, int gameNo)>;
+using ScoreRule = std::function<std::pair<int, int>(const std::string& home,
+                                                    const std::string& away, int gameNo)>;
 
 // Every home side wins 70 to 60.
 ScoreRule HomeWins();
@@ -30,5 +30,5 @@ void PlayPostseasonThrough(Game& game, int lastWeek, std::string_view lastDay,
                            const ScoreRule& rule);
 
 // The days of a week, Monday first.
-inline constexpr std::string_view kWeekDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+inline constexpr std::string_view kWeekDays[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                                  "Friday", "Saturday", "Sunday"};
