@@ -156,6 +156,21 @@ TEST_F(FieldsTest, TheNctFieldHoldsEveryChampionInSixteenSeedLines) {
     EXPECT_EQ(h["Champ"].AsText(), "0");
 }
 
+TEST_F(FieldsTest, FewerChampionsLeaveMoreAtLargePlaces) {
+    // 26 champions: 38 at-large schools fill the field to 64.
+    db().Execute(
+        "UPDATE ScrubTeam SET Winner = 0 WHERE rowid IN "
+        "(SELECT rowid FROM ScrubTeam WHERE Winner = 1 ORDER BY rowid LIMIT 5)");
+    SetupNCT(*t.game);
+    EXPECT_EQ(db().Scalar("SELECT count(DISTINCT SchoolName) FROM NCTTourney").AsInt(), 64);
+    const auto inField = Names("SELECT SchoolName FROM NCTTourney");
+    Recordset h = db().Query("SELECT * FROM NCTHistory");
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_TRUE(inField.count(h["LastIn" + std::to_string(i)].AsText()));
+        EXPECT_FALSE(inField.count(h["FirstOut" + std::to_string(i)].AsText()));
+    }
+}
+
 TEST_F(FieldsTest, SitesGamesAndTheActFollowTheNct) {
     SetupNCT(*t.game);
     const NctSites sites = LoadNctSites(*t.game);
