@@ -41,6 +41,8 @@ public:
     int inboxChanges = 0;
     int gameFormsUnloaded = 0;
     int dayFormsUnloaded = 0;
+    int bracketsChanged = 0;
+    std::vector<std::string> confBracketsOpened;  // the conference of each bracket shown
     bool ended = false;
     struct AssistantMessage {
         std::string from;
@@ -87,6 +89,10 @@ public:
     }
     void UnloadGameForms() override { ++gameFormsUnloaded; }
     void UnloadDayForms() override { ++dayFormsUnloaded; }
+    void BracketsChanged() override { ++bracketsChanged; }
+    void OpenConfBracket(std::string_view conference) override {
+        confBracketsOpened.emplace_back(conference);
+    }
 
     // The state of a menu entry as last switched; nothing when never switched.
     std::optional<bool> Menu(std::string_view entry) const {

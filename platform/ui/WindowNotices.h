@@ -36,4 +36,10 @@ public:
     // Closes the windows a simulated day would leave stale: the live game, the recruit
     // ranking list, the roster management and the depth chart.
     virtual void UnloadDayForms() {}
+
+    // The post-season brackets changed (a tournament day booked, a field set up): open
+    // bracket windows redraw from the tables.
+    virtual void BracketsChanged() {}
+    // Shows the conference bracket window on the given league's tournament.
+    virtual void OpenConfBracket(std::string_view /*conference*/) {}
 };
