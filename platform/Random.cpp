@@ -1,5 +1,6 @@
 #include "platform/Random.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -10,7 +11,8 @@ float Random::Rnd() {
 }
 
 int Random::Int(float k, float b) {
-    return static_cast<int>(std::floor(k * Rnd() + b));
+    const float v = std::floor(k * Rnd() + b);
+    return static_cast<int>(k > 0.0f ? std::min(v, std::ceil(k + b) - 1.0f) : v);
 }
 
 void Random::Randomize() {

@@ -10,7 +10,9 @@ public:
     float Rnd();
 
     // Int(k * Rnd + b): a whole number from b to b + k - 1, computed in single
-    // precision as the game's formulas are written.
+    // precision as the game's formulas are written. Near the top of the range the
+    // single-precision sum can round up to b + k itself (at the top draw
+    // Int(2, 1) would give 3); that value is held to the range's last number.
     int Int(float k, float b = 0.0f);
 
     // Seeds from a high-resolution clock the first time it is called. Many game
