@@ -685,15 +685,3 @@ int MatchEngine::TiredThreshold() const {
 bool MatchEngine::IsTired(int energy) const {
     return energy < TiredThreshold();
 }
-
-void MatchEngine::Reseed() {
-    rng_.Randomize();
-}
-
-float MatchEngine::Rnd() {
-    return rng_.Rnd();
-}
-
-int MatchEngine::Int(float k, float b) {
-    return rng_.Int(k, b);
-}

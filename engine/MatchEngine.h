@@ -12,8 +12,7 @@
 #include "engine/GameStatLine.h"
 #include "engine/PlayByPlay.h"
 #include "engine/PlayTexts.h"
-
-class Random;
+#include "platform/Random.h"
 
 // The two sides of a game. Every per-side item of the engine exists once per side.
 enum Side : int { kHome = 0, kAway = 1 };
@@ -257,9 +256,10 @@ private:
     GameStatLine* LineById(int side, int id);
     int LastLineOf(int side, int id) const;
     int OccupiedSlot(int side, int preferred) const;
-    void Reseed();
-    float Rnd();
-    int Int(float k, float b);
+    void Reseed() { rng_.Randomize(); }
+    // Inline: a game draws several thousand times.
+    float Rnd() { return rng_.Rnd(); }
+    int Int(float k, float b) { return rng_.Int(k, b); }
 
     Random& rng_;
     GameSetup setup_;

@@ -33,3 +33,21 @@ TEST(Random, TheTopDrawStaysInsideEveryRange) {
         EXPECT_EQ(r.Int(c.k, c.b), c.top) << "Int(" << c.k << ", " << c.b << ")";
     }
 }
+
+// The generator is the standard's Mersenne Twister: the same draws as std::mt19937
+// seeded alike, so pinned careers and games replay whatever its word type.
+TEST(Random, DrawsTheSequenceOfTheStandardMersenneTwister) {
+    Random::Engine fresh;
+    for (int i = 1; i < 10000; ++i) fresh();
+    EXPECT_EQ(fresh(), 4123659995u) << "the standard's 10000th value";
+
+    for (const std::uint64_t seed : {1ull, 42ull, 0x123456789abcull}) {
+        Random r;
+        r.Pin(seed);
+        std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+        std::mt19937 reference(seq);
+        for (int i = 0; i < 5000; ++i)
+            ASSERT_EQ(r.Rnd(), static_cast<float>(reference() >> 8) / 16777216.0f)
+                << "seed " << seed << " draw " << i;
+    }
+}
