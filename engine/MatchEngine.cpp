@@ -190,9 +190,7 @@ void MatchEngine::ResetLineups() {
             s.StarterIn[slot] = 1;
             // Who fouled out or was hurt does not come back with the lineup.
             Place& place = s.OnFloor[slot];
-            if (place.Id != 0 &&
-                (s.Stats[place.Roster].Fouls >= kFoulOut || s.Roster[place.Roster].InjuredInGame))
-                place.Id = 0;
+            if (place.Id != 0 && s.OutOfGame(place.Roster)) place.Id = 0;
         }
     }
     for (int slot = 1; slot <= 5; ++slot) {

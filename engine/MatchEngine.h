@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EngineTables.h"
 #include "engine/GamePlayer.h"
 #include "engine/GameSetup.h"
 #include "engine/GameStatLine.h"
@@ -61,6 +62,11 @@ struct SideState {
 
     const GamePlayer& Player(const Place& place) const { return Roster[place.Roster]; }
     const GamePlayer& FloorPlayer(int slot) const { return Roster[OnFloor[slot].Roster]; }
+    // Fouled out or hurt: he does not play again in this game.
+    bool OutOfGame(int rosterIndex) const {
+        const GamePlayer& p = Roster[rosterIndex];
+        return Stats[rosterIndex].Fouls >= kFoulOut || p.TimeInjured > 1 || p.InjuredInGame;
+    }
 };
 
 // An injury suffered during the game, stored once the game is over.
@@ -238,7 +244,9 @@ private:
     void RecordInjury(int side, int slot);
     bool IsManualSide(int side) const;
     void EnsureBallHandler();
-    Place TakeFirstDeepBench(int side);
+    // Takes a player off the deep bench, the others moving up: the first one, or
+    // with `ableOnly` the first who may still play (an empty place when none may).
+    Place TakeFromDeepBench(int side, bool ableOnly);
     void ResetLineups();
 
     // Play-by-play.
