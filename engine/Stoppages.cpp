@@ -78,10 +78,12 @@ void MatchEngine::AutoSubstitute(int energyFloor, int slot, int foulLimit, const
     const SideState& s = sides_[side];
     const int margin = s.Score - sides_[OtherSide(side)].Score;
     if (s.OnFloor[slot].Id != s.DepthChart[slot]) {
-        // A substitute is in: the rested starter comes back once he is fresh.
-        static const GameStatLine kNone{};
+        // A substitute is in: the rested starter comes back once he is fresh. A
+        // starter who is hurt is never called for: the call would only swap one
+        // substitute for another at every stop.
         const int k = LastLineOf(side, s.DepthChart[slot]);
-        const GameStatLine& starter = k == 0 ? kNone : s.Stats[k];
+        if (k == 0 || s.OutOfGame(k)) return;
+        const GameStatLine& starter = s.Stats[k];
         if (starter.Energy > energyFloor + restMargin && starter.Fouls < foulLimit)
             MakeSubstitution(slot, side, energyFloor);
         return;

@@ -300,3 +300,27 @@ TEST(Stoppages, ThePlayersOwnSideIsSubstitutedByHandInALiveGame) {
     e.CheckFoulsInjuriesAndSubs();
     EXPECT_FALSE(OnFloor(e, kHome, tired));
 }
+
+// A starter hurt in the game stays out: the substitute who took his place is not
+// swapped with another at every stop because the starter looks fresh on the bench.
+TEST(Stoppages, AHurtStarterIsNotRecalled) {
+    World w(4, Sturdy());
+    for (const int period : {1, 2}) {
+        MatchEngine e = Situation(w, period, 900, kHome);
+        LineRecorder recorder;
+        e.AddSink(&recorder);
+        SideState& home = e.Team(kHome);
+        const int starter = home.OnFloor[1].Id;
+        home.Roster[home.OnFloor[1].Roster].InjuredInGame = true;
+        e.CheckFoulsInjuriesAndSubs();
+        ASSERT_FALSE(OnFloor(e, kHome, starter));
+        const int stepIn = home.OnFloor[1].Id;
+        const size_t linesAtInjury = recorder.lines.size();
+        for (int stop = 0; stop < 20; ++stop) e.CheckFoulsInjuriesAndSubs();
+        int substitutions = 0;
+        for (size_t k = linesAtInjury; k < recorder.lines.size(); ++k)
+            if (recorder.lines[k].kind == LineKind::Substitution) ++substitutions;
+        EXPECT_EQ(substitutions, 0) << "period " << period;
+        EXPECT_EQ(home.OnFloor[1].Id, stepIn) << "period " << period;
+    }
+}
