@@ -11,9 +11,9 @@ public:
     // The Mersenne Twister of std::mt19937, declared on 32-bit words: the standard
     // alias uses uint_fast32_t, which is 64 bits here and doubles the state for the
     // same sequence. Draws are the hottest call of a game, so they stay inline.
-    using Engine = std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11,
-                                                0xffffffffu, 7, 0x9d2c5680u, 15, 0xefc60000u, 18,
-                                                1812433253u>;
+    using Engine =
+        std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11, 0xffffffffu,
+                                     7, 0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
 
     // A single-precision draw in [0, 1), like the classic Rnd.
     float Rnd() {
