@@ -243,6 +243,7 @@ private:
     void InjurePlayerInGame();
     void RecordInjury(int side, int slot);
     bool IsManualSide(int side) const;
+    bool IsUserSchool(int side) const;
     void EnsureBallHandler();
     // Takes a player off the deep bench, the others moving up: the first one, or
     // with `ableOnly` the first who may still play (an empty place when none may).

@@ -11,7 +11,7 @@ constexpr std::string_view kInjuryMessage =
 }  // namespace
 
 bool MatchEngine::IsManualSide(int side) const {
-    return CoachLive == 1 && !AutoSubstitutions && sides_[side].School == setup_.UserSchool;
+    return CoachLive == 1 && !AutoSubstitutions && IsUserSchool(side);
 }
 
 void MatchEngine::CheckFoulsInjuriesAndSubs() {

@@ -326,3 +326,33 @@ TEST(GameLoop, NoFoulOutlivesTheActionThatDrewIt) {
                 << "game " << g << " period " << e.Period() << " clock " << e.GameClock();
     }
 }
+
+// School names compare without regard to case: the player's school spelled in
+// another case is still his side for the timeout and the hand substitutions.
+TEST(GameLoop, ThePlayersSchoolIsKnownWhateverItsCase) {
+    World w;
+    GameSetup setup = w.Setup();
+    std::string user = w.schools[1];
+    std::transform(user.begin(), user.end(), user.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    ASSERT_NE(user, w.schools[1]);
+    setup.UserSchool = user;
+
+    MatchEngine e(w.game().Rng, setup, /*coachLive=*/true);
+    e.GameRunning = 1;
+    e.Step();
+    EXPECT_EQ(e.UserSide(), kAway);
+    for (int i = 0; i < 20; ++i) e.Step();
+    e.UserTimeoutRequested = 1;
+    for (int steps = 0; e.GameRunning == 1 && steps < 500; ++steps) e.Step();
+    ASSERT_EQ(e.GameRunning, 0) << "the player's timeout is taken";
+    EXPECT_EQ(e.Team(kAway).TimeoutsLeft, 2);
+    EXPECT_EQ(e.Team(kHome).TimeoutsLeft, 3);
+
+    MatchEngine hand(w.game().Rng, setup, /*coachLive=*/true);
+    hand.SetUpSituation(1, 900, kHome, 1);
+    const int tired = hand.Team(kAway).OnFloor[4].Id;
+    hand.Line(kAway, 4).Energy = 100;
+    hand.CheckFoulsInjuriesAndSubs();
+    EXPECT_EQ(hand.Team(kAway).OnFloor[4].Id, tired) << "the player substitutes his side by hand";
+}
