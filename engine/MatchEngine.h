@@ -140,6 +140,8 @@ public:
     int UserSide() const { return userSide_; }
     const std::vector<GameInjury>& Injuries() const { return injuries_; }
     const GameSetup& Setup() const { return setup_; }
+    // The game stage the engine is in, named in the message of a failure.
+    int ErrorStep() const { return errorStep_; }
 
     // --- The live window's switches -----------------------------------------------
     int CoachLive = 0;
