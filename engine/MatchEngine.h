@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <charconv>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -319,6 +320,7 @@ private:
 
     bool startedLive_ = false;
     bool lastTextCharge_ = false;
+    std::string sayText_;  // the text of the line being told
 };
 
 // --- Play-by-play composition -------------------------------------------------------
@@ -328,7 +330,8 @@ inline void AppendPart(std::string& out, std::string_view part) {
     out += part;
 }
 inline void AppendPart(std::string& out, int number) {
-    out += std::to_string(number);
+    char digits[12];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 }  // namespace engine_detail
 
@@ -338,9 +341,10 @@ inline void AppendPart(std::string& out, int number) {
 template <typename... Parts>
 void MatchEngine::Say(LineKind kind, const Parts&... parts) {
     if (!sinks_.empty()) {
-        std::string text;
-        (engine_detail::AppendPart(text, parts), ...);
-        AddPlayByPlayLine(kind, text);
+        // One text buffer serves every line of the game.
+        sayText_.clear();
+        (engine_detail::AppendPart(sayText_, parts), ...);
+        AddPlayByPlayLine(kind, sayText_);
     } else {
         AddPlayByPlayLine(kind, {});
     }
