@@ -209,7 +209,9 @@ TEST(Stoppages, PlayersWhomTheComputerNeverRestsPlayTheWholeGame) {
 
 TEST(Stoppages, AFoulIsNeverBookedOnAnEmptyPlace) {
     World w(4, Sturdy());
-    MatchEngine e = Situation(w, 1, 900, kHome);
+    // The home side has the ball: the away side defends and its place is emptied.
+    MatchEngine e = Situation(w, 1, 900, kAway);
+    ASSERT_EQ(e.BallSide(), kHome);
     SideState& away = e.Team(kAway);
     away.OnFloor[2] = Place{};
     const int fouls = away.TeamFouls;
