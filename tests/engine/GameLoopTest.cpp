@@ -356,3 +356,55 @@ TEST(GameLoop, ThePlayersSchoolIsKnownWhateverItsCase) {
     hand.CheckFoulsInjuriesAndSubs();
     EXPECT_EQ(hand.Team(kAway).OnFloor[4].Id, tired) << "the player substitutes his side by hand";
 }
+
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The lines of a few hundred seeded games between the world's schools.
+const std::vector<RecordedLine>& ManyGamesLines() {
+    static const std::vector<RecordedLine> lines = [] {
+        World w(23);
+        const int n = static_cast<int>(w.schools.size());
+        std::vector<GameSetup> setups;
+        for (int h = 0; h < n; ++h) setups.push_back(w.Setup(h, (h + 1) % n));
+        w.game().Rng.Pin(31);
+        LineRecorder recorder;
+        for (int g = 0; g < 300; ++g) {
+            MatchEngine e(w.game().Rng, setups[g % setups.size()]);
+            e.AddSink(&recorder);
+            e.PlayToEnd();
+        }
+        return recorder.lines;
+    }();
+    return lines;
+}
+
+}  // namespace
+
+// A drive that reaches the rim with nobody fouling ends in a shot there: it is
+// never told as a foul by nobody.
+TEST(GameLoop, ADriveToTheRimWithNobodyFoulingStaysLive) {
+    int fouls = 0;
+    for (const RecordedLine& l : ManyGamesLines()) {
+        ASSERT_FALSE(EndsWith(l.text, "By ") || EndsWith(l.text, "by ")) << l.text;
+        if (l.text.find("Fouled By ") != std::string::npos) ++fouls;
+    }
+    EXPECT_GT(fouls, 1000);
+}
+
+// An assist goes to a team-mate whose pass led to the basket, never to the scorer.
+TEST(GameLoop, NobodyAssistsHisOwnBasket) {
+    int assisted = 0;
+    for (const RecordedLine& l : ManyGamesLines()) {
+        if (l.kind != LineKind::Offense || !EndsWith(l.text, ")") ||
+            l.text.find(") (") == std::string::npos)
+            continue;
+        ++assisted;
+        ASSERT_FALSE(EndsWith(l.text, ") (" + l.player + ")")) << l.player << " " << l.text;
+    }
+    EXPECT_GT(assisted, 1000);
+}
