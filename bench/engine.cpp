@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "engine/DayResults.h"
 #include "engine/GameLoader.h"
@@ -108,7 +110,8 @@ BENCHMARK(BM_CalibrationReport)->Arg(5000)->Iterations(1)->Unit(benchmark::kMill
 // A day's batch of games as the day driver plays it: each game set up from the
 // database, played, its box score and game log written, then every result slot
 // added to the players' and schools' season statistics, all writes of the batch in
-// one transaction.
+// one transaction. Timed by the wall clock (the files and the database wait on the
+// disk), and only games that were played count.
 void BM_GamesWithAllOutputs(benchmark::State& state) {
     League& league = TheLeague();
     Game& game = *league.career.game;
@@ -116,9 +119,12 @@ void BM_GamesWithAllOutputs(benchmark::State& state) {
     const int batch = static_cast<int>(state.range(0));
     const int n = static_cast<int>(league.schools.size());
     int next = 0;
+    std::int64_t played = 0;
+    std::int64_t refused = 0;
     for (auto _ : state) {
         Transaction tx(game.Db());
         DayResults day;
+        std::vector<int> slots;
         for (int slot = 1; slot <= batch; ++slot, ++next) {
             RunEngineArgs args;
             args.Home = league.schools[next % n];
@@ -129,17 +135,22 @@ void BM_GamesWithAllOutputs(benchmark::State& state) {
             args.GameNo = next;
             args.GameLogPath = "";
             args.Leaders = 1;
-            RunEngine(game, day, args);
+            if (RunEngine(game, day, args))
+                slots.push_back(slot);
+            else
+                ++refused;
         }
-        for (int slot = 1; slot <= batch; ++slot) {
+        for (int slot : slots) {
             AccumulatePlayerGameStats(game, day, slot);
             UpdateTeamStatsAfterGame(game, day, slot);
         }
         tx.Commit();
+        played += static_cast<std::int64_t>(slots.size());
     }
-    state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * batch,
-                                                   benchmark::Counter::kIsRate);
+    state.counters["games/s"] =
+        benchmark::Counter(static_cast<double>(played), benchmark::Counter::kIsRate);
+    state.counters["refused"] = static_cast<double>(refused);
 }
-BENCHMARK(BM_GamesWithAllOutputs)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GamesWithAllOutputs)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -38,8 +38,10 @@ void SideSections(std::string& out, const MatchEngine& e, int side, bool last) {
                       : Num(i) + ". " + p.Name + ", ID: " + id + ", SubRate: " + p.SubPattern);
     }
     Line(out, "");
+    // Every deep-bench place: a side can have more players there than it has
+    // bench places.
     Line(out, school + " Deep Bench");
-    for (int i = 1; i <= 8; ++i) {
+    for (int i = 1; i < static_cast<int>(s.DeepBench.size()); ++i) {
         const GamePlayer& p = s.Player(s.DeepBench[i]);
         const std::string id = Num(s.DeepBench[i].Id);
         Line(out, p.Name.empty()

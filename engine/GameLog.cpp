@@ -1,6 +1,8 @@
 #include "engine/GameLog.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 
@@ -9,51 +11,71 @@ namespace {
 // The score stands from this column on.
 constexpr size_t kScoreColumn = 97;
 
-void Number(std::string& out, int value) {
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
+// A half's block is some fifty kilobytes.
+constexpr size_t kPeriodBufferBytes = 96 * 1024;
+
+// Appends `part` at `p`, but never past `end`.
+char* Put(char* p, char* end, std::string_view part) {
+    const size_t n = std::min(part.size(), static_cast<size_t>(end - p));
+    std::memcpy(p, part.data(), n);
+    return p + n;
 }
 
-void TwoDigits(std::string& out, int value) {
-    if (value < 10) out += '0';
-    Number(out, value);
+char* Number(char* p, char* end, int value) {
+    return std::to_chars(p, end, value).ptr;
 }
 
+// The clocks: at least two digits (05, 20).
+char* TwoDigits(char* p, char* end, int value) {
+    if (value >= 0 && value < 100 && end - p >= 2) {
+        p[0] = static_cast<char>('0' + value / 10);
+        p[1] = static_cast<char>('0' + value % 10);
+        return p + 2;
+    }
+    if (value < 10 && p < end) *p++ = '0';
+    return Number(p, end, value);
+}
+
+// A line is fixed-width: the prefix, the player and the text cut at the score's
+// column, spaces up to it, then the score. It is put together in place and added
+// to the buffer in one piece.
 void FormatInto(std::string& s, const PlayLine& l) {
     if (l.Kind == LineKind::Substitution) {
         s += l.Text;
         return;
     }
-    const size_t start = s.size();
-    Number(s, l.Period);
-    s += " - ";
-    TwoDigits(s, l.GameClock / 60);
-    s += ':';
-    TwoDigits(s, l.GameClock % 60);
-    s += " - ";
-    TwoDigits(s, l.ShotClock);
-    s += ": ";
+    char line[kScoreColumn - 1 + 32];
+    char* const column = line + kScoreColumn - 1;
+    char* const end = line + sizeof line;
+    char* p = Number(line, column, l.Period);
+    p = Put(p, column, " - ");
+    p = TwoDigits(p, column, l.GameClock / 60);
+    p = Put(p, column, ":");
+    p = TwoDigits(p, column, l.GameClock % 60);
+    p = Put(p, column, " - ");
+    p = TwoDigits(p, column, l.ShotClock);
+    p = Put(p, column, ": ");
     switch (l.Kind) {
         case LineKind::Pass:
-            s += l.Text;
-            s += ' ';
-            s += l.Player;
+            p = Put(p, column, l.Text);
+            p = Put(p, column, " ");
+            p = Put(p, column, l.Player);
             break;
         case LineKind::Foul:
-            s += l.Text;
+            p = Put(p, column, l.Text);
             break;
         default:
-            s += l.Player;
-            s += ' ';
-            s += l.Text;
+            p = Put(p, column, l.Player);
+            p = Put(p, column, " ");
+            p = Put(p, column, l.Text);
             break;
     }
     // Spaces up to the score's column; a longer line is cut there.
-    s.resize(start + kScoreColumn - 1, ' ');
-    Number(s, l.HomeScore);
-    s += " - ";
-    Number(s, l.AwayScore);
+    std::memset(p, ' ', static_cast<size_t>(column - p));
+    p = Number(column, end, l.HomeScore);
+    p = Put(p, end, " - ");
+    p = Number(p, end, l.AwayScore);
+    s.append(line, static_cast<size_t>(p - line));
 }
 
 }  // namespace
@@ -74,32 +96,44 @@ std::string GameFileName(const char* stem, int gameNo, int slot) {
     return std::string(stem) + std::to_string(gameNo) + "-" + std::to_string(slot) + ".txt";
 }
 
-GameLogWriter::GameLogWriter(std::filesystem::path file, std::string home, std::string away)
-    : file_(std::move(file)), home_(std::move(home)), away_(std::move(away)) {
+GameLogWriter::GameLogWriter(std::filesystem::path file, const std::string& home,
+                             const std::string& away)
+    : file_(std::move(file)), heading_(PeriodHeading(home, away) + "\r\n") {
+    // Room for a whole half at once: the buffer never grows during a game.
+    buffer_.reserve(kPeriodBufferBytes);
     out_.open(file_, std::ios::binary | std::ios::trunc);
-    Write(away_ + " at " + home_ + "\r\n\r\n");
+    buffer_ += away;
+    buffer_ += " at ";
+    buffer_ += home;
+    buffer_ += "\r\n\r\n";
+    WriteBuffer();
 }
 
-void GameLogWriter::Write(const std::string& text) {
-    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+void GameLogWriter::WriteBuffer() {
+    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     out_.flush();
+    buffer_.clear();
     if (!out_) throw std::runtime_error("Cannot write " + file_.string());
 }
 
 void GameLogWriter::OnPeriodStart(int) {
-    period_.clear();
+    buffer_.clear();
+    buffer_ += heading_;
 }
 
 void GameLogWriter::OnLine(const PlayLine& line) {
     if (line.Kind == LineKind::Subs) return;
-    FormatInto(period_, line);
-    period_ += "\r\n";
+    FormatInto(buffer_, line);
+    buffer_ += "\r\n";
 }
 
 void GameLogWriter::OnPeriodEnd(int) {
-    if (period_.empty()) return;
-    Write(PeriodHeading(home_, away_) + "\r\n" + period_ + "\r\n");
-    period_.clear();
+    // A period without lines leaves no block, not even its heading.
+    if (buffer_.size() > heading_.size()) {
+        buffer_ += "\r\n";
+        WriteBuffer();
+    }
+    buffer_.clear();
 }
 
 void GameLogWriter::Discard() {

@@ -21,9 +21,13 @@ std::string PeriodHeading(const std::string& home, const std::string& away);
 // file of the name is replaced), then each period's lines with their heading and
 // an empty line, written out at the period's end. A period without lines adds
 // nothing.
+//
+// The lines are formatted straight into one buffer that serves the whole game: a
+// period's block is built in place behind its heading and written out from there,
+// so a game of some hundred kilobytes of log makes no copies of its periods.
 class GameLogWriter : public PlayByPlaySink {
 public:
-    GameLogWriter(std::filesystem::path file, std::string home, std::string away);
+    GameLogWriter(std::filesystem::path file, const std::string& home, const std::string& away);
     void OnPeriodStart(int period) override;
     void OnLine(const PlayLine& line) override;
     void OnPeriodEnd(int period) override;
@@ -32,12 +36,13 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
 private:
-    void Write(const std::string& text);
+    // Writes the buffer out and empties it (its room stays for the next period).
+    void WriteBuffer();
 
     std::filesystem::path file_;
     std::ofstream out_;
-    std::string home_, away_;
-    std::string period_;  // the period's lines, each ended
+    std::string heading_;  // the period heading with its line end
+    std::string buffer_;   // the header, then the current period's block
 };
 
 // Builds a file name part from a number: the only kind of text that goes into the

@@ -4,6 +4,7 @@
 
 #include "engine/EngineTables.h"
 #include "platform/Random.h"
+#include "platform/db/Value.h"
 
 namespace {
 
@@ -161,9 +162,9 @@ void MatchEngine::PlayToEnd() {
 
 void MatchEngine::StartGame() {
     errorStep_ = 1;
-    if (sides_[kAway].School == setup_.UserSchool)
+    if (IsUserSchool(kAway))
         userSide_ = kAway;
-    else if (sides_[kHome].School == setup_.UserSchool)
+    else if (IsUserSchool(kHome))
         userSide_ = kHome;
     else
         userSide_ = kNoSide;
@@ -190,9 +191,7 @@ void MatchEngine::ResetLineups() {
             s.StarterIn[slot] = 1;
             // Who fouled out or was hurt does not come back with the lineup.
             Place& place = s.OnFloor[slot];
-            if (place.Id != 0 &&
-                (s.Stats[place.Roster].Fouls >= kFoulOut || s.Roster[place.Roster].InjuredInGame))
-                place.Id = 0;
+            if (place.Id != 0 && s.OutOfGame(place.Roster)) place.Id = 0;
         }
     }
     for (int slot = 1; slot <= 5; ++slot) {
@@ -336,7 +335,7 @@ bool MatchEngine::DeadBall() {
 
 void MatchEngine::TakeUserTimeout() {
     // The player's side: the away side when he coaches the away school.
-    const int side = sides_[kAway].School == setup_.UserSchool ? kAway : kHome;
+    const int side = IsUserSchool(kAway) ? kAway : kHome;
     sides_[side].TimeoutsLeft -= 1;
     GameRunning = 0;
     Say(LineKind::TimeoutTeam, "TIMEOUT");
@@ -637,6 +636,11 @@ void MatchEngine::SetUpSituation(int period, int gameClock, int ballSide, int ba
 
 // --- Helpers --------------------------------------------------------------------------
 
+bool MatchEngine::IsUserSchool(int side) const {
+    // School names compare without regard to case, as everywhere in the game.
+    return EqualsNoCase(sides_[side].School, setup_.UserSchool);
+}
+
 GameStatLine& MatchEngine::Line(int side, int slot) {
     return sides_[side].Stats[sides_[side].OnFloor[slot].Roster];
 }
@@ -684,16 +688,4 @@ int MatchEngine::TiredThreshold() const {
 
 bool MatchEngine::IsTired(int energy) const {
     return energy < TiredThreshold();
-}
-
-void MatchEngine::Reseed() {
-    rng_.Randomize();
-}
-
-float MatchEngine::Rnd() {
-    return rng_.Rnd();
-}
-
-int MatchEngine::Int(float k, float b) {
-    return rng_.Int(k, b);
 }

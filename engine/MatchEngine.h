@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <charconv>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -7,13 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EngineTables.h"
 #include "engine/GamePlayer.h"
 #include "engine/GameSetup.h"
 #include "engine/GameStatLine.h"
 #include "engine/PlayByPlay.h"
 #include "engine/PlayTexts.h"
-
-class Random;
+#include "platform/Random.h"
 
 // The two sides of a game. Every per-side item of the engine exists once per side.
 enum Side : int { kHome = 0, kAway = 1 };
@@ -62,6 +63,11 @@ struct SideState {
 
     const GamePlayer& Player(const Place& place) const { return Roster[place.Roster]; }
     const GamePlayer& FloorPlayer(int slot) const { return Roster[OnFloor[slot].Roster]; }
+    // Fouled out or hurt: he does not play again in this game.
+    bool OutOfGame(int rosterIndex) const {
+        const GamePlayer& p = Roster[rosterIndex];
+        return Stats[rosterIndex].Fouls >= kFoulOut || p.TimeInjured > 1 || p.InjuredInGame;
+    }
 };
 
 // An injury suffered during the game, stored once the game is over.
@@ -135,6 +141,8 @@ public:
     int UserSide() const { return userSide_; }
     const std::vector<GameInjury>& Injuries() const { return injuries_; }
     const GameSetup& Setup() const { return setup_; }
+    // The game stage the engine is in, named in the message of a failure.
+    int ErrorStep() const { return errorStep_; }
 
     // --- The live window's switches -----------------------------------------------
     int CoachLive = 0;
@@ -238,8 +246,11 @@ private:
     void InjurePlayerInGame();
     void RecordInjury(int side, int slot);
     bool IsManualSide(int side) const;
+    bool IsUserSchool(int side) const;
     void EnsureBallHandler();
-    Place TakeFirstDeepBench(int side);
+    // Takes a player off the deep bench, the others moving up: the first one, or
+    // with `ableOnly` the first who may still play (an empty place when none may).
+    Place TakeFromDeepBench(int side, bool ableOnly);
     void ResetLineups();
 
     // Play-by-play.
@@ -257,9 +268,10 @@ private:
     GameStatLine* LineById(int side, int id);
     int LastLineOf(int side, int id) const;
     int OccupiedSlot(int side, int preferred) const;
-    void Reseed();
-    float Rnd();
-    int Int(float k, float b);
+    void Reseed() { rng_.Randomize(); }
+    // Inline: a game draws several thousand times.
+    float Rnd() { return rng_.Rnd(); }
+    int Int(float k, float b) { return rng_.Int(k, b); }
 
     Random& rng_;
     GameSetup setup_;
@@ -308,6 +320,7 @@ private:
 
     bool startedLive_ = false;
     bool lastTextCharge_ = false;
+    std::string sayText_;  // the text of the line being told
 };
 
 // --- Play-by-play composition -------------------------------------------------------
@@ -317,7 +330,8 @@ inline void AppendPart(std::string& out, std::string_view part) {
     out += part;
 }
 inline void AppendPart(std::string& out, int number) {
-    out += std::to_string(number);
+    char digits[12];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 }  // namespace engine_detail
 
@@ -327,9 +341,10 @@ inline void AppendPart(std::string& out, int number) {
 template <typename... Parts>
 void MatchEngine::Say(LineKind kind, const Parts&... parts) {
     if (!sinks_.empty()) {
-        std::string text;
-        (engine_detail::AppendPart(text, parts), ...);
-        AddPlayByPlayLine(kind, text);
+        // One text buffer serves every line of the game.
+        sayText_.clear();
+        (engine_detail::AppendPart(sayText_, parts), ...);
+        AddPlayByPlayLine(kind, sayText_);
     } else {
         AddPlayByPlayLine(kind, {});
     }

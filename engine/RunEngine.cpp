@@ -155,10 +155,13 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChar
     } catch (const std::exception& e) {
         // A game that fails is not played: nothing of it is kept.
         if (log) log->Discard();
+        // Every failure names the game stage it happened in (a game log that cannot
+        // be written at a period's end: 8).
         const auto* engineError = dynamic_cast<const EngineError*>(&e);
-        game.Ui.ShowMessage("The error occured in StartGame, the code is " +
-                            std::to_string(engineError ? engineError->step() : 10) + ". The " +
-                            "message is " + e.what());
+        game.Ui.ShowMessage(
+            "The error occured in StartGame, the code is " +
+            std::to_string(engineError ? engineError->step() : engine->ErrorStep()) + ". The " +
+            "message is " + e.what());
         return false;
     }
 

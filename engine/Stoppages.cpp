@@ -11,7 +11,7 @@ constexpr std::string_view kInjuryMessage =
 }  // namespace
 
 bool MatchEngine::IsManualSide(int side) const {
-    return CoachLive == 1 && !AutoSubstitutions && sides_[side].School == setup_.UserSchool;
+    return CoachLive == 1 && !AutoSubstitutions && IsUserSchool(side);
 }
 
 void MatchEngine::CheckFoulsInjuriesAndSubs() {
@@ -28,10 +28,9 @@ void MatchEngine::CheckFoulsInjuriesAndSubs() {
         for (int side : {kHome, kAway}) {
             SideState& s = sides_[side];
             Place& place = s.OnFloor[slot];
-            if (place.Id == 0) continue;
+            if (place.Id == 0 || !s.OutOfGame(place.Roster)) continue;
             const GamePlayer& p = s.Player(place);
             const bool fouledOut = s.Stats[place.Roster].Fouls >= kFoulOut;
-            if (!fouledOut && p.TimeInjured < 2 && !p.InjuredInGame) continue;
             place.Id = 0;
             Say(LineKind::Foul, p.AbbrName,
                 fouledOut ? " fouled out of the game" : " left the game with an injury");
@@ -79,10 +78,12 @@ void MatchEngine::AutoSubstitute(int energyFloor, int slot, int foulLimit, const
     const SideState& s = sides_[side];
     const int margin = s.Score - sides_[OtherSide(side)].Score;
     if (s.OnFloor[slot].Id != s.DepthChart[slot]) {
-        // A substitute is in: the rested starter comes back once he is fresh.
-        static const GameStatLine kNone{};
+        // A substitute is in: the rested starter comes back once he is fresh. A
+        // starter who is hurt is never called for: the call would only swap one
+        // substitute for another at every stop.
         const int k = LastLineOf(side, s.DepthChart[slot]);
-        const GameStatLine& starter = k == 0 ? kNone : s.Stats[k];
+        if (k == 0 || s.OutOfGame(k)) return;
+        const GameStatLine& starter = s.Stats[k];
         if (starter.Energy > energyFloor + restMargin && starter.Fouls < foulLimit)
             MakeSubstitution(slot, side, energyFloor);
         return;
@@ -107,10 +108,8 @@ int MatchEngine::FindSubCandidate(int depthSlot, int side, int minEnergy) const 
     int rosterIndex = 0;
     for (int i = 1; i <= s.RosterCount && rosterIndex == 0; ++i)
         if (s.Roster[i].Id == c) rosterIndex = i;
-    const GamePlayer& p = s.Roster[rosterIndex];
     // Who fouled out or is hurt never comes back.
-    if (line.Energy < minEnergy || line.Fouls >= kFoulOut || p.TimeInjured > 1 || p.InjuredInGame)
-        return 0;
+    if (line.Energy < minEnergy || s.OutOfGame(rosterIndex)) return 0;
     if (period_ == 1 && line.Fouls >= 3) return 0;
     if (period_ == 2 && gameClock_ >= 301 && line.Fouls >= 4) return 0;
     return c;
@@ -132,15 +131,18 @@ void MatchEngine::MakeSubstitution(int slot, int side, int minEnergy) {
     if (benchIndex != 0) {
         // A player who fouled out or is hurt leaves the game for good: the first
         // deep-bench player takes the bench place instead of him.
-        const Place outgoing = leaving.Id != 0 ? leaving : TakeFirstDeepBench(side);
+        const Place outgoing = leaving.Id != 0 ? leaving : TakeFromDeepBench(side, false);
         s.OnFloor[slot] = s.Bench[benchIndex];
         s.Bench[benchIndex] = outgoing;
         s.StarterIn[slot] = s.OnFloor[slot].Id == s.DepthChart[slot] ? 1 : 0;
         StoreSubstitutionLine(side, s.Player(s.OnFloor[slot]), s.Player(leaving));
         return;
     }
-    if (s.DeepBenchNext > 1) {
-        s.OnFloor[slot] = TakeFirstDeepBench(side);
+    // Who fouled out or is hurt sits on the deep bench from the next period on; he
+    // is passed over.
+    const Place deep = TakeFromDeepBench(side, true);
+    if (deep.Id != 0) {
+        s.OnFloor[slot] = deep;
         if (leaving.Id != 0 && s.DeepBenchNext < static_cast<int>(s.DeepBench.size()))
             s.DeepBench[s.DeepBenchNext++] = leaving;
     } else if (leaving.Id == 0) {
@@ -152,12 +154,14 @@ void MatchEngine::MakeSubstitution(int slot, int side, int minEnergy) {
     s.StarterIn[slot] = s.OnFloor[slot].Id == s.DepthChart[slot] ? 1 : 0;
 }
 
-Place MatchEngine::TakeFirstDeepBench(int side) {
+Place MatchEngine::TakeFromDeepBench(int side, bool ableOnly) {
     SideState& s = sides_[side];
-    if (s.DeepBenchNext <= 1) return Place{};
-    const Place first = s.DeepBench[1];
-    for (int k = 1; k < s.DeepBenchNext - 1; ++k) s.DeepBench[k] = s.DeepBench[k + 1];
+    int k = 1;
+    while (k < s.DeepBenchNext && ableOnly && s.OutOfGame(s.DeepBench[k].Roster)) ++k;
+    if (k >= s.DeepBenchNext) return Place{};
+    const Place taken = s.DeepBench[k];
+    for (; k < s.DeepBenchNext - 1; ++k) s.DeepBench[k] = s.DeepBench[k + 1];
     --s.DeepBenchNext;
     s.DeepBench[s.DeepBenchNext] = Place{};
-    return first;
+    return taken;
 }

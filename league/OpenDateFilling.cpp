@@ -16,7 +16,7 @@ namespace {
 
 // Consecutive dates never list the leagues in the same order, so the same leagues
 // do not keep meeting first.
-constexpr std::string_view kLeagueOrders[] = {
+constexpr std::array<std::string_view, 4> kLeagueOrders = {
     "SELECT Conference FROM League ORDER BY Id ASC",
     "SELECT Conference FROM League ORDER BY Conference ASC",
     "SELECT Conference FROM League ORDER BY Id DESC",
@@ -61,7 +61,7 @@ void FillOpenDates(Game& game, const OpenDateLists& openDates) {
         if (order == previousOrder) order = order == 4 ? 1 : order + 1;
         previousOrder = order;
         std::vector<std::string> leagueOrder;
-        db.ForEach(kLeagueOrders[order - 1], {},
+        db.ForEach(kLeagueOrders.at(order - 1), {},
                    [&](const RowView& row) { leagueOrder.push_back(row[0].AsText()); });
         if (leagueOrder.size() > static_cast<std::size_t>(kLeagueCount))
             leagueOrder.resize(kLeagueCount);
@@ -124,12 +124,12 @@ void FillOpenDates(Game& game, const OpenDateLists& openDates) {
                 // is busy the league school stays without a game rather than put a
                 // background school in two games on one day.
                 int tried = 0;
-                while (tried < n && PlaysOn(db, background[cursor].SchoolName, date)) {
+                while (tried < n && PlaysOn(db, background.at(cursor).SchoolName, date)) {
                     cursor = (cursor + 1) % n;
                     ++tried;
                 }
                 if (tried == n) continue;
-                const BackgroundSchool& opponent = background[cursor];
+                const BackgroundSchool& opponent = background.at(cursor);
                 // On the Saturday of week 1 the background school is at home.
                 if (slot == 2)
                     InsertNonConfGame(game, opponent.SchoolName, school.SchoolName,

@@ -1,17 +1,6 @@
 #include "platform/Random.h"
 
 #include <chrono>
-#include <cmath>
-
-float Random::Rnd() {
-    if (!seeded_) Randomize();
-    // 24 random bits make every float of the form n / 2^24: exactly uniform, never 1.
-    return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
-}
-
-int Random::Int(float k, float b) {
-    return static_cast<int>(std::floor(k * Rnd() + b));
-}
 
 void Random::Randomize() {
     if (seeded_) return;

@@ -326,3 +326,85 @@ TEST(GameLoop, NoFoulOutlivesTheActionThatDrewIt) {
                 << "game " << g << " period " << e.Period() << " clock " << e.GameClock();
     }
 }
+
+// School names compare without regard to case: the player's school spelled in
+// another case is still his side for the timeout and the hand substitutions.
+TEST(GameLoop, ThePlayersSchoolIsKnownWhateverItsCase) {
+    World w;
+    GameSetup setup = w.Setup();
+    std::string user = w.schools[1];
+    std::transform(user.begin(), user.end(), user.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    ASSERT_NE(user, w.schools[1]);
+    setup.UserSchool = user;
+
+    MatchEngine e(w.game().Rng, setup, /*coachLive=*/true);
+    e.GameRunning = 1;
+    e.Step();
+    EXPECT_EQ(e.UserSide(), kAway);
+    for (int i = 0; i < 20; ++i) e.Step();
+    e.UserTimeoutRequested = 1;
+    for (int steps = 0; e.GameRunning == 1 && steps < 500; ++steps) e.Step();
+    ASSERT_EQ(e.GameRunning, 0) << "the player's timeout is taken";
+    EXPECT_EQ(e.Team(kAway).TimeoutsLeft, 2);
+    EXPECT_EQ(e.Team(kHome).TimeoutsLeft, 3);
+
+    MatchEngine hand(w.game().Rng, setup, /*coachLive=*/true);
+    hand.SetUpSituation(1, 900, kHome, 1);
+    const int tired = hand.Team(kAway).OnFloor[4].Id;
+    hand.Line(kAway, 4).Energy = 100;
+    hand.CheckFoulsInjuriesAndSubs();
+    EXPECT_EQ(hand.Team(kAway).OnFloor[4].Id, tired) << "the player substitutes his side by hand";
+}
+
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The lines of a few hundred seeded games between the world's schools.
+const std::vector<RecordedLine>& ManyGamesLines() {
+    static const std::vector<RecordedLine> lines = [] {
+        World w(23);
+        const int n = static_cast<int>(w.schools.size());
+        std::vector<GameSetup> setups;
+        for (int h = 0; h < n; ++h) setups.push_back(w.Setup(h, (h + 1) % n));
+        w.game().Rng.Pin(31);
+        LineRecorder recorder;
+        for (int g = 0; g < 300; ++g) {
+            MatchEngine e(w.game().Rng, setups[g % setups.size()]);
+            e.AddSink(&recorder);
+            e.PlayToEnd();
+        }
+        return recorder.lines;
+    }();
+    return lines;
+}
+
+}  // namespace
+
+// A drive that reaches the rim with nobody fouling ends in a shot there: it is
+// never told as a foul by nobody.
+TEST(GameLoop, ADriveToTheRimWithNobodyFoulingStaysLive) {
+    int fouls = 0;
+    for (const RecordedLine& l : ManyGamesLines()) {
+        ASSERT_FALSE(EndsWith(l.text, "By ") || EndsWith(l.text, "by ")) << l.text;
+        if (l.text.find("Fouled By ") != std::string::npos) ++fouls;
+    }
+    EXPECT_GT(fouls, 1000);
+}
+
+// An assist goes to a team-mate whose pass led to the basket, never to the scorer.
+TEST(GameLoop, NobodyAssistsHisOwnBasket) {
+    int assisted = 0;
+    for (const RecordedLine& l : ManyGamesLines()) {
+        if (l.kind != LineKind::Offense || !EndsWith(l.text, ")") ||
+            l.text.find(") (") == std::string::npos)
+            continue;
+        ++assisted;
+        ASSERT_FALSE(EndsWith(l.text, ") (" + l.player + ")")) << l.player << " " << l.text;
+    }
+    EXPECT_GT(assisted, 1000);
+}

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -192,10 +196,44 @@ TEST(Outputs, ANoneGameLogLeavesNoFileAndAFailedGameLeavesNone) {
     EXPECT_FALSE(std::filesystem::exists(w.game().File("log") / "Box6-0.txt"));
 }
 
+// A game log that cannot be written at a period's end stops the game with the
+// stage of the period flush. The file may not grow past its header here: the
+// first period's lines fail to be written.
+TEST(Outputs, AGameLogThatCannotBeWrittenIsReportedWithItsStage) {
+    World w(13);
+    DayResults day;
+    RunEngineArgs args;
+    args.Home = w.schools[0];
+    args.Away = w.schools[1];
+    args.GameNo = 8;
+    args.GameLogPath = "";
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 4096;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool played = RunEngine(w.game(), day, args);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(played);
+    EXPECT_EQ(w.t.ui.LastMessage().rfind("The error occured in StartGame, the code is 8. The "
+                                         "message is Cannot write ",
+                                         0),
+              0u)
+        << w.t.ui.LastMessage();
+    EXPECT_FALSE(std::filesystem::exists(w.game().File("log") / "GameLog8-0.txt"));
+    EXPECT_FALSE(std::filesystem::exists(w.game().File("log") / "Box8-0.txt"));
+}
+
 TEST(Outputs, TheDebugDumpShowsEverySidesPlaces) {
     World w(13);
     MatchEngine e(w.game().Rng, w.Setup());
     for (int i = 0; i < 40; ++i) e.Step();
+    // The away side's whole roster on its deep bench: its 13 places are all listed.
+    SideState& away = e.Team(kAway);
+    for (int i = 1; i <= away.RosterCount; ++i) away.DeepBench[i] = Place{i, away.Roster[i].Id};
+    away.DeepBenchNext = away.RosterCount + 1;
     const auto file = WriteDebugFile(w.game(), e, 9, 2);
     EXPECT_EQ(file.filename().string(), "Debug9-2-" + std::to_string(e.GameClock()) + ".txt");
     EXPECT_EQ(w.t.ui.LastMessage(), "The Debug file " + file.string() + " has been created.");
@@ -203,6 +241,13 @@ TEST(Outputs, TheDebugDumpShowsEverySidesPlaces) {
     EXPECT_EQ(lines[2], "Half: 1, Time: " + std::to_string(e.GameClock()));
     EXPECT_EQ(lines[4], w.schools[0] + " Starters");
     // Starters, reserves, deep bench and lines of both sides.
-    EXPECT_EQ(lines.size(), 4u + 2 * (1 + 5 + 1 + 1 + 10 + 1 + 1 + 8 + 1 + 1 + 12) + 2);
+    EXPECT_EQ(lines.size(), 4u + 2 * (1 + 5 + 1 + 1 + 10 + 1 + 1 + 13 + 1 + 1 + 12) + 2);
     EXPECT_EQ(lines.back().rfind("ID: ", 0), 0u);
+    const auto deep = std::find(lines.begin(), lines.end(), w.schools[1] + " Deep Bench");
+    ASSERT_LT(deep + 13, lines.end());
+    for (int i = 1; i <= away.RosterCount; ++i)
+        EXPECT_EQ(deep[i], std::to_string(i) + ". " + away.Roster[i].Name +
+                               " ID: " + std::to_string(away.Roster[i].Id) +
+                               ", SubRate: " + away.Roster[i].SubPattern);
+    EXPECT_EQ(deep[13], "13. None ID: 0, SubRate: ");
 }

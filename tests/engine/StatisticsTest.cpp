@@ -241,6 +241,57 @@ TEST(Statistics, ASchoolWithMorePlayersThanLinesSavesEveryPlayer) {
               18);
 }
 
+// Each player's row is written by his own Id: a player with no line (he has no
+// stored row yet, as a newcomer) shifts nobody's figures onto his team-mates.
+TEST(Statistics, EveryPlayerIsSavedByHisOwnId) {
+    World w(40);
+    const std::string& school = w.schools[1];
+    std::vector<int> ids;
+    w.db().ForEach("SELECT Id FROM Player WHERE Team = ? ORDER BY Id", {school},
+                   [&](const RowView& r) { ids.push_back(r[0].AsInt32()); });
+    ASSERT_GE(ids.size(), 5u);
+    const int newcomer = ids[2];
+    w.db().Execute("DELETE FROM PlayerStats WHERE Id = ?", {newcomer});
+    w.db().Execute(
+        "UPDATE PlayerStats SET Points = 10 * Id WHERE Id IN (SELECT Id FROM Player WHERE Team = "
+        "?)",
+        {school});
+    LoadPlayerStats(w.game());
+    SavePlayerStats(w.game());
+    for (int id : ids)
+        EXPECT_EQ(w.db().Scalar("SELECT Points FROM PlayerStats WHERE Id = ?", {id}).AsInt(),
+                  id == newcomer ? 0 : 10 * id)
+            << "player " << id;
+}
+
+// A background player's stored averages stand for totals once loaded, so his next
+// game adds to his season instead of starting it again.
+TEST(Statistics, ABackgroundPlayerWhoPlaysAfterALoadKeepsHisSeason) {
+    World w(41);
+    w.db().Execute("INSERT INTO ScrubTeam (SchoolName, Conference) VALUES ('Scrub U', 'Low')");
+    w.db().Execute(
+        "INSERT INTO ScrubPlayer (Id, Name, AbbrName, Team, PlayerPosition, Games, PPG, APG, RPG, "
+        "MPG) VALUES (9001, 'S', 'S.', 'Scrub U', 2, 10, 15, 2.5, 6, 20)");
+    LoadPlayerStats(w.game());
+    DayResults day;
+    DayGameResult& r = day.Game(1);
+    r.Played = true;
+    r.HomeTotals.Name = "Scrub U";
+    GameStatLine& g = day.Players(1).Home[1];
+    g.Id = 9001;
+    g.Points = 26;
+    g.Assists = 3;
+    g.DefRebounds = 5;
+    g.SecondsPlayed = 1800;
+    AccumulatePlayerGameStats(w.game(), day, 1);
+    const SeasonStatLine& s = *w.game().SeasonPlayerStats.FindSchool("Scrub U")->FindPlayer(9001);
+    EXPECT_EQ(s.Games, 11);
+    EXPECT_DOUBLE_EQ(s.PPG, (150.0 + 26) / 11);
+    EXPECT_DOUBLE_EQ(s.APG, (25.0 + 3) / 11);
+    EXPECT_DOUBLE_EQ(s.RPG, (60.0 + 5) / 11);
+    EXPECT_DOUBLE_EQ(s.MPG, (200.0 + 30) / 11);
+}
+
 TEST(Statistics, AFailedSaveLeavesTheStoredStatisticsAsTheyWere) {
     World w(37);
     LoadPlayerStats(w.game());

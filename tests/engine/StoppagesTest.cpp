@@ -30,31 +30,71 @@ MatchEngine Situation(World& w, int period, int clock, int side) {
     return e;
 }
 
+// Every place of each school's depth chart names one of its five starters, so the
+// other seven dressed players sit on the deep bench and every substitution goes
+// through it.
+void StartersOnlyCharts(World& w) {
+    for (const std::string& school : w.schools) {
+        std::vector<int> starters;
+        w.db().ForEach(
+            "SELECT Id FROM Player WHERE Team = ? ORDER BY Id LIMIT 5", {school},
+            [&](const RowView& r) { starters.push_back(static_cast<int>(r[0].AsInt())); });
+        WriteChart(w.db(), school, starters);
+    }
+}
+
 }  // namespace
 
 TEST(Stoppages, APlayerWhoFoulsOutOrIsHurtNeverReturns) {
     SchoolOptions fragile;
     fragile.avoidInjury = -1500;
-    World w(21, fragile);
-    int gone = 0;
-    for (int g = 0; g < 40; ++g) {
-        const int n = static_cast<int>(w.schools.size());
-        MatchEngine e(
-            w.game().Rng,
-            w.Setup(g % n, (g + 1 + g / n) % n == g % n ? (g + 2) % n : (g + 1 + g / n) % n));
-        std::set<std::pair<int, int>> out;  // (side, Id) of players who left for good
-        while (e.Step() != StepStatus::Finished) {
-            for (int side : {kHome, kAway}) {
-                const SideState& s = e.Team(side);
-                for (int i = 1; i <= s.RosterCount; ++i)
-                    if (s.Stats[i].Fouls >= 5 || s.Roster[i].InjuredInGame)
-                        out.insert({side, s.Roster[i].Id});
+    for (const bool thinCharts : {false, true}) {
+        World w(21, fragile);
+        if (thinCharts) StartersOnlyCharts(w);
+        int gone = 0;
+        for (int g = 0; g < 40; ++g) {
+            const int n = static_cast<int>(w.schools.size());
+            MatchEngine e(
+                w.game().Rng,
+                w.Setup(g % n, (g + 1 + g / n) % n == g % n ? (g + 2) % n : (g + 1 + g / n) % n));
+            std::set<std::pair<int, int>> out;  // (side, Id) of players who left for good
+            while (e.Step() != StepStatus::Finished) {
+                for (int side : {kHome, kAway}) {
+                    const SideState& s = e.Team(side);
+                    for (int i = 1; i <= s.RosterCount; ++i)
+                        if (s.Stats[i].Fouls >= 5 || s.Roster[i].InjuredInGame)
+                            out.insert({side, s.Roster[i].Id});
+                }
+                for (const auto& [side, id] : out)
+                    ASSERT_FALSE(OnFloor(e, side, id))
+                        << "game " << g << " thin charts " << thinCharts;
             }
-            for (const auto& [side, id] : out) ASSERT_FALSE(OnFloor(e, side, id)) << "game " << g;
+            gone += static_cast<int>(out.size());
         }
-        gone += static_cast<int>(out.size());
+        EXPECT_GT(gone, 10);
     }
-    EXPECT_GT(gone, 10);
+}
+
+// Who fouled out sits on the deep bench from the next period on; a deep-bench swap
+// that took him back would let him foul a sixth time.
+TEST(Stoppages, NoLineEverShowsMoreThanFiveFouls) {
+    World w(3);
+    StartersOnlyCharts(w);
+    const int n = static_cast<int>(w.schools.size());
+    std::vector<GameSetup> setups;
+    for (int h = 0; h < n; ++h) setups.push_back(w.Setup(h, (h + 1) % n));
+    w.game().Rng.Pin(9);
+    int fouledOut = 0;
+    for (int g = 0; g < 3000; ++g) {
+        MatchEngine e(w.game().Rng, setups[g % setups.size()]);
+        e.PlayToEnd();
+        for (int side : {kHome, kAway})
+            for (int i = 1; i <= e.Team(side).RosterCount; ++i) {
+                ASSERT_LE(e.Team(side).Stats[i].Fouls, 5) << "game " << g;
+                if (e.Team(side).Stats[i].Fouls == 5) ++fouledOut;
+            }
+    }
+    EXPECT_GT(fouledOut, 100) << "the games are foul-prone enough to show the fault";
 }
 
 TEST(Stoppages, FoulLimitsDifferByTimeAndSide) {
@@ -169,7 +209,9 @@ TEST(Stoppages, PlayersWhomTheComputerNeverRestsPlayTheWholeGame) {
 
 TEST(Stoppages, AFoulIsNeverBookedOnAnEmptyPlace) {
     World w(4, Sturdy());
-    MatchEngine e = Situation(w, 1, 900, kHome);
+    // The home side has the ball: the away side defends and its place is emptied.
+    MatchEngine e = Situation(w, 1, 900, kAway);
+    ASSERT_EQ(e.BallSide(), kHome);
     SideState& away = e.Team(kAway);
     away.OnFloor[2] = Place{};
     const int fouls = away.TeamFouls;
@@ -259,4 +301,28 @@ TEST(Stoppages, ThePlayersOwnSideIsSubstitutedByHandInALiveGame) {
     e.AutoSubstitutions = true;
     e.CheckFoulsInjuriesAndSubs();
     EXPECT_FALSE(OnFloor(e, kHome, tired));
+}
+
+// A starter hurt in the game stays out: the substitute who took his place is not
+// swapped with another at every stop because the starter looks fresh on the bench.
+TEST(Stoppages, AHurtStarterIsNotRecalled) {
+    World w(4, Sturdy());
+    for (const int period : {1, 2}) {
+        MatchEngine e = Situation(w, period, 900, kHome);
+        LineRecorder recorder;
+        e.AddSink(&recorder);
+        SideState& home = e.Team(kHome);
+        const int starter = home.OnFloor[1].Id;
+        home.Roster[home.OnFloor[1].Roster].InjuredInGame = true;
+        e.CheckFoulsInjuriesAndSubs();
+        ASSERT_FALSE(OnFloor(e, kHome, starter));
+        const int stepIn = home.OnFloor[1].Id;
+        const size_t linesAtInjury = recorder.lines.size();
+        for (int stop = 0; stop < 20; ++stop) e.CheckFoulsInjuriesAndSubs();
+        int substitutions = 0;
+        for (size_t k = linesAtInjury; k < recorder.lines.size(); ++k)
+            if (recorder.lines[k].kind == LineKind::Substitution) ++substitutions;
+        EXPECT_EQ(substitutions, 0) << "period " << period;
+        EXPECT_EQ(home.OnFloor[1].Id, stepIn) << "period " << period;
+    }
 }

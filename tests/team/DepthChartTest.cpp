@@ -53,12 +53,16 @@ protected:
     TestGame t;
 };
 
+// The weakest is the school's only centre among guards and small forwards, who
+// cannot take the big men's bench places: were he listed at all, he would have
+// them.
 TEST_F(DepthChartTest, WhenAllCanPlayTheWeakestSitsOutAndIsNotListed) {
-    AddRoster();
+    for (int i = 0; i < 11; ++i) InsertPlayer(db(), i + 1, kSchool, Shape(i % 3 + 1, 90 - 3 * i));
+    InsertPlayer(db(), 12, kSchool, Shape(5, 40));
     ASSERT_EQ(Build(), DepthChartResult::Built);
     const auto chart = ReadChart(db(), "Team", kSchool);
-    EXPECT_EQ(chart.Inactive, 13);
-    EXPECT_EQ(MarkedId(), 13);
+    EXPECT_EQ(chart.Inactive, 12);
+    EXPECT_EQ(MarkedId(), 12);
     EXPECT_EQ(Marked(), 1);
     ExpectSoundChart(chart, kSchool);
 }
