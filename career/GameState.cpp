@@ -92,6 +92,7 @@ RefreshResult RefreshGameState(Game& game) {
     SetSeasonOver(game);
 
     ResetInbox(game);
+    game.InboxWeek = 0;
     game.Notices.ShowInbox(InboxCaption(game));
 
     HideProgress(game, ProgressWindow::Message);
