@@ -243,10 +243,11 @@ TEST(SimDayRefusedGame, GamesBeforeItAreKeptWithTheirStatistics) {
         const int score = static_cast<int>(
             db.Scalar("SELECT HomeScore FROM " + g.Table + " WHERE GameNo = ?", {g.GameNo})
                 .AsInt());
-        if (i + 1 < list.Games.size())
+        if (i + 1 < list.Games.size()) {
             EXPECT_GT(score, 0) << g.HomeTeam;
-        else
+        } else {
             EXPECT_EQ(score, 0) << g.HomeTeam;
+        }
     }
     // The played games' statistics were added.
     const DayGame& first = list.Games.front();

@@ -60,14 +60,17 @@ TEST(SeasonDays, SimDayPlaysTheSeasonAndWalksThePostseasonToItsEnd) {
         for (std::size_t q = asked; q < s.ui.questions.size(); ++q) {
             EXPECT_EQ(day, "Saturday");
             const std::string& text = s.ui.questions[q].text;
-            if (text.starts_with("You still have some recruiting points left"))
+            if (text.starts_with("You still have some recruiting points left")) {
                 EXPECT_LT(week, 13);
-            else
+            } else {
                 EXPECT_EQ(week, 15) << text;
+            }
         }
         EXPECT_EQ(game.RecruitingPeriod, RecruitingPeriodOfWeek(game.CurrentWeek));
         // The caption follows the period from the first week close on.
-        if (game.CurrentWeek > 1) EXPECT_EQ(s.ui.windowCaption, MainCaption(game.RecruitingPeriod));
+        if (game.CurrentWeek > 1) {
+            EXPECT_EQ(s.ui.windowCaption, MainCaption(game.RecruitingPeriod));
+        }
         CheckMirrors(game);
         ASSERT_LT(days, 40);
     }

@@ -56,9 +56,11 @@ TEST(DayGames, RegularSeasonDaysListThePlayersGameFirst) {
         }
         EXPECT_LE(userGames, 1);
         // Within a table the games keep their numbers' order.
-        for (std::size_t i = 2; i < list.Games.size(); ++i)
-            if (list.Games[i].Table == list.Games[i - 1].Table && !list.Games[i - 1].UserGame)
+        for (std::size_t i = 2; i < list.Games.size(); ++i) {
+            if (list.Games[i].Table == list.Games[i - 1].Table && !list.Games[i - 1].UserGame) {
                 EXPECT_LT(list.Games[i - 1].GameNo, list.Games[i].GameNo);
+            }
+        }
     }
 }
 

@@ -100,8 +100,9 @@ TEST(GameRunner, SimGameStoresResultsLeadersAndBackgroundRecords) {
     }
     // No other background school changed.
     for (const auto& [school, record] : after) EXPECT_EQ(record, records.at(school)) << school;
-    if (list.Games.front().Table != "NonConfSchedule")
+    if (list.Games.front().Table != "NonConfSchedule") {
         EXPECT_EQ(played, PlayedConferences{game.UserConference});
+    }
 }
 
 // The other games of a table: every pairing's background records, no leaders, the
