@@ -86,6 +86,7 @@ RefreshResult RefreshGameState(Game& game) {
     SetSeasonOver(game);
 
     ResetInbox(game);
+    game.InboxWeek = 0;
     game.Notices.ShowInbox(InboxCaption(game));
 
     HideProgress(game, ProgressWindow::Message);

@@ -17,7 +17,11 @@ constexpr int kUpgradeProgressMax = 2000;
 void UpgradeSaveGame(Game& game) {
     Database& db = game.Db();
     ApplyLeagueDataFixes(db);
-    if (!IsOldLayout(db)) return;
+    if (!IsOldLayout(db)) {
+        // A career saved while the award averages were text gets them as numbers.
+        if (HasTextAwardAverages(db)) UpgradeLayout(db);
+        return;
+    }
 
     StartProgress(game, ProgressWindow::Message, kUpgradeCaption, kUpgradeProgressMax);
     {

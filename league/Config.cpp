@@ -73,6 +73,11 @@ void SaveCalendar(Game& game) {
         {game.CurrentWeek, game.CurrentDayName, game.CurrentYear});
 }
 
+void SaveDayAndWeek(Game& game) {
+    game.Db().Execute("UPDATE Config SET CurrDay = ?, CurrWeek = ? WHERE IdConfig = 0",
+                      {game.CurrentDayName, game.CurrentWeek});
+}
+
 void SaveStage(Game& game, std::string_view stage) {
     game.CurrentStage = std::string(stage);
     game.Db().Execute("UPDATE Config SET Stage = ? WHERE IdConfig = 0", {game.CurrentStage});

@@ -25,6 +25,9 @@ void SaveConfigIds(Game& game);
 // Writes the calendar mirrors (CurrentWeek, CurrentDayName, CurrentYear) into the row.
 void SaveCalendar(Game& game);
 
+// Writes the day and the week alone (a day inside its week).
+void SaveDayAndWeek(Game& game);
+
 // Sets the career's stage, mirror and row.
 void SaveStage(Game& game, std::string_view stage);
 

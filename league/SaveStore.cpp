@@ -121,7 +121,7 @@ bool IsSaveGameDatabase(Database& db) {
         0)
         return false;
     Transaction probe(db);
-    if (IsOldLayout(db)) UpgradeLayout(db);
+    if (IsOldLayout(db) || HasTextAwardAverages(db)) UpgradeLayout(db);
     if (!CompareWithSchema(db).empty()) return false;
     return HasConfigRow(db);
 }

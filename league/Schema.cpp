@@ -358,7 +358,8 @@ std::vector<TableDef> BuildTables() {
     // --- Awards, records, draft and news ------------------------------------------------
     {
         Cols c = {IdKey("id"), T("Type"), I("PlayerId"), I("WeekNo")};
-        Append(c, Texts({"PPG", "APG", "RPG", "SPG", "TOPG", "BPG"}));
+        // The averages are numbers: the awards views compare and format them.
+        Append(c, Reals({"PPG", "APG", "RPG", "SPG", "TOPG", "BPG"}));
         add("AwardWinners", false, std::move(c), {{"Type", {"Type"}, false}});
     }
     {

@@ -71,7 +71,37 @@ const TableDef& CurrentTable(const std::string& name) {
     return *table;
 }
 
+constexpr const char* kAwardWinners = "AwardWinners";
+
+// The award averages become numbers; a text that reads as no number becomes 0.
+void ConvertAwardAverages(Database& db) {
+    const TableDef& table = CurrentTable(kAwardWinners);
+    std::string columns, values;
+    for (const auto& column : table.columns) {
+        const std::string name = Database::QuoteIdentifier(column.name);
+        columns += (columns.empty() ? "" : ", ") + name;
+        values += (values.empty() ? "" : ", ") +
+                  (column.type == ColType::Real ? "CAST(" + name + " AS REAL)" : name);
+    }
+    TableDef rebuilt = table;
+    rebuilt.name = table.name + "Upgrade";
+    db.Execute(CreateTableSql(rebuilt));
+    db.Execute("INSERT INTO " + Database::QuoteIdentifier(rebuilt.name) + " (" + columns +
+               ") SELECT " + values + " FROM " + Database::QuoteIdentifier(table.name));
+    db.Execute("DROP TABLE " + Database::QuoteIdentifier(table.name));
+    db.Execute("ALTER TABLE " + Database::QuoteIdentifier(rebuilt.name) + " RENAME TO " +
+               Database::QuoteIdentifier(table.name));
+    for (const auto& index : table.indexes) db.Execute(CreateIndexSql(table, index));
+}
+
 }  // namespace
+
+bool HasTextAwardAverages(Database& db) {
+    if (!db.HasTable(kAwardWinners)) return false;
+    for (const auto& column : db.Columns(kAwardWinners))
+        if (EqualsNoCase(column.name, "PPG")) return EqualsNoCase(column.type, "TEXT");
+    return false;
+}
 
 const std::vector<LayoutChange>& OldLayoutChanges() {
     static const std::vector<LayoutChange> changes = {
@@ -123,12 +153,15 @@ bool IsOldLayout(Database& db) {
 
 void UpgradeLayout(Database& db) {
     Transaction tx(db);
-    for (const auto& change : OldLayoutChanges())
-        RebuildTable(db, CurrentTable(change.table), change);
-    for (const auto& name : OldLayoutMissingTables()) {
-        const TableDef& table = CurrentTable(name);
-        db.Execute(CreateTableSql(table));
-        for (const auto& index : table.indexes) db.Execute(CreateIndexSql(table, index));
+    if (IsOldLayout(db)) {
+        for (const auto& change : OldLayoutChanges())
+            RebuildTable(db, CurrentTable(change.table), change);
+        for (const auto& name : OldLayoutMissingTables()) {
+            const TableDef& table = CurrentTable(name);
+            db.Execute(CreateTableSql(table));
+            for (const auto& index : table.indexes) db.Execute(CreateIndexSql(table, index));
+        }
     }
+    if (HasTextAwardAverages(db)) ConvertAwardAverages(db);
     tx.Commit();
 }

@@ -99,6 +99,9 @@ public:
     int ProgressMax[2] = {0, 0};
 
     std::vector<InboxMessage> Inbox;
+    // The week whose messages the inbox holds; 0 after a refresh, so the first day
+    // played empties it for its week.
+    int InboxWeek = 0;
 
     // The season statistics of every player, kept in memory during a season: added
     // to after every game, written to the database on Save and at the season's end.

@@ -19,6 +19,8 @@ void ScriptedUi::ShowProgress(ProgressWindow window, std::string_view caption, i
     p = {std::string(caption), maximum, 0, true};
     captions.emplace_back(caption);
     maxima.push_back(maximum);
+    if (!failAtCaption.empty() && caption == failAtCaption)
+        throw std::runtime_error("failed on demand at " + failAtCaption);
 }
 
 void ScriptedUi::SetProgressValue(ProgressWindow window, int value) {

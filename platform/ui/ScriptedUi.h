@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,30 +51,30 @@ public:
         std::string text;
     };
     std::vector<AssistantMessage> assistantMessages;  // shown in the message window
-    struct GameResult {
-        std::string home;
-        int homeScore = 0;
-        std::string away;
-        int awayScore = 0;
-    };
-    std::vector<GameResult> results;  // the games window's result labels, in order
+    std::vector<GameTicker> results;                  // the games window's result labels, in order
+    int daysPlayed = 0;
+    // Failures on demand: showing a progress window with this caption throws, and
+    // each yield runs this hook (a command the player gives during a long job).
+    std::string failAtCaption;
+    std::function<void()> onYield;
 
     bool AskYesNo(std::string_view text, std::string_view title) override;
     void ShowMessage(std::string_view text, std::string_view title) override;
     void ShowProgress(ProgressWindow window, std::string_view caption, int maximum) override;
     void SetProgressValue(ProgressWindow window, int value) override;
     void HideProgress(ProgressWindow window) override;
-    void Yield() override { ++yields; }
+    void Yield() override {
+        ++yields;
+        if (onYield) onYield();
+    }
     bool OpenExternal(const std::filesystem::path& file) override;
     std::optional<std::filesystem::path> ChooseFile(FileDialog, std::string_view,
                                                     const std::filesystem::path&) override;
     void EndProgram() override { ended = true; }
     WindowNotices& Notices() override { return *this; }
 
-    void ShowGameResult(std::string_view home, int homeScore, std::string_view away,
-                        int awayScore) override {
-        results.push_back({std::string(home), homeScore, std::string(away), awayScore});
-    }
+    void ShowGameResult(const GameTicker& result) override { results.push_back(result); }
+    void DayPlayed() override { ++daysPlayed; }
     void SetCaption(std::string_view caption) override { windowCaption = caption; }
     void SetMenuEnabled(std::string_view entry, bool enabled) override {
         menus[std::string(entry)] = enabled;

@@ -1,5 +1,19 @@
 #pragma once
+#include <string>
 #include <string_view>
+
+// One played game on the games window's score ticker, its labels composed by the
+// game: each school with its poll rank while in the top 25, the winner marked with
+// "*" before his name; the winner's labels are bold. The result stays on screen for
+// `PauseTenths` tenths of a second (the ticker speed option).
+struct GameTicker {
+    std::string HomeLabel;
+    int HomeScore = 0;
+    std::string AwayLabel;
+    int AwayScore = 0;
+    bool HomeWon = false;
+    int PauseTenths = 0;
+};
 
 // What the game logic tells the open windows, so they can follow it: the main
 // window's caption and menus, the day's results, the inbox, windows a step leaves
@@ -17,8 +31,9 @@ public:
     virtual void SetMenuEnabled(std::string_view /*entry*/, bool /*enabled*/) {}
 
     // The result labels of the games window: one game's schools and scores.
-    virtual void ShowGameResult(std::string_view /*home*/, int /*homeScore*/,
-                                std::string_view /*away*/, int /*awayScore*/) {}
+    virtual void ShowGameResult(const GameTicker& /*result*/) {}
+    // A day has been played: open views of the season redraw.
+    virtual void DayPlayed() {}
 
     // The inbox holds the game's Inbox messages. InboxChanged: messages were added or
     // emptied; ShowInbox: shows it (not modal) with that caption.

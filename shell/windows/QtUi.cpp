@@ -1,5 +1,8 @@
 #include "shell/windows/QtUi.h"
 
+#include <chrono>
+#include <thread>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -78,19 +81,26 @@ void QtUi::HideProgress(ProgressWindow window) {
     if (dialog) dialog->hide();
 }
 
-void QtUi::ShowGameResult(std::string_view home, int homeScore, std::string_view away,
-                          int awayScore) {
+void QtUi::ShowGameResult(const GameTicker& result) {
     frmMessageGames& w = Games();
-    w.lblHTeam->setText(Text(home));
-    w.lblHScore->setText(QString::number(homeScore));
-    w.lblATeam->setText(Text(away));
-    w.lblAScore->setText(QString::number(awayScore));
+    w.lblHTeam->setText(Text(result.HomeLabel));
+    w.lblHScore->setText(QString::number(result.HomeScore));
+    w.lblATeam->setText(Text(result.AwayLabel));
+    w.lblAScore->setText(QString::number(result.AwayScore));
     // The winner's line stands out.
     for (QLabel* label : {w.lblHTeam, w.lblHScore, w.lblATeam, w.lblAScore}) {
         const bool homeLine = label == w.lblHTeam || label == w.lblHScore;
         QFont f = label->font();
-        f.setBold(homeLine ? homeScore > awayScore : awayScore > homeScore);
+        f.setBold(homeLine == result.HomeWon);
         label->setFont(f);
+    }
+    Yield();
+    // The result stays for the ticker's time; the window does not answer meanwhile,
+    // as the score ticker always behaved.
+    if (result.PauseTenths > 0) {
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(100 * result.PauseTenths);
+        while (std::chrono::steady_clock::now() < until) std::this_thread::sleep_until(until);
     }
 }
 

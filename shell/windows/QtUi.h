@@ -36,8 +36,7 @@ public:
     void EndProgram() override;
     WindowNotices& Notices() override { return *this; }
 
-    void ShowGameResult(std::string_view home, int homeScore, std::string_view away,
-                        int awayScore) override;
+    void ShowGameResult(const GameTicker& result) override;
     void SetCaption(std::string_view caption) override;
     void SetMenuEnabled(std::string_view entry, bool enabled) override;
     void InboxChanged() override;

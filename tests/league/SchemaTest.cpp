@@ -409,7 +409,7 @@ TEST(Schema, ColumnsWhoseTypeTheGameDependsOn) {
         {"TeamStats", "FoulsAgainst", "INTEGER"},
         {"Recruit", "TOs", "REAL"},
         {"ScrubTeam", "OffCoach", "REAL"},
-        {"AwardWinners", "PPG", "TEXT"},
+        {"AwardWinners", "PPG", "REAL"},
         {"Records", "FGPercentSeasonYear", "TEXT"},
         {"WeekAward", "Score", "REAL"},
         {"Player", "Overall", "REAL"},

@@ -131,6 +131,9 @@ constexpr Rule kSchoolRules[] = {
      "OR SchoolName LIKE 'Looking%' OR SchoolName LIKE 'Fired-%' OR SchoolName = '' "
      "OR SchoolName <> trim(SchoolName) OR SchoolName IN (SELECT Name FROM Regions) "
      "OR SchoolName IN (SELECT Conference FROM LeagueSetup)"},
+    {"no school name begins or ends with a digit: the schedules mark seeds and the week-1 "
+     "tournaments' open places with digits there",
+     "SELECT SchoolName FROM Schools WHERE SchoolName GLOB '[0-9]*' OR SchoolName GLOB '*[0-9]'"},
     {"region is one of the four, spelled exactly",
      "SELECT 'school', SchoolName, Region FROM Schools "
      "WHERE Region IS NULL OR Region COLLATE BINARY NOT IN (SELECT Name FROM Regions) "

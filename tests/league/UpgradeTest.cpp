@@ -251,4 +251,36 @@ TEST_F(UpgradeTest, OlderSavePassesTheCheckAndIsUpgradedAfterLoading) {
               50);
 }
 
+// A career saved while the award winners' averages were text: the check accepts it, and
+// after loading the averages are numbers with their values.
+TEST_F(UpgradeTest, TextAwardAveragesOfAnEarlierSaveBecomeNumbers) {
+    db().Execute("DROP TABLE AwardWinners");
+    db().Execute(
+        "CREATE TABLE AwardWinners (id INTEGER PRIMARY KEY, Type TEXT COLLATE NOCASE, PlayerId "
+        "INTEGER, WeekNo INTEGER, PPG TEXT, APG TEXT, RPG TEXT, SPG TEXT, TOPG TEXT, BPG TEXT)");
+    db().Execute(
+        "INSERT INTO AwardWinners (Type, PlayerId, WeekNo, PPG, APG, RPG, SPG, TOPG, BPG) "
+        "VALUES ('week', 7, 3, '12.5', '4', '7.25', '1.1', '2', '0.5')");
+    EXPECT_TRUE(HasTextAwardAverages(db()));
+    t.Close();
+    const fs::path save = t.folder.path() / "averages.ZQV";
+    save_test::WriteFile(
+        save, save_test::IndependentCipher(t.game->Settings.SaveFileKey,
+                                           save_test::ReadFile(t.game->WorkingDatabase())));
+
+    TestGame loader;
+    ASSERT_EQ(CheckSaveGameFile(*loader.game, save), 1);
+    ASSERT_TRUE(LoadGameFile(*loader.game, save));
+    UpgradeSaveGame(*loader.game);
+    EXPECT_FALSE(HasTextAwardAverages(loader.db()));
+    EXPECT_EQ(CompareWithSchema(loader.db()), std::vector<std::string>{});
+    Recordset row = loader.db().Query("SELECT *, typeof(PPG) AS kind FROM AwardWinners");
+    ASSERT_FALSE(row.Eof());
+    EXPECT_EQ(row["kind"].AsText(), "real");
+    EXPECT_DOUBLE_EQ(row["PPG"].AsDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(row["RPG"].AsDouble(), 7.25);
+    EXPECT_EQ(row["WeekNo"].AsInt(), 3);
+    EXPECT_EQ(row["PlayerId"].AsInt(), 7);
+}
+
 }  // namespace

@@ -197,12 +197,14 @@ TEST(ProgressWindows, ShowTheJobsCaptionAndStep) {
     EXPECT_FALSE(message.isVisible());
 
     StartProgress(*w.game, ProgressWindow::Games, "Simming Week 3 Big Ten Games", 12);
-    w.ui.ShowGameResult("Ridgecrest", 71, "Copperford", 64);
+    w.ui.ShowGameResult({"*Ridgecrest", 71, "7. Copperford", 64, true, 0});
     frmMessageGames& games = w.ui.Games();
     EXPECT_EQ(games.windowTitle(), "Simming Week 3 Big Ten Games");
-    EXPECT_EQ(games.lblHTeam->text(), "Ridgecrest");
+    EXPECT_EQ(games.lblHTeam->text(), "*Ridgecrest");
+    EXPECT_EQ(games.lblATeam->text(), "7. Copperford");
     EXPECT_EQ(games.lblAScore->text(), "64");
     EXPECT_TRUE(games.lblHTeam->font().bold());
+    EXPECT_FALSE(games.lblATeam->font().bold());
     EXPECT_NE(games.movie(), nullptr);  // the animated set plays
     // A refresh hides both.
     RefreshGameState(*w.game);

@@ -1,0 +1,366 @@
+#include "career/DayDriver.h"
+
+#include <string>
+#include <vector>
+
+#include "career/GameState.h"
+#include "career/RecruitingCalendar.h"
+#include "engine/DayResults.h"
+#include "league/Config.h"
+#include "platform/Game.h"
+#include "platform/Inbox.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Progress.h"
+#include "recruiting/RecruitingWeek.h"
+#include "season/Calendar.h"
+#include "season/DayGames.h"
+#include "season/GameRunner.h"
+#include "season/Injuries.h"
+#include "season/PostseasonDays.h"
+#include "season/RecruitingPeriod.h"
+#include "season/WeeklyAward.h"
+#include "team/CpuRoster.h"
+#include "team/DepthChart.h"
+
+namespace {
+
+// The in-memory state a day may touch, copied before it starts so that a failed day
+// leaves the game as it found it.
+struct DaySnapshot {
+    explicit DaySnapshot(const Game& g)
+        : Stats(g.SeasonPlayerStats),
+          Week(g.CurrentWeek),
+          Day(g.CurrentDayName),
+          Year(g.CurrentYear),
+          Stage(g.CurrentStage),
+          Period(g.RecruitingPeriod),
+          Inbox(g.Inbox),
+          InboxWeek(g.InboxWeek),
+          SeasonOver(g.SeasonOver),
+          NextPlayerId(g.NextPlayerId),
+          RecruitCounter(g.RecruitCounter),
+          GameCounter(g.GameCounter) {}
+
+    void Restore(Game& g) const {
+        g.SeasonPlayerStats = Stats;
+        g.CurrentWeek = Week;
+        g.CurrentDayName = Day;
+        g.CurrentYear = Year;
+        g.CurrentStage = Stage;
+        g.RecruitingPeriod = Period;
+        g.Inbox = Inbox;
+        g.InboxWeek = InboxWeek;
+        g.SeasonOver = SeasonOver;
+        g.NextPlayerId = NextPlayerId;
+        g.RecruitCounter = RecruitCounter;
+        g.GameCounter = GameCounter;
+        g.Notices.SetCaption(MainCaption(g.RecruitingPeriod));
+        ApplyMenuState(g, ComputeMenuState({CareerFound::Open, g.CurrentStage, g.CurrentWeek}));
+        g.Notices.InboxChanged();
+        HideProgress(g, ProgressWindow::Message);
+        HideProgress(g, ProgressWindow::Games);
+    }
+
+    SeasonStats Stats;
+    int Week;
+    std::string Day;
+    int Year;
+    std::string Stage;
+    std::string Period;
+    std::vector<InboxMessage> Inbox;
+    int InboxWeek;
+    int SeasonOver;
+    std::int16_t NextPlayerId;
+    std::int16_t RecruitCounter;
+    int GameCounter;
+};
+
+// One day in progress.
+struct Day {
+    Day(Game& g, std::string d, bool a, const SimDayOptions& o)
+        : game(g), simDay(std::move(d)), autoSim(a), options(o) {}
+    Game& game;
+    std::string simDay;
+    bool autoSim = false;
+    SimDayOptions options;
+    const char* step = "";
+    DayResults results;
+    PlayedConferences played;
+};
+
+void Lineups(Day& d, const char* caption) {
+    d.step = "SetCPURoster";
+    StartProgress(d.game, ProgressWindow::Message, caption, kDayProgressMax);
+    SetCPURoster(d.game);
+    FinishProgress(d.game, ProgressWindow::Message);
+    HideProgress(d.game, ProgressWindow::Message);
+}
+
+// The week-5 break: no games, the injuries heal, the computer recruits, the CRI is
+// released, and the calendar moves to week 6.
+void AdvanceWeek(Day& d);
+
+void RunBreakWeek(Day& d) {
+    Game& game = d.game;
+    d.step = "HealInjuries";
+    HealInjuries(game);
+    d.step = "ProcessCPURecruiting";
+    StartProgress(game, ProgressWindow::Message, "CPU Recruiting", kDayProgressMax);
+    ProcessCPURecruiting(game);
+    d.step = "CalculateCRI";
+    CalculateCRI(game);
+    FinishProgress(game, ProgressWindow::Message);
+    HideProgress(game, ProgressWindow::Message);
+    game.Ui.Yield();
+    d.step = "RunBreakWeek";
+    game.Db().Execute("UPDATE RecruitDecision SET WeekDecision = 'none' WHERE id > 0");
+    LoadAssistantMessage(
+        game, "Dazurov Gazette", "CRI Ranking",
+        "A News Service has just released the current College Rating Index (CRI) for this "
+        "season. In this index, each team is judged on factors like winning percentage and "
+        "strength of schedule. Click National and View CRI to see these rankings.");
+    game.Notices.SetMenuEnabled("mnuNationalCRI", true);
+    game.Notices.SetMenuEnabled("mnuHeadlineBubble", true);
+    game.RecruitingPeriod = RecruitingPeriodOfWeek(kBreakWeek + 1);
+    game.Notices.SetCaption(MainCaption(game.RecruitingPeriod));
+    AdvanceWeek(d);
+}
+
+// The computer's lineups and the day's games. False when the day ends early: a listed
+// game the engine refused, or (AutoSim) the player's school has no row.
+bool PlayTodaysGames(Day& d, DayResult& early) {
+    Game& game = d.game;
+    Database& db = game.Db();
+    if (!d.autoSim) game.Notices.UnloadDayForms();
+    Lineups(d, "Setting up CPU lineups");
+    if (d.autoSim) {
+        d.step = "SetTeamDepthChart";
+        if (db.Scalar("SELECT 1 FROM Team WHERE SchoolName = ?", {game.UserSchool}).IsNull()) {
+            early = DayResult::Refused;
+            return false;
+        }
+        SetTeamDepthChart(game, game.UserSchool, 0);
+    }
+    d.played.clear();
+    // The inbox holds one week's messages.
+    if (game.InboxWeek != game.CurrentWeek) {
+        ResetInbox(game);
+        game.InboxWeek = game.CurrentWeek;
+    }
+    if (!d.autoSim) {
+        d.step = "SimGame";
+        DayGameList list = ListDayGames(game, game.CurrentWeek, d.simDay, false);
+        if (!list.Empty() &&
+            !SimGame(game, d.results, list.Games, d.options.CoachLive, d.options.Live, d.played)) {
+            early = DayResult::GameRefused;
+            return false;
+        }
+        game.Notices.UnloadDayForms();
+    }
+    if (game.CurrentWeek < kFirstPostseasonWeek) {
+        d.step = d.autoSim ? "AutoSimGames" : "SimOtherGames";
+        const TableRun run = d.autoSim ? TableRun::AutoSim : TableRun::SimDay;
+        PlayTableGames(game, d.results, "NonConference", d.simDay, game.CurrentWeek, run);
+        std::vector<std::string> leagues;
+        db.ForEach("SELECT Conference FROM League ORDER BY rowid", {},
+                   [&](const RowView& r) { leagues.push_back(r[0].AsText()); });
+        for (const std::string& league : leagues) {
+            bool skip = false;
+            for (const std::string& p : d.played) skip = skip || EqualsNoCase(p, league);
+            if (!skip) PlayTableGames(game, d.results, league, d.simDay, game.CurrentWeek, run);
+        }
+        HideProgress(game, ProgressWindow::Games);
+    }
+    if (!d.autoSim) {
+        d.step = "RunConfTourneyDay";
+        RunConfTourneyDay(game, d.simDay);
+        d.step = "RunPostseasonDay";
+        RunPostseasonDay(game, d.simDay);
+    }
+    return true;
+}
+
+// The calendar names the next week's first day; the player's recruiting week starts;
+// the position is saved.
+void AdvanceWeek(Day& d) {
+    Game& game = d.game;
+    d.step = "AdvanceToNextWeek";
+    AdvanceToNextWeek(game, d.simDay);
+    d.step = "StartRecruitingWeek";
+    StartRecruitingWeek(game, game.CurrentWeek);
+    d.step = "AdvanceToNextWeek";
+    SaveCalendar(game);
+}
+
+void CloseWeek(Day& d) {
+    Game& game = d.game;
+    const int closing = game.CurrentWeek;
+    d.step = "HealInjuries";
+    HealInjuries(game);
+    if (d.simDay == day::kSunday && closing == kConfTourneyWeek) {
+        d.step = "OpenPostseason";
+        OpenPostseason(game);
+    } else {
+        if (closing < kFirstPostseasonWeek) {
+            d.step = "RunWeeklyAward";
+            RunWeeklyAward(game);
+            d.step = "UpdateWeeklyRankings";
+            UpdateWeeklyRankings(game);
+        }
+        d.step = "RunRecruitingCalendar";
+        RunRecruitingCalendar(game, closing);
+        d.step = "RunCPURecruitingWeek";
+        RunCPURecruitingWeek(game, closing);
+    }
+    AdvanceWeek(d);
+    HideProgress(game, ProgressWindow::Message);
+}
+
+void FinishDay(Day& d) {
+    Game& game = d.game;
+    d.step = "PostInjuryNews";
+    PostInjuryNews(game);
+    if (!d.autoSim) Lineups(d, "Updating Lineups");
+    game.Notices.UnloadDayForms();
+    if (!d.autoSim && d.simDay == day::kMonday && game.CurrentWeek == kSeasonOverWeek) {
+        d.step = "FinishDay";
+        for (const char* entry : {"mnuOutputDraft", "mnuProgress", "mnuProgressEnd"})
+            game.Notices.SetMenuEnabled(entry, true);
+        SaveStage(game, stage::kSeasonOver);
+        SaveCalendar(game);
+        game.SeasonOver = 1;
+    }
+}
+
+// The day's phases after the break test, inside the day's transaction.
+DayResult PlayDay(Day& d) {
+    Game& game = d.game;
+    if (game.CurrentWeek == kBreakWeek && d.simDay == day::kSaturday) {
+        RunBreakWeek(d);
+    } else {
+        DayResult early = DayResult::Played;
+        if (!PlayTodaysGames(d, early)) return early;
+        d.step = "AdvanceWithinWeek";
+        if (IsLastDayOfWeek(d.simDay, game.CurrentWeek))
+            CloseWeek(d);
+        else
+            AdvanceWithinWeek(game, d.simDay);
+    }
+    FinishDay(d);
+    return DayResult::Played;
+}
+
+DayResult RunDay(Game& game, bool autoSim, const SimDayOptions& options) {
+    Day d(game, game.CurrentDayName, autoSim, options);
+    DaySnapshot before(game);
+    DayResult result = DayResult::Failed;
+    std::string message;
+    try {
+        Transaction tx(game.Db());
+        result = PlayDay(d);
+        // A refused game keeps what was played before it; a day without the
+        // player's school changes nothing.
+        if (result != DayResult::Refused) tx.Commit();
+    } catch (const DayStepError& e) {
+        message = e.what();
+    } catch (const std::exception& e) {
+        message = std::string("An error occured in ") + d.step +
+                  ". The day was not played and nothing of it was kept. (" + e.what() + ")";
+    }
+    if (!message.empty()) {
+        before.Restore(game);
+        game.Ui.ShowMessage(message);
+        return DayResult::Failed;
+    }
+    if (result == DayResult::Refused) before.Restore(game);
+    game.Notices.DayPlayed();
+    return result;
+}
+
+// Week 5 is played as its Saturday, the break: a Thursday named there moves on to it.
+void SkipToBreakDay(Game& game) {
+    if (game.CurrentWeek == kBreakWeek && game.CurrentDayName == day::kThursday) {
+        game.CurrentDayName = day::kSaturday;
+        SaveDayAndWeek(game);
+    }
+}
+}  // namespace
+
+bool CheckSimDayReady(Game& game, std::string_view simDay) {
+    Database& db = game.Db();
+    const std::string& school = game.UserSchool;
+    if (simDay == day::kSaturday && game.CurrentWeek < 13) {
+        const Value points =
+            db.Scalar("SELECT PointsAvail FROM TeamRecruit WHERE Team = ?", {school});
+        if (!points.IsNull() && points.AsInt() > 0 &&
+            !game.Ui.AskYesNo("You still have some recruiting points left, are you sure you "
+                              "wish to sim games and advance to the next week?"))
+            return false;
+    }
+    Recordset team = db.Query(
+        "SELECT PG1, PG2, PG3, SG1, SG2, SG3, SF1, SF2, SF3, PF1, PF2, PF3, C1, C2, C3, Inactive "
+        "FROM Team WHERE SchoolName = ?",
+        {school});
+    if (team.Eof()) return false;
+    for (int i = 0; i < 16; ++i) {
+        const long long id = team[i].AsInt();
+        if (id == 0) {
+            game.Ui.ShowMessage("Please set the depth chart for " + school +
+                                " before trying to sim this day.");
+            return false;
+        }
+        if (i == 15) break;
+        const bool unable =
+            !db.Query(
+                   "SELECT 1 FROM Player WHERE Id = ? AND (Redshirt = 1 OR Inactive = 1 OR "
+                   "Suspended = 1 OR Health <> 'Good')",
+                   {id})
+                 .Eof();
+        if (unable) {
+            game.Ui.ShowMessage(
+                "You have a redshirt, suspended, injured or inactive player listed in your "
+                "depth chart. Please correct this before simming games.");
+            return false;
+        }
+    }
+    for (const auto& [column, word] :
+         {std::pair{"OffPoints", "an offensive"}, std::pair{"DefPoints", "a defensive"}}) {
+        if (db.Query(std::string("SELECT id FROM Coach WHERE ") + column + " = 1 AND Team = ?",
+                     {school})
+                .Eof()) {
+            game.Ui.ShowMessage(std::string("Please assign ") + word + " coach for " + school +
+                                " before trying to sim this day. You can do this by going to "
+                                "Staff, view coaches and selecting Change Roles.");
+            return false;
+        }
+    }
+    if (simDay == day::kSaturday && game.CurrentWeek == kLastRegularWeek) {
+        const long long offered =
+            db.Scalar(
+                  "SELECT count(Scholarship) FROM RecruitDecision WHERE Team = ? AND "
+                  "Scholarship = 1",
+                  {school})
+                .AsInt();
+        const Value allowed =
+            db.Scalar("SELECT Scholarships FROM Team WHERE SchoolName = ?", {school});
+        if (allowed.AsInt() != offered &&
+            !game.Ui.AskYesNo("Scholarships must be assigned by the end of week 15. Do you "
+                              "wish to proceed without selecting all of your Scholarship "
+                              "players? (This decision cannot be reversed)"))
+            return false;
+    }
+    return true;
+}
+
+DayResult RunSimDay(Game& game, const SimDayOptions& options) {
+    if (game.CurrentWeek >= kSeasonOverWeek) return DayResult::SeasonIsOver;
+    SkipToBreakDay(game);
+    if (!CheckSimDayReady(game, game.CurrentDayName)) return DayResult::Refused;
+    return RunDay(game, false, options);
+}
+
+DayResult AutoSimDay(Game& game) {
+    if (game.CurrentWeek >= kSeasonOverWeek) return DayResult::SeasonIsOver;
+    return RunDay(game, true, {});
+}

@@ -1,0 +1,7 @@
+#include "recruiting/RecruitingWeek.h"
+
+void RunCPURecruitingWeek(Game&, int) {}
+
+void StartRecruitingWeek(Game&, int) {}
+
+void ProcessCPURecruiting(Game&) {}

@@ -1,0 +1,5 @@
+#include "season/Eligibility.h"
+
+void GPACheck(Game&) {}
+
+void RecruitChooseEligibility(Game&, int) {}

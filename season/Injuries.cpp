@@ -1,0 +1,105 @@
+#include "season/Injuries.h"
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "engine/EngineTables.h"
+#include "platform/Game.h"
+#include "platform/Inbox.h"
+#include "platform/Numeric.h"
+#include "platform/db/Database.h"
+
+namespace {
+constexpr const char* kCrLf = "\r\n";
+
+struct Injured {
+    int Id = 0;
+    int TimeInjured = 0;
+    std::string Team;
+};
+
+// One week's roll for each injured player of a table, walking them in stored order.
+void HealTable(Game& game, const char* select, const char* healed, const char* stillOut,
+               const std::map<std::string, double, std::less<>>& abilities) {
+    Database& db = game.Db();
+    std::vector<Injured> players;
+    db.ForEach(select, {}, [&](const RowView& r) {
+        players.push_back(
+            {static_cast<int>(r[0].AsInt()), static_cast<int>(r[1].AsInt()), r[2].AsText()});
+    });
+    for (const Injured& p : players) {
+        auto it = abilities.find(p.Team);
+        const double ability = it == abilities.end() ? kDefaultTrainerAbility : it->second;
+        const int roll = static_cast<int>(std::floor(game.Rng.Rnd() * 100.0f + 1.0f));
+        const int left = p.TimeInjured - (roll > HealThreshold(ability) ? 1 : 0);
+        if (left <= 0)
+            db.Execute(healed, {p.Id});
+        else
+            db.Execute(stillOut, {left, p.Id});
+    }
+}
+}  // namespace
+
+int HealThreshold(double trainerAbility) {
+    if (trainerAbility > 85) return 2;
+    return static_cast<int>(RoundHalfEven((90.0 - trainerAbility) / 2.0));
+}
+
+void HealInjuries(Game& game) {
+    Database& db = game.Db();
+    // The head trainer is the school's first trainer row.
+    std::map<std::string, double, std::less<>> trainers;
+    db.ForEach("SELECT Team, Ability FROM Trainer ORDER BY Id", {},
+               [&](const RowView& r) { trainers.emplace(r[0].AsText(), r[1].AsDouble()); });
+    HealTable(game,
+              "SELECT Id, TimeInjured, Team FROM Player WHERE Health <> 'Good' ORDER BY rowid",
+              "UPDATE Player SET Health = 'Good', TimeInjured = 0 WHERE Id = ?",
+              "UPDATE Player SET TimeInjured = ? WHERE Id = ?", trainers);
+    // Background schools keep their trainer's rating on the school's own row.
+    std::map<std::string, double, std::less<>> scrubTrainers;
+    db.ForEach("SELECT SchoolName, Trainer FROM ScrubTeam", {},
+               [&](const RowView& r) { scrubTrainers.emplace(r[0].AsText(), r[1].AsDouble()); });
+    HealTable(game,
+              "SELECT Id, TimeInjured, Team FROM ScrubPlayer WHERE Health <> 'Good' "
+              "ORDER BY rowid",
+              "UPDATE ScrubPlayer SET Health = 'Good', TimeInjured = 0 WHERE Id = ?",
+              "UPDATE ScrubPlayer SET TimeInjured = ? WHERE Id = ?", scrubTrainers);
+}
+
+std::string PostInjuryNews(Game& game) {
+    Database& db = game.Db();
+    std::string message;
+    auto section = [&](const char* select, const char* mark, const std::string& heading,
+                       bool emptyLineAfter) {
+        std::vector<std::pair<int, std::string>> rows;
+        db.ForEach(select, {game.UserSchool}, [&](const RowView& r) {
+            rows.emplace_back(static_cast<int>(r[0].AsInt()), r[1].AsText());
+        });
+        if (rows.empty()) return;
+        message += heading + kCrLf;
+        for (const auto& [id, name] : rows) {
+            message += name + kCrLf;
+            db.Execute(mark, {id});
+        }
+        if (emptyLineAfter) message += kCrLf;
+    };
+    section(
+        "SELECT Id, Name FROM Player WHERE Team = ? AND Health <> 'Good' AND "
+        "InjuryUpdate = 0 ORDER BY rowid",
+        "UPDATE Player SET InjuryUpdate = 1 WHERE Id = ?",
+        "The following " + game.UserSchool +
+            " players have been injured. Check the injury log for more details on their "
+            "severity.",
+        true);
+    section(
+        "SELECT Id, Name FROM Player WHERE Team = ? AND Health = 'Good' AND "
+        "InjuryUpdate = 1 ORDER BY rowid",
+        "UPDATE Player SET InjuryUpdate = 0 WHERE Id = ?",
+        "The following " + game.UserSchool + " players are now healthy:", false);
+    if (message.empty()) return message;
+    LoadAssistantMessage(game, "Trainer", "Injury Update", message);
+    db.Execute("INSERT INTO Messages (Week, Type, Message) VALUES (?, 'Injury', ?)",
+               {game.CurrentWeek, message});
+    return message;
+}

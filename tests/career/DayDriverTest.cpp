@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include "SeasonChecks.h"
+#include "career/AutoSim.h"
+#include "career/DayDriver.h"
+#include "league/Config.h"
+#include "season/DayGames.h"
+#include "support/SeasonFixture.h"
+
+namespace {
+using namespace season_test;
+
+// Puts the calendar on a day without playing the days before it.
+void GoTo(Game& game, int week, const char* day) {
+    game.CurrentWeek = week;
+    game.CurrentDayName = day;
+    SaveCalendar(game);
+}
+
+// What a refused or undone day must leave as it was.
+struct State {
+    explicit State(SeasonGame& s) {
+        Database& db = s.db();
+        for (const std::string& t : ScheduleTables())
+            played += db.Scalar("SELECT count(*) FROM " + t + " WHERE HomeScore > 0").AsInt();
+        config = db.Scalar("SELECT CurrWeek || CurrDay || CurrYear || Stage FROM Config").AsText();
+        awards = db.Scalar("SELECT count(*) FROM AwardWinners").AsInt();
+        teamPoints = db.Scalar("SELECT total(Points) FROM TeamStats").AsDouble();
+        news = db.Scalar("SELECT count(*) FROM Messages").AsInt();
+        scrub = db.Scalar("SELECT total(Wins) + total(Losses) FROM ScrubTeam").AsDouble();
+        for (const auto& team : s.game->SeasonPlayerStats.Teams)
+            for (const auto& line : team.Players) {
+                points += line.Points;
+                weekScore += line.WeekScore;
+            }
+        inbox = s.game->Inbox.size();
+        week = s.game->CurrentWeek;
+        day = s.game->CurrentDayName;
+        period = s.game->RecruitingPeriod;
+    }
+    bool operator==(const State&) const = default;
+    long long played = 0, awards = 0, news = 0;
+    std::string config;
+    double teamPoints = 0, scrub = 0, weekScore = 0;
+    long long points = 0;
+    std::size_t inbox = 0;
+    int week = 0;
+    std::string day, period;
+};
+
+constexpr const char* kPointsQuestion =
+    "You still have some recruiting points left, are you sure you wish to sim games and "
+    "advance to the next week?";
+constexpr const char* kScholarshipQuestion =
+    "Scholarships must be assigned by the end of week 15. Do you wish to proceed without "
+    "selecting all of your Scholarship players? (This decision cannot be reversed)";
+
+TEST(SimDayChecks, EachRefusalSaysWhyAndChangesNothing) {
+    SeasonGame s;
+    Game& game = *s.game;
+    Database& db = s.db();
+    const std::string school = game.UserSchool;
+    const std::string chart =
+        "Please set the depth chart for " + school + " before trying to sim this day.";
+    const std::string unable =
+        "You have a redshirt, suspended, injured or inactive player listed in your depth "
+        "chart. Please correct this before simming games.";
+    struct Case {
+        const char* what;
+        std::string sql;
+        std::string message;
+    };
+    const int sg2 =
+        static_cast<int>(db.Scalar("SELECT SG2 FROM Team WHERE SchoolName = ?", {school}).AsInt());
+    const Case cases[] = {
+        {"an empty place", "UPDATE Team SET C3 = 0 WHERE SchoolName = ?1", chart},
+        {"no inactive player", "UPDATE Team SET Inactive = 0 WHERE SchoolName = ?1", chart},
+        {"a redshirt", "UPDATE Player SET Redshirt = 1 WHERE Id = " + std::to_string(sg2), unable},
+        {"an injured player",
+         "UPDATE Player SET Health = 'Sprain' WHERE Id = " + std::to_string(sg2), unable},
+        {"no offensive coach", "UPDATE Coach SET OffPoints = 0 WHERE Team = ?1",
+         "Please assign an offensive coach for " + school +
+             " before trying to sim this day. You can do this by going to Staff, view coaches "
+             "and selecting Change Roles."},
+        {"no defensive coach", "UPDATE Coach SET DefPoints = 0 WHERE Team = ?1",
+         "Please assign a defensive coach for " + school +
+             " before trying to sim this day. You can do this by going to Staff, view coaches "
+             "and selecting Change Roles."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transaction undo(db);
+        db.Execute(c.sql, c.sql.find("?1") != std::string::npos ? Params{school} : Params{});
+        s.ui.messages.clear();
+        const State before(s);
+        EXPECT_EQ(RunSimDay(game), DayResult::Refused);
+        ASSERT_EQ(s.ui.messages.size(), 1u);
+        EXPECT_EQ(s.ui.messages[0].text, c.message);
+        EXPECT_EQ(s.ui.messages[0].title, "Korvane");
+        EXPECT_TRUE(State(s) == before);
+    }
+    // A redshirt value of 2 passes; so does a chart with no player row.
+    db.Execute("UPDATE Player SET Redshirt = 2 WHERE Id = ?", {sg2});
+    EXPECT_TRUE(CheckSimDayReady(game, "Thursday"));
+    // Without a Team row the day is refused silently.
+    db.Execute("UPDATE Team SET SchoolName = 'Elsewhere' WHERE SchoolName = ?", {school});
+    s.ui.messages.clear();
+    EXPECT_FALSE(CheckSimDayReady(game, "Thursday"));
+    EXPECT_TRUE(s.ui.messages.empty());
+}
+
+TEST(SimDayChecks, QuestionsComeOnlyOnTheirDays) {
+    SeasonGame s;
+    Game& game = *s.game;
+    Database& db = s.db();
+    db.Execute("UPDATE TeamRecruit SET PointsAvail = 40 WHERE Team = ?", {game.UserSchool});
+    db.Execute("UPDATE Team SET Scholarships = 3 WHERE SchoolName = ?", {game.UserSchool});
+    struct Case {
+        int week;
+        const char* day;
+        const char* question;  // nullptr: none asked
+    };
+    const Case cases[] = {
+        {12, "Saturday", kPointsQuestion},
+        {12, "Thursday", nullptr},
+        {13, "Saturday", nullptr},
+        {2, "Saturday", kPointsQuestion},
+        {15, "Saturday", kScholarshipQuestion},
+        {15, "Thursday", nullptr},
+        {14, "Saturday", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.week) + " " + c.day);
+        game.CurrentWeek = c.week;
+        s.ui.questions.clear();
+        s.ui.answers = {false};
+        EXPECT_EQ(CheckSimDayReady(game, c.day), c.question == nullptr);
+        if (c.question) {
+            ASSERT_EQ(s.ui.questions.size(), 1u);
+            EXPECT_EQ(s.ui.questions[0].text, c.question);
+        } else {
+            EXPECT_TRUE(s.ui.questions.empty());
+        }
+    }
+    // Yes goes on; the scholarship count matching asks nothing.
+    game.CurrentWeek = 12;
+    s.ui.answers = {true};
+    EXPECT_TRUE(CheckSimDayReady(game, "Saturday"));
+    game.CurrentWeek = 15;
+    const long long offered =
+        db.Scalar("SELECT count(*) FROM RecruitDecision WHERE Team = ? AND Scholarship = 1",
+                  {game.UserSchool})
+            .AsInt();
+    db.Execute("UPDATE Team SET Scholarships = ? WHERE SchoolName = ?",
+               {static_cast<int>(offered), game.UserSchool});
+    s.ui.questions.clear();
+    EXPECT_TRUE(CheckSimDayReady(game, "Saturday"));
+    EXPECT_TRUE(s.ui.questions.empty());
+}
+
+TEST(SimDayBreak, SaturdayOfWeekFiveReleasesTheCriAndMovesToWeekSix) {
+    for (const char* start : {"Saturday", "Thursday"}) {
+        SCOPED_TRACE(start);
+        SeasonGame s;
+        Game& game = *s.game;
+        s.db().Execute("UPDATE TeamRecruit SET PointsAvail = 0");
+        GoTo(game, 5, start);
+        long long before = 0;
+        for (const std::string& t : ScheduleTables())
+            before += s.db().Scalar("SELECT count(*) FROM " + t + " WHERE HomeScore > 0").AsInt();
+        ASSERT_EQ(RunSimDay(game), DayResult::Played) << s.ui.LastMessage();
+        long long after = 0;
+        for (const std::string& t : ScheduleTables())
+            after += s.db().Scalar("SELECT count(*) FROM " + t + " WHERE HomeScore > 0").AsInt();
+        EXPECT_EQ(after, before) << "the break plays no games";
+        EXPECT_EQ(game.CurrentWeek, 6);
+        EXPECT_EQ(game.CurrentDayName, "Thursday");
+        CheckMirrors(game);
+        ASSERT_FALSE(game.Inbox.empty());
+        EXPECT_EQ(game.Inbox.back().From, "Dazurov Gazette");
+        EXPECT_EQ(game.Inbox.back().Subject, "CRI Ranking");
+        EXPECT_EQ(s.ui.Menu("mnuNationalCRI"), true);
+        EXPECT_EQ(s.ui.Menu("mnuHeadlineBubble"), true);
+        EXPECT_EQ(s.ui.windowCaption, "Korvane (Contact Period)");
+        EXPECT_EQ(game.RecruitingPeriod, "Contact");
+        EXPECT_EQ(s.db().Scalar("SELECT count(*) FROM AwardWinners").AsInt(), 0)
+            << "no weekly award for the break";
+    }
+}
+
+TEST(SimDayFailure, AnErrorAtAWeekCloseUndoesTheDayAndTheNextSimDayPlaysIt) {
+    SeasonGame s;
+    Game& game = *s.game;
+    s.db().Execute("UPDATE TeamRecruit SET PointsAvail = 0");
+    GoTo(game, 2, "Saturday");
+    game.Inbox.push_back({"Assistant", "Kept", "still here"});
+    const State before(s);
+    s.ui.failAtCaption = "Updating Rankings";
+    EXPECT_EQ(RunSimDay(game), DayResult::Failed);
+    ASSERT_EQ(s.ui.messages.size(), 1u);
+    EXPECT_NE(s.ui.messages[0].text.find("UpdateWeeklyRankings"), std::string::npos)
+        << s.ui.messages[0].text;
+    EXPECT_TRUE(State(s) == before);
+    ASSERT_EQ(game.Inbox.size(), 1u);
+    EXPECT_EQ(game.Inbox[0].Subject, "Kept");
+    CheckMirrors(game);
+
+    s.ui.failAtCaption.clear();
+    ASSERT_EQ(RunSimDay(game), DayResult::Played) << s.ui.LastMessage();
+    EXPECT_EQ(game.CurrentWeek, 3);
+    EXPECT_EQ(game.CurrentDayName, "Thursday");
+    EXPECT_EQ(AwardWeeks(s.db()), std::vector<int>{2});
+    EXPECT_GT(State(s).played, before.played);
+}
+
+TEST(SimDayRefusedGame, GamesBeforeItAreKeptWithTheirStatistics) {
+    SeasonGame s;
+    Game& game = *s.game;
+    Database& db = s.db();
+    DayGameList list = ListDayGames(game, 1, "Thursday", false);
+    ASSERT_GE(list.Games.size(), 3u);
+    // A school of the last listed game without five able players.
+    const DayGame& last = list.Games.back();
+    const std::string broken = last.Home.Name;
+    const bool background =
+        !db.Scalar("SELECT 1 FROM ScrubTeam WHERE SchoolName = ?", {broken}).IsNull();
+    db.Execute(background
+                   ? "UPDATE ScrubPlayer SET Health = 'Broken', TimeInjured = 9 WHERE Team = ?"
+                   : "UPDATE Player SET Health = 'Broken', TimeInjured = 9 WHERE Team = ?",
+               {broken});
+    db.Execute(background ? "UPDATE ScrubTeam SET PG1 = 0 WHERE SchoolName = ?"
+                          : "UPDATE Team SET PG1 = 0 WHERE SchoolName = ?",
+               {broken});
+
+    EXPECT_EQ(RunSimDay(game), DayResult::GameRefused);
+    EXPECT_EQ(s.ui.LastMessage(),
+              "Please set the depth chart for " + broken + " before trying to sim this game.");
+    EXPECT_EQ(game.CurrentWeek, 1);
+    EXPECT_EQ(game.CurrentDayName, "Thursday");
+    CheckMirrors(game);
+    for (std::size_t i = 0; i < list.Games.size(); ++i) {
+        const DayGame& g = list.Games[i];
+        const int score = static_cast<int>(
+            db.Scalar("SELECT HomeScore FROM " + g.Table + " WHERE GameNo = ?", {g.GameNo})
+                .AsInt());
+        if (i + 1 < list.Games.size()) {
+            EXPECT_GT(score, 0) << g.HomeTeam;
+        } else {
+            EXPECT_EQ(score, 0) << g.HomeTeam;
+        }
+    }
+    // The played games' statistics were added.
+    const DayGame& first = list.Games.front();
+    for (const std::string& school : {first.Home.Name, first.Away.Name}) {
+        const Value games = db.Scalar(
+            "SELECT TotalWins + TotalLosses FROM TeamStats WHERE SchoolName = ?", {school});
+        if (!games.IsNull()) {
+            EXPECT_EQ(games.AsInt(), 1) << school;
+        }
+    }
+    long long points = 0;
+    for (const auto& team : game.SeasonPlayerStats.Teams)
+        for (const auto& line : team.Players) points += line.Points;
+    EXPECT_GT(points, 0);
+}
+
+TEST(AutoSimRun, AStopDuringADayLetsItFinishAndEndsTheRun) {
+    SeasonGame s;
+    Game& game = *s.game;
+    s.ui.onYield = [&game] { game.AutoSimRunning = false; };
+    AutoSimSeason(game);
+    EXPECT_EQ(game.CurrentWeek, 1);
+    EXPECT_EQ(game.CurrentDayName, "Friday") << "Thursday was played to its end";
+    EXPECT_FALSE(game.AutoSimRunning);
+    EXPECT_EQ(s.ui.Menu("mnuStartAutoSim"), true);
+    EXPECT_EQ(s.ui.Menu("mnuRecruitViewTeam"), true);
+    EXPECT_EQ(s.db()
+                  .Scalar("SELECT count(*) FROM NonConfSchedule WHERE Week = 1 AND GameDay = "
+                          "'Thursday' AND HomeScore = 0")
+                  .AsInt(),
+              0);
+}
+
+TEST(AutoSimRun, FromThursdayOfWeekFourteenTwoDaysFromWeekFifteenNone) {
+    SeasonGame s;
+    Game& game = *s.game;
+    GoTo(game, 14, "Thursday");
+    game.Notices.SetMenuEnabled("mnuStartAutoSim", false);
+    AutoSimSeason(game);
+    EXPECT_EQ(game.CurrentWeek, 15);
+    EXPECT_EQ(game.CurrentDayName, "Thursday");
+    EXPECT_EQ(s.ui.daysPlayed, 2);
+    EXPECT_FALSE(game.AutoSimRunning);
+    EXPECT_EQ(s.ui.Menu("mnuStartAutoSim"), false);
+    EXPECT_EQ(s.ui.Menu("mnuRecruitViewTeam"), true);
+    CheckMirrors(game);
+
+    AutoSimSeason(game);
+    EXPECT_EQ(s.ui.daysPlayed, 2) << "nothing is played from week 15";
+    EXPECT_FALSE(game.AutoSimRunning);
+    EXPECT_EQ(s.ui.Menu("mnuStartAutoSim"), true);
+}
+
+TEST(AutoSimRun, ThursdayOfWeekFiveIsPlayedAsTheBreak) {
+    SeasonGame s;
+    Game& game = *s.game;
+    GoTo(game, 5, "Thursday");
+    AutoSimNextDay(game);
+    EXPECT_EQ(game.CurrentWeek, 5);
+    EXPECT_EQ(game.CurrentDayName, "Saturday");
+    CheckMirrors(game);
+
+    // From the close of week 4 the run goes on through the break to week 6.
+    GoTo(game, 4, "Saturday");
+    s.ui.onYield = [&game] {
+        if (game.CurrentWeek == 5) game.AutoSimRunning = false;
+    };
+    AutoSimSeason(game);
+    EXPECT_EQ(game.CurrentWeek, 6);
+    EXPECT_EQ(game.CurrentDayName, "Thursday");
+    EXPECT_EQ(s.ui.daysPlayed, 2);
+    ASSERT_FALSE(game.Inbox.empty());
+    EXPECT_EQ(game.Inbox.back().Subject, "CRI Ranking");
+    CheckMirrors(game);
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/db/Recordset.h"
+#include "season/Injuries.h"
+#include "support/SeasonFixture.h"
+
+namespace {
+
+TEST(Healing, ThresholdByTrainerAbility) {
+    const std::pair<double, int> cases[] = {{99, 2}, {86, 2},  {85, 2},  {84, 3},  {83, 4},
+                                            {81, 4}, {70, 10}, {60, 15}, {50, 20}, {0, 45}};
+    for (auto [ability, k] : cases) EXPECT_EQ(HealThreshold(ability), k) << ability;
+}
+
+struct Hurt {
+    int id;
+    int timeInjured;
+    int k;  // the threshold of his school's trainer
+    bool background;
+};
+
+// Injured players of three kinds of school, healed with the draws of a pinned seed:
+// each uses up a week when his roll beats his trainer's threshold.
+TEST(Healing, PinnedDrawsAgainstEachSchoolsTrainer) {
+    SeasonGame s;
+    Database& db = s.db();
+    Game& game = *s.game;
+    db.Execute("UPDATE Player SET Health = 'Good', TimeInjured = 0");
+    db.Execute("UPDATE ScrubPlayer SET Health = 'Good', TimeInjured = 0");
+
+    const std::string mine = game.UserSchool;
+    const std::string other =
+        db.Scalar("SELECT SchoolName FROM Team WHERE SchoolName <> ? LIMIT 1", {mine}).AsText();
+    const std::string scrub = db.Scalar("SELECT SchoolName FROM ScrubTeam LIMIT 1").AsText();
+    db.Execute("DELETE FROM Trainer WHERE Team = ?", {mine});
+    db.Execute("INSERT INTO Trainer (Name, Ability, Salary, Team) VALUES ('Ann Tape', 83, 1, ?)",
+               {mine});
+    db.Execute("DELETE FROM Trainer WHERE Team = ?", {other});  // no trainer: the default 60
+    db.Execute("UPDATE ScrubTeam SET Trainer = 90 WHERE SchoolName = ?", {scrub});
+
+    auto pick = [&](const char* table, const std::string& team, int n) {
+        std::vector<int> ids;
+        db.ForEach(
+            std::string("SELECT Id FROM ") + table + " WHERE Team = ? ORDER BY rowid LIMIT ?",
+            {team, n}, [&](const RowView& r) { ids.push_back(static_cast<int>(r[0].AsInt())); });
+        return ids;
+    };
+    const auto mineIds = pick("Player", mine, 3);
+    const auto otherIds = pick("Player", other, 1);
+    const auto scrubIds = pick("ScrubPlayer", scrub, 1);
+    std::vector<Hurt> hurt = {{mineIds[0], 1, 4, false},
+                              {mineIds[1], 3, 4, false},
+                              {mineIds[2], 0, 4, false},
+                              {otherIds[0], 2, 15, false},
+                              {scrubIds[0], 1, 2, true}};
+    for (const Hurt& h : hurt)
+        db.Execute(h.background
+                       ? "UPDATE ScrubPlayer SET Health = 'Sprain', TimeInjured = ? WHERE Id = ?"
+                       : "UPDATE Player SET Health = 'Sprain', TimeInjured = ? WHERE Id = ?",
+                   {h.timeInjured, h.id});
+
+    // The rolls come in stored order: the league players, then the background ones.
+    std::map<int, int> rowOrder;
+    db.ForEach("SELECT Id FROM Player WHERE Health <> 'Good' ORDER BY rowid", {},
+               [&](const RowView& r) {
+                   rowOrder[static_cast<int>(r[0].AsInt())] = static_cast<int>(rowOrder.size());
+               });
+    std::vector<const Hurt*> order;
+    for (const auto& h : hurt)
+        if (!h.background) order.push_back(&h);
+    std::sort(order.begin(), order.end(),
+              [&](const Hurt* a, const Hurt* b) { return rowOrder[a->id] < rowOrder[b->id]; });
+    order.push_back(&hurt.back());
+
+    Random replay = game.Rng;
+    std::map<int, int> expectLeft;
+    for (const Hurt* h : order) {
+        const int roll = static_cast<int>(std::floor(replay.Rnd() * 100.0f + 1.0f));
+        expectLeft[h->id] = h->timeInjured - (roll > h->k ? 1 : 0);
+    }
+    HealInjuries(game);
+    for (const Hurt& h : hurt) {
+        Recordset row =
+            db.Query(h.background ? "SELECT Health, TimeInjured FROM ScrubPlayer WHERE Id = ?"
+                                  : "SELECT Health, TimeInjured FROM Player WHERE Id = ?",
+                     {h.id});
+        const int left = expectLeft[h.id];
+        SCOPED_TRACE(h.id);
+        EXPECT_EQ(row["Health"].AsText(), left <= 0 ? "Good" : "Sprain");
+        EXPECT_EQ(row["TimeInjured"].AsInt(), left <= 0 ? 0 : left);
+    }
+    // No time left heals whatever the roll.
+    EXPECT_EQ(db.Scalar("SELECT Health FROM Player WHERE Id = ?", {mineIds[2]}).AsText(), "Good");
+}
+
+std::vector<std::pair<int, std::string>> Messages(Database& db) {
+    std::vector<std::pair<int, std::string>> rows;
+    db.ForEach("SELECT Week, Message FROM Messages WHERE Type = 'Injury' ORDER BY Id", {},
+               [&](const RowView& r) {
+                   rows.emplace_back(static_cast<int>(r[0].AsInt()), r[1].AsText());
+               });
+    return rows;
+}
+
+TEST(InjuryNews, EachPlayerReportedOnceEachWay) {
+    SeasonGame s;
+    Database& db = s.db();
+    Game& game = *s.game;
+    db.Execute("UPDATE Player SET Health = 'Good', InjuryUpdate = 0");
+    db.Execute("DELETE FROM Messages");
+    game.Inbox.clear();
+    std::vector<int> ids;
+    db.ForEach("SELECT Id FROM Player WHERE Team = ? ORDER BY rowid LIMIT 3", {game.UserSchool},
+               [&](const RowView& r) { ids.push_back(static_cast<int>(r[0].AsInt())); });
+    db.Execute("UPDATE Player SET Name = 'Sean O''Hara' WHERE Id = ?", {ids[0]});
+    db.Execute("UPDATE Player SET Name = 'Al Beck' WHERE Id = ?", {ids[1]});
+    db.Execute("UPDATE Player SET Name = 'Cy Dunn' WHERE Id = ?", {ids[2]});
+
+    // Nothing changed: no news.
+    EXPECT_EQ(PostInjuryNews(game), "");
+    EXPECT_TRUE(game.Inbox.empty());
+    EXPECT_TRUE(Messages(db).empty());
+
+    // Two hurt.
+    game.CurrentWeek = 4;
+    db.Execute("UPDATE Player SET Health = 'Sprain' WHERE Id IN (?, ?)", {ids[0], ids[1]});
+    const std::string hurt = "The following " + game.UserSchool +
+                             " players have been injured. Check the injury log for more details "
+                             "on their severity.\r\nSean O'Hara\r\nAl Beck\r\n\r\n";
+    EXPECT_EQ(PostInjuryNews(game), hurt);
+    ASSERT_EQ(game.Inbox.size(), 1u);
+    EXPECT_EQ(game.Inbox[0].From, "Trainer");
+    EXPECT_EQ(game.Inbox[0].Subject, "Injury Update");
+    EXPECT_EQ(game.Inbox[0].Text, hurt);
+    ASSERT_EQ(Messages(db).size(), 1u);
+    EXPECT_EQ(Messages(db)[0], std::make_pair(4, hurt));
+
+    // Still hurt: not reported again.
+    EXPECT_EQ(PostInjuryNews(game), "");
+
+    // One healed, one more hurt: both sections in one message.
+    game.CurrentWeek = 5;
+    db.Execute("UPDATE Player SET Health = 'Good' WHERE Id = ?", {ids[0]});
+    db.Execute("UPDATE Player SET Health = 'Bruise' WHERE Id = ?", {ids[2]});
+    const std::string both = "The following " + game.UserSchool +
+                             " players have been injured. Check the injury log for more details "
+                             "on their severity.\r\nCy Dunn\r\n\r\nThe following " +
+                             game.UserSchool + " players are now healthy:\r\nSean O'Hara\r\n";
+    EXPECT_EQ(PostInjuryNews(game), both);
+    ASSERT_EQ(Messages(db).size(), 2u);
+    EXPECT_EQ(Messages(db)[1], std::make_pair(5, both));
+
+    // Only recoveries: the message starts with them.
+    db.Execute("UPDATE Player SET Health = 'Good' WHERE Id IN (?, ?)", {ids[1], ids[2]});
+    EXPECT_EQ(PostInjuryNews(game), "The following " + game.UserSchool +
+                                        " players are now healthy:\r\nAl Beck\r\nCy Dunn\r\n");
+    EXPECT_EQ(PostInjuryNews(game), "");
+    EXPECT_EQ(game.Inbox.size(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+
+#include "support/CareerFixture.h"
+
+// The working file of the shared career with its first season started as Start Next
+// Season starts it: stage "Season", Thursday of week 1, the season's setup, and the
+// player's own depth chart and coaching roles set as the computer would set them.
+// Made once per test process; tests copy it.
+const std::filesystem::path& SharedSeasonFile();
+
+// A game on a copy of the started season, opened and refreshed, with a pinned seed
+// and a scripted UI that has recorded nothing yet.
+struct SeasonGame : TestGame {
+    explicit SeasonGame(std::uint64_t seed = 12345);
+};

@@ -1,0 +1,3 @@
+#include "views/RecruitReports.h"
+
+void RefreshRecruitReports(Game&, int) {}
