@@ -55,6 +55,7 @@ public:
         int awayScore = 0;
     };
     std::vector<GameResult> results;  // the games window's result labels, in order
+    std::vector<SharedList> lists;    // every list shown in the shared list window
 
     bool AskYesNo(std::string_view text, std::string_view title) override;
     void ShowMessage(std::string_view text, std::string_view title) override;
@@ -87,6 +88,7 @@ public:
     }
     void UnloadGameForms() override { ++gameFormsUnloaded; }
     void UnloadDayForms() override { ++dayFormsUnloaded; }
+    void ShowList(const SharedList& list) override { lists.push_back(list); }
 
     // The state of a menu entry as last switched; nothing when never switched.
     std::optional<bool> Menu(std::string_view entry) const {

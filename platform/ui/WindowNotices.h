@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "platform/ui/SharedList.h"
+
 // What the game logic tells the open windows, so they can follow it: the main
 // window's caption and menus, the day's results, the inbox, windows a step leaves
 // stale. Every notice does nothing by default: a window that does not care, or a
@@ -36,4 +38,7 @@ public:
     // Closes the windows a simulated day would leave stale: the live game, the recruit
     // ranking list, the roster management and the depth chart.
     virtual void UnloadDayForms() {}
+
+    // Shows a list in the shared list window (not modal).
+    virtual void ShowList(const SharedList& /*list*/) {}
 };
