@@ -57,6 +57,7 @@ public:
     // each yield runs this hook (a command the player gives during a long job).
     std::string failAtCaption;
     std::function<void()> onYield;
+    std::vector<SharedList> lists;  // every list shown in the shared list window
 
     bool AskYesNo(std::string_view text, std::string_view title) override;
     void ShowMessage(std::string_view text, std::string_view title) override;
@@ -94,6 +95,7 @@ public:
     void OpenConfBracket(std::string_view conference) override {
         confBracketsOpened.emplace_back(conference);
     }
+    void ShowList(const SharedList& list) override { lists.push_back(list); }
 
     // The state of a menu entry as last switched; nothing when never switched.
     std::optional<bool> Menu(std::string_view entry) const {

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/SharedList.h"
+
 // One played game on the games window's score ticker, its labels composed by the
 // game: each school with its poll rank while in the top 25, the winner marked with
 // "*" before his name; the winner's labels are bold. The result stays on screen for
@@ -57,4 +59,6 @@ public:
     virtual void BracketsChanged() {}
     // Shows the conference bracket window on the given league's tournament.
     virtual void OpenConfBracket(std::string_view /*conference*/) {}
+    // Shows a list in the shared list window (not modal).
+    virtual void ShowList(const SharedList& /*list*/) {}
 };
