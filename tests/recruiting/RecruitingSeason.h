@@ -19,6 +19,7 @@ struct RecruitingSeason {
     // The points each computer school is due to bid at this close, added up
     // independently of the step itself.
     void ExpectBids(int week) {
+        if (!checkBids) return;
         Game& g = t.g();
         g.Db().ForEach("SELECT SchoolName, Scholarships, Owner FROM Team", {},
                        [&](const RowView& r) {
@@ -72,5 +73,6 @@ struct RecruitingSeason {
     }
 
     RecruitingCareer& t;
+    bool checkBids = true;
     std::map<std::string, int> expectedPoints;
 };
