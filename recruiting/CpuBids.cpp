@@ -16,8 +16,8 @@ constexpr int kBackupWeek = 4;
 constexpr int kMinActionPoints = 10;
 
 struct PlanSlot {
-    char action;        // 'C', 'A', 'V', 'P'
-    int minScholarships; // 0: always
+    char action;          // 'C', 'A', 'V', 'P'
+    int minScholarships;  // 0: always
 };
 using PlanRow = std::array<PlanSlot, 5>;
 constexpr PlanRow kPlan[] = {
@@ -34,13 +34,19 @@ constexpr PlanRow kPlan[] = {
     /* 12 */ {{{'C', 0}, {'A', 0}, {'P', 3}, {'V', 4}, {'C', 0}}},
 };
 
-const RecruitingAction& Call() { return kRecruitingActions[0]; }
+const RecruitingAction& Call() {
+    return kRecruitingActions[0];
+}
 const RecruitingAction& ActionOf(char c) {
     switch (c) {
-        case 'A': return kRecruitingActions[1];
-        case 'V': return kRecruitingActions[2];
-        case 'P': return kRecruitingActions[3];
-        default: return kRecruitingActions[0];
+        case 'A':
+            return kRecruitingActions[1];
+        case 'V':
+            return kRecruitingActions[2];
+        case 'P':
+            return kRecruitingActions[3];
+        default:
+            return kRecruitingActions[0];
     }
 }
 
@@ -91,8 +97,7 @@ void SizeCPUBid(int& remaining, const RecruitingAction& action, int& bid) {
 void AllocateCPUBids(int points, CpuPlan& plan, CpuBids& bids) {
     int remaining = points;
     for (std::size_t i = 0; i < 5; ++i) {
-        if (plan[i] != &Call() && remaining < kMinActionPoints)
-            plan[i] = &Call();
+        if (plan[i] != &Call() && remaining < kMinActionPoints) plan[i] = &Call();
         SizeCPUBid(remaining, *plan[i], bids[i]);
     }
 }
@@ -120,14 +125,15 @@ void ReplaceIneligibleRecruits(Game& game, const std::string& school) {
     present.fill(true);
     if (EqualsNoCase(school, game.UserSchool)) {
         for (int s = 1; s <= 5; ++s) present[static_cast<std::size_t>(s)] = false;
-        db.ForEach("SELECT RecruitNo, PlayerID FROM RecruitDecision WHERE Team = ? "
-                   "AND RecruitNo BETWEEN 1 AND 5 ORDER BY RecruitNo, id",
-                   {school}, [&](const RowView& r) {
-                       const auto s = static_cast<std::size_t>(r[0].AsInt32());
-                       if (present[s]) return;
-                       present[s] = true;
-                       slot[s] = r[1].AsInt32();
-                   });
+        db.ForEach(
+            "SELECT RecruitNo, PlayerID FROM RecruitDecision WHERE Team = ? "
+            "AND RecruitNo BETWEEN 1 AND 5 ORDER BY RecruitNo, id",
+            {school}, [&](const RowView& r) {
+                const auto s = static_cast<std::size_t>(r[0].AsInt32());
+                if (present[s]) return;
+                present[s] = true;
+                slot[s] = r[1].AsInt32();
+            });
     }
     std::array<bool, 9> marked{};
     for (int s = 1; s <= 8; ++s)
@@ -195,7 +201,9 @@ std::vector<CpuBid> MakeCPURecruitBids(Game& game, const std::string& school) {
         "SELECT id, PlayerID, Call, Assistant, Visit, CampusVisit, RecruitPoints, Scholarship "
         "FROM RecruitDecision WHERE Team = ? ORDER BY RecruitNo, id LIMIT 5",
         {school}, [&](const RowView& r) {
-            rows.push_back({r[0].AsInt32(), r[1].AsInt32(), r[7].AsInt32(),
+            rows.push_back({r[0].AsInt32(),
+                            r[1].AsInt32(),
+                            r[7].AsInt32(),
                             {r[2].AsInt32(), r[3].AsInt32(), r[4].AsInt32(), r[5].AsInt32()},
                             r[6].AsInt32()});
         });

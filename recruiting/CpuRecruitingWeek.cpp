@@ -28,19 +28,20 @@ struct ErrorBand {
     int above;
     int error;
 };
-constexpr ErrorBand kErrorBands[] = {{90, 5}, {80, 10}, {70, 20}, {60, 30},
-                                     {50, 40}, {40, 50}};
+constexpr ErrorBand kErrorBands[] = {{90, 5}, {80, 10}, {70, 20}, {60, 30}, {50, 40}, {40, 50}};
 constexpr int kWidestError = 70;
 
 // The estimate may not pass the week's ceiling: the best bid a school can have
 // built up by then.
 constexpr TopBidCeiling kCeilings[] = {
-    /* 6 */ {140, 130}, /* 7 */ {160, 150},  /* 8 */ {170, 160}, /* 9 */ {180, 170},
+    /* 6 */ {140, 130},  /* 7 */ {160, 150},  /* 8 */ {170, 160},  /* 9 */ {180, 170},
     /* 10 */ {190, 180}, /* 11 */ {200, 190}, /* 12 */ {210, 200},
 };
 
 // Four draws in five go up.
-bool DrawUp(Game& game) { return game.Rng.Int(5, 5) > 5; }
+bool DrawUp(Game& game) {
+    return game.Rng.Int(5, 5) > 5;
+}
 }  // namespace
 
 int TopBidError(int espionage) {
@@ -61,8 +62,8 @@ int EstimateTopBid(Game& game, int highest, int lastEstimate, int error, int clo
     if (t > c.ceiling) t = game.Rng.Int(10, 1) + c.replacementBase;
     if (t < 0) t = game.Rng.Int(20, 1);
     // The scout never reports a lead falling: he nudges his last figure instead.
-    if (t < lastEstimate) t = DrawUp(game) ? lastEstimate + kEstimateNudge
-                                           : lastEstimate - kEstimateNudge;
+    if (t < lastEstimate)
+        t = DrawUp(game) ? lastEstimate + kEstimateNudge : lastEstimate - kEstimateNudge;
     return t;
 }
 

@@ -43,20 +43,26 @@ int TypeBit(const std::string& type) {
 
 bool WishMatches(Wish wish, const TargetRecruit& r, const std::string& school) {
     switch (wish) {
-        case Wish::First: return EqualsNoCase(r.team1, school);
-        case Wish::Second: return EqualsNoCase(r.team2, school);
-        case Wish::Third: return EqualsNoCase(r.team3, school);
+        case Wish::First:
+            return EqualsNoCase(r.team1, school);
+        case Wish::Second:
+            return EqualsNoCase(r.team2, school);
+        case Wish::Third:
+            return EqualsNoCase(r.team3, school);
         case Wish::FirstOrSecond:
             return EqualsNoCase(r.team1, school) || EqualsNoCase(r.team2, school);
-        case Wish::None: return true;
+        case Wish::None:
+            return true;
     }
     return false;
 }
 
 bool PlaceMatches(Place place, const TargetRecruit& r, const TargetSchool& s) {
     switch (place) {
-        case Place::Any: return true;
-        case Place::SameArea: return EqualsNoCase(r.area, s.area);
+        case Place::Any:
+            return true;
+        case Place::SameArea:
+            return EqualsNoCase(r.area, s.area);
         case Place::SameRegionOtherArea:
             return EqualsNoCase(r.region, s.region) && !EqualsNoCase(r.area, s.area);
     }
@@ -141,7 +147,8 @@ void SelectCPURecruits(Game& game) {
             s.human = EqualsNoCase(r[1].AsText(), "Human");
             s.school.area = r[2].AsText();
             s.school.region = r[3].AsText();
-            for (int i = 0; i < 5; ++i) s.school.top[static_cast<std::size_t>(i)] = r[4 + i].AsDouble();
+            for (int i = 0; i < 5; ++i)
+                s.school.top[static_cast<std::size_t>(i)] = r[4 + i].AsDouble();
             schools.push_back(std::move(s));
         });
 
@@ -169,9 +176,8 @@ void SelectCPURecruits(Game& game) {
             std::size_t cursor = 0;
             for (int r = n + 1; r <= 5; ++r) {
                 while (cursor < candidates.size() &&
-                       (candidates[cursor] == 0 ||
-                        std::find(listed.begin(), listed.end(), candidates[cursor]) !=
-                            listed.end()))
+                       (candidates[cursor] == 0 || std::find(listed.begin(), listed.end(),
+                                                             candidates[cursor]) != listed.end()))
                     ++cursor;
                 if (cursor >= candidates.size()) break;
                 const int id = candidates[cursor++];
@@ -182,11 +188,11 @@ void SelectCPURecruits(Game& game) {
             if (db.Scalar("SELECT count(*) FROM TeamRecruit WHERE Team = ?", {name}).AsInt() == 0)
                 db.Execute("INSERT INTO TeamRecruit (Team) VALUES (?)", {name});
             for (int r = std::max(2, n + 1); r <= 5; ++r) {
-                static constexpr const char* kColumns[] = {"", "", "Recruit2", "Recruit3",
-                                                           "Recruit4", "Recruit5"};
-                db.Execute(std::string("UPDATE TeamRecruit SET ") + kColumns[r] +
-                               " = ? WHERE Team = ?",
-                           {slotIds[static_cast<std::size_t>(r)], name});
+                static constexpr const char* kColumns[] = {"",         "",         "Recruit2",
+                                                           "Recruit3", "Recruit4", "Recruit5"};
+                db.Execute(
+                    std::string("UPDATE TeamRecruit SET ") + kColumns[r] + " = ? WHERE Team = ?",
+                    {slotIds[static_cast<std::size_t>(r)], name});
             }
             db.Execute(
                 "UPDATE TeamRecruit SET Recruit6 = ?, Recruit7 = ?, Recruit8 = ? WHERE Team = ?",

@@ -23,7 +23,9 @@ constexpr int kAssistantsPerWeek = 2;
 constexpr const char* kWeeklyLimitStart =
     "You have already made the decision to use your allotted number of ";
 
-void Tell(Game& game, const std::string& text) { game.Ui.ShowMessage(text); }
+void Tell(Game& game, const std::string& text) {
+    game.Ui.ShowMessage(text);
+}
 
 }  // namespace
 
@@ -75,7 +77,8 @@ BidResult MakeRecruitBid(Game& game, std::string_view word, int playerId, int po
         "SELECT id, PlayerID, Call, Assistant, Visit, CampusVisit, WeekDecision, RecruitPoints "
         "FROM RecruitDecision WHERE Team = ? ORDER BY rowid",
         {school}, [&](const RowView& r) {
-            rows.push_back({r[0].AsInt32(), r[1].AsInt32(),
+            rows.push_back({r[0].AsInt32(),
+                            r[1].AsInt32(),
                             {r[2].AsInt32(), r[3].AsInt32(), r[4].AsInt32(), r[5].AsInt32()},
                             r[6].IsNull() ? std::string(kNoDecision) : r[6].AsText(),
                             r[7].AsInt32()});
@@ -96,13 +99,15 @@ BidResult MakeRecruitBid(Game& game, std::string_view word, int playerId, int po
                 return BidResult::CampusVisitUsed;
             }
             if (w == "Visit" && row.counters[2] > kMaxVisitBefore) {
-                Tell(game, "You have already used the allotted number of home visits for this "
-                           "recruit.");
+                Tell(game,
+                     "You have already used the allotted number of home visits for this "
+                     "recruit.");
                 return BidResult::HomeVisitsUsed;
             }
             if (w == "Assistant" && row.counters[1] > kMaxAssistantBefore) {
-                Tell(game, "You have already used the allotted number of visits by an assistant "
-                           "coach for this recruit.");
+                Tell(game,
+                     "You have already used the allotted number of visits by an assistant "
+                     "coach for this recruit.");
                 return BidResult::AssistantVisitsUsed;
             }
             own = &row;
@@ -179,8 +184,8 @@ ClearResult ClearRecruitDecision(Game& game, int playerId) {
     db.Execute(std::string("UPDATE TeamRecruit SET ") + action->seasonTotal + " = " +
                    action->seasonTotal + " - 1, PointsAvail = PointsAvail + ? WHERE Team = ?",
                {weekBid, school});
-    db.Execute(std::string("UPDATE RecruitDecision SET WeekDecision = 'none', ") +
-                   action->counter + " = " + action->counter +
+    db.Execute(std::string("UPDATE RecruitDecision SET WeekDecision = 'none', ") + action->counter +
+                   " = " + action->counter +
                    " - 1, RecruitPoints = ?, WeekBid = 0 WHERE PlayerID = ? AND Team = ?",
                {recruitPoints - weekBid, playerId, school});
     tx.Commit();
@@ -192,9 +197,10 @@ int OfferableScholarships(Game& game) {
     const std::string& school = game.UserSchool;
     if (game.CurrentWeek >= kScholarshipsStoredFromWeek)
         return db.Scalar("SELECT Scholarships FROM Team WHERE SchoolName = ?", {school}).AsInt32();
-    const int seniors = db.Scalar("SELECT count(Id) FROM Player WHERE PlayerYear = 'Senior' AND "
-                                  "Team = ?",
-                                  {school})
+    const int seniors = db.Scalar(
+                              "SELECT count(Id) FROM Player WHERE PlayerYear = 'Senior' AND "
+                              "Team = ?",
+                              {school})
                             .AsInt32();
     const int players =
         db.Scalar("SELECT count(Id) FROM Player WHERE Team = ?", {school}).AsInt32();
@@ -208,14 +214,16 @@ OfferResult OfferScholarship(Game& game, int playerId) {
         Transaction tx(db);
         step = 3;
         const int available = OfferableScholarships(game);
-        const int offered = db.Scalar("SELECT coalesce(sum(Scholarship), 0) FROM RecruitDecision "
-                                      "WHERE Team = ?",
-                                      {game.UserSchool})
+        const int offered = db.Scalar(
+                                  "SELECT coalesce(sum(Scholarship), 0) FROM RecruitDecision "
+                                  "WHERE Team = ?",
+                                  {game.UserSchool})
                                 .AsInt32();
         step = 4;
         if (offered >= available) {
-            Tell(game, "You have already used your allotted number of scholarships. You cannot "
-                       "offer any more this season.");
+            Tell(game,
+                 "You have already used your allotted number of scholarships. You cannot "
+                 "offer any more this season.");
             return OfferResult::NoScholarshipsLeft;
         }
         db.Execute("UPDATE RecruitDecision SET Scholarship = 1 WHERE PlayerID = ? AND Team = ?",

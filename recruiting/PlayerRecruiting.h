@@ -18,16 +18,16 @@ AddRecruitResult AddRecruitToList(Game& game, int playerId, std::string_view nam
 
 enum class BidResult {
     Made,
-    AlreadyDecided,         // an action on this recruit this week already
-    CampusVisitUsed,        // one campus visit per recruit
-    HomeVisitsUsed,         // two home visits per recruit
-    AssistantVisitsUsed,    // three assistant visits per recruit
-    WeeklyHomeVisitTaken,   // one home visit a week
-    WeeklyCampusVisitTaken, // one campus visit a week
-    WeeklyAssistantsTaken,  // two assistant visits a week
-    SeasonCampusVisitsUsed, // one campus visit per scholarship
-    SeasonHomeVisitsUsed,   // two home visits per scholarship
-    NotEnoughPoints,        // also a recruit not on the list
+    AlreadyDecided,          // an action on this recruit this week already
+    CampusVisitUsed,         // one campus visit per recruit
+    HomeVisitsUsed,          // two home visits per recruit
+    AssistantVisitsUsed,     // three assistant visits per recruit
+    WeeklyHomeVisitTaken,    // one home visit a week
+    WeeklyCampusVisitTaken,  // one campus visit a week
+    WeeklyAssistantsTaken,   // two assistant visits a week
+    SeasonCampusVisitsUsed,  // one campus visit per scholarship
+    SeasonHomeVisitsUsed,    // two home visits per scholarship
+    NotEnoughPoints,         // also a recruit not on the list
     UnknownAction,
 };
 // This week's action on a listed recruit with its points.

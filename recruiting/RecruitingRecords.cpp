@@ -45,8 +45,8 @@ std::span<const RecruitingAction> ActionsOfPeriod(std::string_view period) {
 
 int RecruitingStaffCost(Game& game, const std::string& school) {
     Database& db = game.Db();
-    int cost = db.Scalar("SELECT coalesce(sum(Salary), 0) FROM Coach WHERE Team = ?", {school})
-                   .AsInt32();
+    int cost =
+        db.Scalar("SELECT coalesce(sum(Salary), 0) FROM Coach WHERE Team = ?", {school}).AsInt32();
     cost += db.Scalar("SELECT Salary FROM Scout WHERE Team = ? ORDER BY rowid LIMIT 1", {school})
                 .AsInt32();
     cost += db.Scalar("SELECT Salary FROM Trainer WHERE Team = ? ORDER BY rowid LIMIT 1", {school})
@@ -69,8 +69,7 @@ int GetRecruitingBonus(Game& game, const std::string& school) {
     // Games count from the player's league table; only a side with no game there is
     // looked up among the non-conference games.
     std::string league;
-    if (!game.UserScheduleTable.empty())
-        league = Database::QuoteIdentifier(game.UserScheduleTable);
+    if (!game.UserScheduleTable.empty()) league = Database::QuoteIdentifier(game.UserScheduleTable);
     for (const bool home : {true, false}) {
         const char* cols = home ? "HomeScore, AwayScore" : "AwayScore, HomeScore";
         const char* side = home ? "HomeTeam" : "AwayTeam";
@@ -95,11 +94,11 @@ int GetRecruitingBonus(Game& game, const std::string& school) {
     if (!winner.IsNull() && EqualsNoCase(winner.AsText(), school)) bonus += kWeeklyAwardPoints;
 
     if (game.CurrentWeek >= kEarlyEntriesFromWeek)
-        bonus += kEarlyEntryPoints *
-                 db.Scalar("SELECT count(Id) FROM Player WHERE NBAFlag = 1 AND "
-                           "PlayerYear <> 'Senior' AND Team = ?",
-                           {school})
-                     .AsInt32();
+        bonus += kEarlyEntryPoints * db.Scalar(
+                                           "SELECT count(Id) FROM Player WHERE NBAFlag = 1 AND "
+                                           "PlayerYear <> 'Senior' AND Team = ?",
+                                           {school})
+                                         .AsInt32();
     bonus -= kSuspensionPoints *
              db.Scalar("SELECT count(Id) FROM Player WHERE Suspended = 1 AND Team = ?", {school})
                  .AsInt32();

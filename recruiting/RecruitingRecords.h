@@ -10,9 +10,9 @@ class Game;
 // recruit's RecruitDecision row and, with "s", the school's season total column of
 // TeamRecruit. The columns are looked up here, never built from text.
 struct RecruitingAction {
-    const char* word;          // as stored in WeekDecision
-    const char* counter;       // RecruitDecision column
-    const char* seasonTotal;   // TeamRecruit column
+    const char* word;         // as stored in WeekDecision
+    const char* counter;      // RecruitDecision column
+    const char* seasonTotal;  // TeamRecruit column
 };
 inline constexpr RecruitingAction kRecruitingActions[] = {
     {"Call", "Call", "Calls"},

@@ -21,7 +21,9 @@ void Post(Game& game, const std::string& subject, const std::string& text) {
                       {game.CurrentWeek, text});
 }
 
-std::string FirstName(const std::string& name) { return name.substr(0, name.find(' ')); }
+std::string FirstName(const std::string& name) {
+    return name.substr(0, name.find(' '));
+}
 }  // namespace
 
 std::string JoinNames(const std::vector<std::string>& names) {
@@ -78,11 +80,12 @@ void ReportRecruitRumors(Game& game, int n) {
         text = "Our Scouts have found that there is little interest in recruit " + name +
                ". There is a good chance " + first + " will sign with us.";
     } else {
-        text = "Our Scouts have found out that recruit " + name +
-               " has received some interest from other schools. " + JoinNames(others) +
-               (others.size() == 1 ? " has contacted him already." : " have contacted him already.") +
-               kNewLine + kNewLine + "We have also learned that " + first +
-               AmbitionSentence(playWinner) + " Finally, he " + HomeSentence(homesick);
+        text =
+            "Our Scouts have found out that recruit " + name +
+            " has received some interest from other schools. " + JoinNames(others) +
+            (others.size() == 1 ? " has contacted him already." : " have contacted him already.") +
+            kNewLine + kNewLine + "We have also learned that " + first +
+            AmbitionSentence(playWinner) + " Finally, he " + HomeSentence(homesick);
     }
     Post(game, "Recruit " + name, text);
     tx.Commit();

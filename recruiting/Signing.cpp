@@ -23,7 +23,9 @@ constexpr double kExcPrestige = 60;
 constexpr double kGoodPrestige = 45;
 constexpr int kWishBonus[] = {90, 60, 30};
 
-std::int16_t As16(long v) { return static_cast<std::int16_t>(v); }
+std::int16_t As16(long v) {
+    return static_cast<std::int16_t>(v);
+}
 
 SigningTeamTable LoadSigningTable(Game& game, int scholarshipFlag) {
     SigningTeamTable table;
@@ -90,7 +92,10 @@ void RecruitsChooseSchools(Game& game, int scholarshipFlag) {
         "Team3, coalesce(TeamChoice, '') <> '' FROM Recruit JOIN Player ON Recruit.Id = Player.Id "
         "WHERE (InEligible = ? OR InEligible = 0) ORDER BY Player.Overall DESC, Recruit.Id",
         {year}, [&](const RowView& r) {
-            choosers.push_back({r[0].AsInt32(), r[1].AsInt32(), r[2].AsText(), r[3].AsText(),
+            choosers.push_back({r[0].AsInt32(),
+                                r[1].AsInt32(),
+                                r[2].AsText(),
+                                r[3].AsText(),
                                 r[4].AsInt32(),
                                 {r[5].AsText(), r[6].AsText(), r[7].AsText()},
                                 r[8].AsInt() != 0});

@@ -72,8 +72,8 @@ void FlagRecruitsToNBA(Game& game) {
         "Player ON Player.Id = Recruit.Id WHERE InEligible = 0 ORDER BY RankPoints DESC, "
         "Recruit.rowid",
         {}, [&](const RowView& r) {
-            recruits.push_back({static_cast<int>(r[0].AsInt()),
-                                EqualsNoCase(r[1].AsText(), "Exc"), r[2].AsDouble(), r[3]});
+            recruits.push_back({static_cast<int>(r[0].AsInt()), EqualsNoCase(r[1].AsText(), "Exc"),
+                                r[2].AsDouble(), r[3]});
         });
     if (recruits.empty()) return;
     game.Rng.Randomize();

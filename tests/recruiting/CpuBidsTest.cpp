@@ -33,13 +33,14 @@ INSTANTIATE_TEST_SUITE_P(
     Weeks, Allocation,
     ::testing::Values(
         // An assistant's bid sized as a call keeps its word.
-        AllocationCase{6, 5, 100, "CampusVisit Visit Assistant Assistant Call ", {40, 30, 20, 10, 0}},
+        AllocationCase{
+            6, 5, 100, "CampusVisit Visit Assistant Assistant Call ", {40, 30, 20, 10, 0}},
         AllocationCase{2, 5, 25, "Call Assistant Call Call Call ", {10, 15, 0, 0, 0}},
         AllocationCase{2, 3, 0, "Call Call Call Call Call ", {0, 0, 0, 0, 0}},
         AllocationCase{6, 5, -15, "Call Call Call Call Call ", {-15, 0, 0, 0, 0}},
         AllocationCase{2, 4, 200, "Call Assistant Assistant Visit Call ", {10, 20, 20, 30, 10}},
-        AllocationCase{2, 5, 200, "Call Assistant Assistant Visit CampusVisit ",
-                       {10, 20, 20, 30, 40}},
+        AllocationCase{
+            2, 5, 200, "Call Assistant Assistant Visit CampusVisit ", {10, 20, 20, 30, 40}},
         AllocationCase{9, 1, 200, "Visit Call Call Assistant Assistant ", {30, 10, 10, 20, 20}},
         AllocationCase{12, 3, 200, "Call Assistant CampusVisit Call Call ", {10, 20, 40, 10, 10}},
         // Thirty points left: a campus visit is sized as a visit.
@@ -50,11 +51,11 @@ TEST(SizeCPUBid, FloorsAndCaps) {
         const char* word;
         int remaining, bid, left;
     };
-    for (const Case& c : {Case{"Call", 5, 5, 0}, Case{"Call", 11, 10, 1},
-                          Case{"Assistant", 10, 10, 0}, Case{"Assistant", 15, 15, 0},
-                          Case{"Assistant", 25, 20, 5}, Case{"Visit", 20, 20, 0},
-                          Case{"Visit", 21, 21, 0}, Case{"CampusVisit", 30, 30, 0}, Case{"CampusVisit", 5, 5, 0},
-                          Case{"CampusVisit", 45, 40, 5}}) {
+    for (const Case& c :
+         {Case{"Call", 5, 5, 0}, Case{"Call", 11, 10, 1}, Case{"Assistant", 10, 10, 0},
+          Case{"Assistant", 15, 15, 0}, Case{"Assistant", 25, 20, 5}, Case{"Visit", 20, 20, 0},
+          Case{"Visit", 21, 21, 0}, Case{"CampusVisit", 30, 30, 0}, Case{"CampusVisit", 5, 5, 0},
+          Case{"CampusVisit", 45, 40, 5}}) {
         int r = c.remaining, bid = -99;
         SizeCPUBid(r, *FindRecruitingAction(c.word), bid);
         EXPECT_EQ(bid, c.bid) << c.word << " " << c.remaining;
@@ -97,7 +98,8 @@ TEST_F(BidsTest, WeekEightOffersTheFirstScholarshipsSlots) {
     int sum = 0;
     for (const CpuBid& b : bids) sum += b.points;
     EXPECT_EQ(sum, std::min(points, 90));
-    EXPECT_EQ(t.Int("SELECT sum(RecruitPoints) FROM RecruitDecision WHERE Team = ?", {school}), sum);
+    EXPECT_EQ(t.Int("SELECT sum(RecruitPoints) FROM RecruitDecision WHERE Team = ?", {school}),
+              sum);
     EXPECT_EQ(t.Int("SELECT Assistants FROM TeamRecruit WHERE Team = ?", {school}), 2);
     EXPECT_EQ(Row("WeekDecision = 'Visit'", 3), 1);
 
@@ -120,9 +122,10 @@ TEST_F(BidsTest, WeekFourHandsIneligibleTargetsToTheNextUsableBackup) {
     const std::vector<int> cls = t.ClassByOverall();
     // Slot 2 is barred, and so are backups 6 and 7: slot 2 takes backup 8.
     const int s2 = cls[0], b6 = cls[1], b7 = cls[2], b8 = cls[3];
-    t.db().Execute("UPDATE TeamRecruit SET Recruit2 = ?, Recruit6 = ?, Recruit7 = ?, Recruit8 = ? "
-                   "WHERE Team = ?",
-                   {s2, b6, b7, b8, school});
+    t.db().Execute(
+        "UPDATE TeamRecruit SET Recruit2 = ?, Recruit6 = ?, Recruit7 = ?, Recruit8 = ? "
+        "WHERE Team = ?",
+        {s2, b6, b7, b8, school});
     t.db().Execute(
         "UPDATE RecruitDecision SET PlayerID = ?, Call = 2, Scholarship = 1, RecruitPoints = 33, "
         "WeekDecision = 'Call' WHERE Team = ? AND RecruitNo = 2",
@@ -144,9 +147,10 @@ TEST_F(BidsTest, WeekFourHandsIneligibleTargetsToTheNextUsableBackup) {
 
 TEST_F(BidsTest, EmptySlotsAreRefilledOnlyWhenSomeoneIsIneligible) {
     const std::vector<int> cls = t.ClassByOverall();
-    t.db().Execute("UPDATE TeamRecruit SET Recruit1 = ?, Recruit2 = ?, Recruit3 = ?, Recruit4 = 0, "
-                   "Recruit5 = ?, Recruit6 = ?, Recruit7 = ?, Recruit8 = ? WHERE Team = ?",
-                   {cls[0], cls[1], cls[2], cls[4], cls[5], cls[6], cls[7], school});
+    t.db().Execute(
+        "UPDATE TeamRecruit SET Recruit1 = ?, Recruit2 = ?, Recruit3 = ?, Recruit4 = 0, "
+        "Recruit5 = ?, Recruit6 = ?, Recruit7 = ?, Recruit8 = ? WHERE Team = ?",
+        {cls[0], cls[1], cls[2], cls[4], cls[5], cls[6], cls[7], school});
     for (int slot : {1, 2, 3, 5})
         t.db().Execute("UPDATE RecruitDecision SET PlayerID = ? WHERE Team = ? AND RecruitNo = ?",
                        {cls[static_cast<std::size_t>(slot - 1)], school, slot});
@@ -164,9 +168,10 @@ TEST_F(BidsTest, EmptySlotsAreRefilledOnlyWhenSomeoneIsIneligible) {
 TEST_F(BidsTest, UnderAutoSimThePlayersOwnBidsKeepTheComputerAway) {
     RecruitingCareer& c = t;
     const std::vector<int> cls = c.ClassByOverall();
-    c.db().Execute("INSERT INTO RecruitDecision (Team, PlayerID, RecruitNo, WeekBid) VALUES "
-                   "(?, ?, 1, 5)",
-                   {c.user(), cls[0]});
+    c.db().Execute(
+        "INSERT INTO RecruitDecision (Team, PlayerID, RecruitNo, WeekBid) VALUES "
+        "(?, ?, 1, 5)",
+        {c.user(), cls[0]});
     c.g().AutoSimRunning = true;
     c.g().CurrentWeek = 3;
     c.g().RecruitingPeriod = period::kContact;
@@ -180,9 +185,10 @@ TEST_F(BidsTest, UnderAutoSimWeekFourKeepsThePlayersOwnPicks) {
     const std::vector<int> cls = t.ClassByOverall();
     const std::string me = t.user();
     // His two picks sit in rows 1 and 2; Recruit1 and Recruit2 were never written.
-    t.db().Execute("INSERT INTO RecruitDecision (Team, PlayerID, RecruitNo, Call) VALUES "
-                   "(?, ?, 1, 3), (?, ?, 2, 3)",
-                   {me, cls[10], me, cls[11]});
+    t.db().Execute(
+        "INSERT INTO RecruitDecision (Team, PlayerID, RecruitNo, Call) VALUES "
+        "(?, ?, 1, 3), (?, ?, 2, 3)",
+        {me, cls[10], me, cls[11]});
     t.db().Execute("DELETE FROM TeamRecruit WHERE Team = ?", {me});
     t.db().Execute("INSERT INTO TeamRecruit (Team, Recruit6, Recruit7) VALUES (?, ?, ?)",
                    {me, cls[12], cls[13]});
@@ -190,8 +196,9 @@ TEST_F(BidsTest, UnderAutoSimWeekFourKeepsThePlayersOwnPicks) {
     t.g().AutoSimRunning = true;
     t.g().CurrentWeek = 4;
     ReplaceIneligibleRecruits(t.g(), me);
-    EXPECT_EQ(t.Ints("SELECT PlayerID FROM RecruitDecision WHERE Team = ? ORDER BY RecruitNo", {me}),
-              (std::vector<int>{cls[10], cls[11]}));
+    EXPECT_EQ(
+        t.Ints("SELECT PlayerID FROM RecruitDecision WHERE Team = ? ORDER BY RecruitNo", {me}),
+        (std::vector<int>{cls[10], cls[11]}));
     EXPECT_EQ(t.Int("SELECT sum(Call) FROM RecruitDecision WHERE Team = ?", {me}), 6);
 }
 

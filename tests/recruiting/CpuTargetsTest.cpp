@@ -13,10 +13,9 @@ TEST(RankPositionNeeds, EqualValuesShareARankAndSkipTheNext) {
         std::array<double, 5> values;
         std::array<int, 5> ranks;
     };
-    for (const Case& c : {Case{{80, 80, 75, 70, 70}, {1, 1, 3, 4, 4}},
-                          Case{{60, 60, 60, 60, 60}, {1, 1, 1, 1, 1}},
-                          Case{{50, 60, 70, 80, 90}, {5, 4, 3, 2, 1}},
-                          Case{{0, 0, 0, 0, 90}, {2, 2, 2, 2, 1}}})
+    for (const Case& c :
+         {Case{{80, 80, 75, 70, 70}, {1, 1, 3, 4, 4}}, Case{{60, 60, 60, 60, 60}, {1, 1, 1, 1, 1}},
+          Case{{50, 60, 70, 80, 90}, {5, 4, 3, 2, 1}}, Case{{0, 0, 0, 0, 90}, {2, 2, 2, 2, 1}}})
         EXPECT_EQ(RankPositionNeeds(c.values), c.ranks);
 }
 
@@ -31,10 +30,9 @@ struct Search {
         return id;
     }
     std::vector<int> Run() {
-        std::stable_sort(recruits.begin(), recruits.end(),
-                         [](const TargetRecruit& a, const TargetRecruit& b) {
-                             return a.overall > b.overall;
-                         });
+        std::stable_sort(
+            recruits.begin(), recruits.end(),
+            [](const TargetRecruit& a, const TargetRecruit& b) { return a.overall > b.overall; });
         return FindTargetCandidates(school, recruits);
     }
 };
@@ -54,10 +52,10 @@ TEST(TargetPasses, FirstWishExcellentComesBeforeAnyAverage) {
 TEST(TargetPasses, AllEqualNeedsTakeOnlyThePassesForStrongPositions) {
     Search s;
     s.school.top = {70, 70, 70, 70, 70};
-    const int a1 = s.Add(2, 80, "Average", "Hill State");         // pass 6
-    const int g3 = s.Add(3, 75, "Good", "X", "Y", "Hill State");  // pass 7
+    const int a1 = s.Add(2, 80, "Average", "Hill State");            // pass 6
+    const int g3 = s.Add(3, 75, "Good", "X", "Y", "Hill State");     // pass 7
     const int a3 = s.Add(3, 74, "Average", "X", "Y", "Hill State");  // pass 7
-    s.Add(4, 90, "Good", "X", "Y", "Z", "North Bay");             // pass 8 needs rank 4
+    s.Add(4, 90, "Good", "X", "Y", "Z", "North Bay");                // pass 8 needs rank 4
     EXPECT_EQ(s.Run(), (std::vector<int>{a1, g3, a3}));
 }
 
@@ -66,9 +64,9 @@ TEST(TargetPasses, OthersFillOnlyWhatTheAdmirersLeave) {
     // Need 4 and 5 at PF and C.
     const int area = s.Add(5, 70, "Good", "X", "Y", "Z", "North Bay", "West");
     const int region = s.Add(4, 80, "Average", "X", "Y", "Z", "Elsewhere", "West");
-    s.Add(5, 95, "Exc", "X", "Y", "Z", "North Bay", "West");       // excellent: never
-    s.Add(3, 95, "Good", "X", "Y", "Z", "North Bay", "West");      // need 3: no
-    s.Add(5, 95, "Good", "X", "Y", "Z", "Far", "East");            // elsewhere
+    s.Add(5, 95, "Exc", "X", "Y", "Z", "North Bay", "West");   // excellent: never
+    s.Add(3, 95, "Good", "X", "Y", "Z", "North Bay", "West");  // need 3: no
+    s.Add(5, 95, "Good", "X", "Y", "Z", "Far", "East");        // elsewhere
     EXPECT_EQ(s.Run(), (std::vector<int>{area, region}));
 
     Search full;
@@ -124,9 +122,9 @@ TEST(SelectCPURecruits, UnderAutoSimThePlayersListIsToppedUpWithRealCandidates) 
               5);
     EXPECT_EQ(t.Int("SELECT Recruit1 FROM TeamRecruit WHERE Team = ?", {t.user()}), 7);
     EXPECT_EQ(t.Int("SELECT Recruit2 FROM TeamRecruit WHERE Team = ?", {t.user()}), 8);
-    EXPECT_EQ(t.Int("SELECT Recruit3 FROM TeamRecruit WHERE Team = ?", {t.user()}),
-              t.Int("SELECT PlayerID FROM RecruitDecision WHERE Team = ? AND RecruitNo = 3",
-                    {t.user()}));
+    EXPECT_EQ(
+        t.Int("SELECT Recruit3 FROM TeamRecruit WHERE Team = ?", {t.user()}),
+        t.Int("SELECT PlayerID FROM RecruitDecision WHERE Team = ? AND RecruitNo = 3", {t.user()}));
     EXPECT_EQ(t.Int("SELECT count(*) FROM TeamRecruit WHERE Team = ?", {t.user()}), 1);
 }
 
@@ -137,9 +135,9 @@ TEST(SelectCPURecruits, APlayerSchoolWithoutCandidatesGetsNoEmptyRows) {
     t.g().AutoSimRunning = true;
     SelectCPURecruits(t.g());
     EXPECT_EQ(t.Int("SELECT count(*) FROM RecruitDecision WHERE Team = ?", {t.user()}), 0);
-    EXPECT_EQ(t.Int("SELECT count(*) FROM RecruitDecision WHERE Team = ? AND PlayerID <> 0",
-                    {t.Rival()}),
-              0);
+    EXPECT_EQ(
+        t.Int("SELECT count(*) FROM RecruitDecision WHERE Team = ? AND PlayerID <> 0", {t.Rival()}),
+        0);
     EXPECT_EQ(t.Int("SELECT count(*) FROM RecruitDecision WHERE Team = ?", {t.Rival()}), 5)
         << "a computer school keeps its five rows, empty";
     EXPECT_EQ(t.Int("SELECT Recruit1 + Recruit8 FROM TeamRecruit WHERE Team = ?", {t.Rival()}), 0);

@@ -22,9 +22,9 @@ protected:
     std::string Last() { return t.ui.messages.empty() ? "" : t.ui.messages.back().text; }
     int Points() { return t.Int("SELECT PointsAvail FROM TeamRecruit WHERE Team = ?", {t.user()}); }
     int Column(const char* c, int id) {
-        return t.Int(std::string("SELECT ") + c +
-                         " FROM RecruitDecision WHERE Team = ? AND PlayerID = ?",
-                     {t.user(), id});
+        return t.Int(
+            std::string("SELECT ") + c + " FROM RecruitDecision WHERE Team = ? AND PlayerID = ?",
+            {t.user(), id});
     }
     void NewWeek() {
         t.db().Execute("UPDATE RecruitDecision SET WeekDecision = 'none', WeekBid = 0");
@@ -88,10 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "Assistant", BidResult::AssistantVisitsUsed,
                 "You have already used the allotted number of visits by an assistant coach for "
                 "this recruit."},
-        Refusal{"UPDATE RecruitDecision SET WeekDecision = 'Visit' WHERE Team = ? AND PlayerID <> ?",
-                "Visit", BidResult::WeeklyHomeVisitTaken,
-                "You have already made the decision to use your allotted number of Player Visits "
-                "this week. Make another selection."},
+        Refusal{
+            "UPDATE RecruitDecision SET WeekDecision = 'Visit' WHERE Team = ? AND PlayerID <> ?",
+            "Visit", BidResult::WeeklyHomeVisitTaken,
+            "You have already made the decision to use your allotted number of Player Visits "
+            "this week. Make another selection."},
         Refusal{"UPDATE RecruitDecision SET WeekDecision = 'CampusVisit' WHERE Team = ? AND "
                 "PlayerID <> ?",
                 "CampusVisit", BidResult::WeeklyCampusVisitTaken,
@@ -191,9 +192,10 @@ TEST_F(ActionsTest, OfferLimitBeforeWeekThreeComesFromTheRoster) {
     // Two seniors (one redshirting) among fourteen players: 2 + 13 - 14 = 1.
     t.db().Execute("UPDATE Player SET PlayerYear = 'Junior', Redshirt = 0 WHERE Team = ?", {me});
     while (t.Int("SELECT count(*) FROM Player WHERE Team = ?", {me}) < 14)
-        t.db().Execute("INSERT INTO Player (Id, Team, PlayerYear) VALUES ((SELECT max(Id) + 1 FROM "
-                       "Player), ?, 'Junior')",
-                       {me});
+        t.db().Execute(
+            "INSERT INTO Player (Id, Team, PlayerYear) VALUES ((SELECT max(Id) + 1 FROM "
+            "Player), ?, 'Junior')",
+            {me});
     while (t.Int("SELECT count(*) FROM Player WHERE Team = ?", {me}) > 14)
         t.db().Execute("DELETE FROM Player WHERE Id = (SELECT max(Id) FROM Player WHERE Team = ?)",
                        {me});
@@ -216,9 +218,10 @@ TEST_F(ActionsTest, OfferLimitBeforeWeekThreeComesFromTheRoster) {
     EXPECT_EQ(t.Int("SELECT sum(Scholarship) FROM RecruitDecision WHERE Team = ?", {me}), 2);
 
     // Thirteen players besides the seniors: none to offer in week 2.
-    t.db().Execute("INSERT INTO Player (Id, Team, PlayerYear) VALUES ((SELECT max(Id) + 1 FROM "
-                   "Player), ?, 'Junior')",
-                   {me});
+    t.db().Execute(
+        "INSERT INTO Player (Id, Team, PlayerYear) VALUES ((SELECT max(Id) + 1 FROM "
+        "Player), ?, 'Junior')",
+        {me});
     t.g().CurrentWeek = 2;
     EXPECT_EQ(OfferableScholarships(t.g()), 0);
 }

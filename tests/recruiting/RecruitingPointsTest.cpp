@@ -16,8 +16,7 @@ TEST_P(PointsByPeriod, BaseLessSalaries) {
     RecruitingCareer t;
     t.SetStaff(t.user(), 60, 40, 20);
     // A candidate the school is only looking at is not on its staff.
-    t.db().Execute("INSERT INTO Coach (Team, Salary) VALUES (?, 500)",
-                   {"Looking at " + t.user()});
+    t.db().Execute("INSERT INTO Coach (Team, Salary) VALUES (?, 500)", {"Looking at " + t.user()});
     t.db().Execute("UPDATE Player SET Suspended = 0");
     t.g().RecruitingPeriod = GetParam().period;
     EXPECT_EQ(GetRecruitingPoints(t.g(), t.user()), GetParam().points);
@@ -62,9 +61,10 @@ protected:
     }
     void Game(const std::string& table, const std::string& home, const std::string& away,
               int homeScore, int awayScore) {
-        t.db().Execute("INSERT INTO " + table +
-                           " (Week, HomeTeam, AwayTeam, HomeScore, AwayScore) VALUES (?, ?, ?, ?, ?)",
-                       {kWeek, home, away, homeScore, awayScore});
+        t.db().Execute(
+            "INSERT INTO " + table +
+                " (Week, HomeTeam, AwayTeam, HomeScore, AwayScore) VALUES (?, ?, ?, ?, ?)",
+            {kWeek, home, away, homeScore, awayScore});
     }
     std::string League() { return t.g().UserScheduleTable; }
     static constexpr int kWeek = 40;
@@ -82,7 +82,7 @@ TEST_F(BonusTest, LeagueHomeWinAndNonConferenceHomeLossGiveTen) {
 
 TEST_F(BonusTest, EachSideLooksAtTheNonConferenceTableOnItsOwn) {
     const std::string rival = t.Rival();
-    Game(League(), t.user(), rival, 80, 70);           // home, league: +10
+    Game(League(), t.user(), rival, 80, 70);              // home, league: +10
     Game("NonConfSchedule", "Anyone", t.user(), 60, 70);  // away, non-conference: +10
     Game("NonConfSchedule", "Other", t.user(), 70, 70);   // a tie counts as a loss: -10
     EXPECT_EQ(GetRecruitingBonus(t.g(), t.user()), 10);
@@ -108,9 +108,8 @@ TEST_F(BonusTest, OnlyTheFirstAwardRowCounts) {
 }
 
 TEST_F(BonusTest, EarlyEntriesFromWeekThreeAndSuspensionsAlways) {
-    const std::vector<int> ids =
-        t.Ints("SELECT Id FROM Player WHERE Team = ? AND PlayerYear <> 'Senior' LIMIT 3",
-               {t.user()});
+    const std::vector<int> ids = t.Ints(
+        "SELECT Id FROM Player WHERE Team = ? AND PlayerYear <> 'Senior' LIMIT 3", {t.user()});
     ASSERT_EQ(ids.size(), 3u);
     t.db().Execute("UPDATE Player SET NBAFlag = 1 WHERE Id IN (?, ?)", {ids[0], ids[1]});
     t.db().Execute("UPDATE Player SET Suspended = 1 WHERE Id = ?", {ids[2]});

@@ -48,14 +48,21 @@ struct RecruitingSeason {
                 ReportRecruitRumors(g, 2);
                 ReportRecruitInterest(g);
                 break;
-            case 7: ReportRecruitRumors(g, 3); break;
+            case 7:
+                ReportRecruitRumors(g, 3);
+                break;
             case 9:
                 FindDiamondInTheRough(g);
                 ReportRecruitInterest(g);
                 break;
-            case 11: ReportRecruitInterest(g); break;
-            case 15: LiftAcademicSuspensions(g); break;
-            default: break;
+            case 11:
+                ReportRecruitInterest(g);
+                break;
+            case 15:
+                LiftAcademicSuspensions(g);
+                break;
+            default:
+                break;
         }
         if (w == 5) {
             // The week without games bids on its own period.

@@ -26,8 +26,9 @@ protected:
         if (t.Int("SELECT count(*) FROM TeamRecruit WHERE Team = ?", {t.user()}) == 0)
             t.db().Execute("INSERT INTO TeamRecruit (Team) VALUES (?)", {t.user()});
         schools = t.Int("SELECT count(*) FROM Team");
-        rosters = t.Texts("SELECT SchoolName || ':' || (SELECT count(*) FROM Player p WHERE "
-                          "p.Team = Team.SchoolName) FROM Team ORDER BY SchoolName");
+        rosters = t.Texts(
+            "SELECT SchoolName || ':' || (SELECT count(*) FROM Player p WHERE "
+            "p.Team = Team.SchoolName) FROM Team ORDER BY SchoolName");
     }
 
     // The player spends the week's points on his list: the period's biggest action
@@ -40,8 +41,8 @@ protected:
                              "RecruitNo",
                              {t.user()})) {
             for (auto a = actions.rbegin(); a != actions.rend(); ++a) {
-                const int left = t.Int("SELECT PointsAvail FROM TeamRecruit WHERE Team = ?",
-                                       {t.user()});
+                const int left =
+                    t.Int("SELECT PointsAvail FROM TeamRecruit WHERE Team = ?", {t.user()});
                 const int points = std::min(left, kCap.at(a->word));
                 if (MakeRecruitBid(t.g(), a->word, id, points) == BidResult::Made) break;
             }
@@ -87,9 +88,9 @@ protected:
             const int s = t.Int("SELECT Scholarships FROM Team WHERE SchoolName = ?", {me});
             EXPECT_LE(t.Int("SELECT coalesce(Visits, 0) FROM TeamRecruit WHERE Team = ?", {me}),
                       std::max(0, 2 * s));
-            EXPECT_LE(t.Int("SELECT coalesce(CampusVisits, 0) FROM TeamRecruit WHERE Team = ?",
-                            {me}),
-                      std::max(0, s));
+            EXPECT_LE(
+                t.Int("SELECT coalesce(CampusVisits, 0) FROM TeamRecruit WHERE Team = ?", {me}),
+                std::max(0, s));
         }
         if (closed >= 8) {
             EXPECT_EQ(t.Int("SELECT count(*) FROM RecruitDecision d JOIN Team ON SchoolName = "
@@ -112,31 +113,33 @@ TEST_P(SeasonTest, AWholeSeasonOfRecruitingThenTheSigning) {
     // Before week 1 closes the player lists and ranks five recruits.
     std::vector<int> mine;
     for (int id : t.ClassByOverall())
-        if (mine.size() < 5 &&
-            AddRecruitToList(g, id, t.NameOf(id)) == AddRecruitResult::Added)
+        if (mine.size() < 5 && AddRecruitToList(g, id, t.NameOf(id)) == AddRecruitResult::Added)
             mine.push_back(id);
     ASSERT_EQ(mine.size(), 5u);
     std::vector<std::pair<int, int>> ranks;
-    for (std::size_t i = 0; i < mine.size(); ++i) ranks.push_back({mine[i], static_cast<int>(5 - i)});
+    for (std::size_t i = 0; i < mine.size(); ++i)
+        ranks.push_back({mine[i], static_cast<int>(5 - i)});
     ASSERT_EQ(SetRecruitRanks(g, ranks), RankResult::Ranked);
     EXPECT_EQ(t.Int("SELECT count(*) FROM TeamRecruit"), 1) << "the player's only, before week 1";
 
     for (int w = 1; w <= 15; ++w) {
         PlayerSpends();
         if (w == 3)
-            while (OfferScholarship(g, mine[static_cast<std::size_t>(
-                       t.Int("SELECT count(*) FROM RecruitDecision WHERE Team = ? AND "
-                             "Scholarship = 1",
-                             {me}) %
-                       5)]) == OfferResult::Offered &&
+            while (OfferScholarship(
+                       g, mine[static_cast<std::size_t>(
+                              t.Int("SELECT count(*) FROM RecruitDecision WHERE Team = ? AND "
+                                    "Scholarship = 1",
+                                    {me}) %
+                              5)]) == OfferResult::Offered &&
                    t.Int("SELECT sum(Scholarship) FROM RecruitDecision WHERE Team = ?", {me}) < 5) {
             }
         season.CloseWeek(w);
         CheckWeekInvariants(w);
         if (w == 11) {
-            const int n = t.Int("SELECT count(*) FROM RecruitDecision JOIN Player ON Player.Id = "
-                                "PlayerID WHERE RecruitDecision.Team = ? AND NBAFlag = 0",
-                                {me});
+            const int n = t.Int(
+                "SELECT count(*) FROM RecruitDecision JOIN Player ON Player.Id = "
+                "PlayerID WHERE RecruitDecision.Team = ? AND NBAFlag = 0",
+                {me});
             EXPECT_EQ(t.Int("SELECT count(*) FROM Messages WHERE Type = 'Recruits'"),
                       5 + std::min(3, n));
         }
@@ -163,9 +166,10 @@ TEST_P(SeasonTest, AWholeSeasonOfRecruitingThenTheSigning) {
     g.CurrentStage = stage::kEndSeason;
     g.CurrentWeek = 21;
     const int year = RecruitSigningYear(g);
-    const int eligible = t.Int("SELECT count(*) FROM Recruit WHERE (InEligible = 0 OR "
-                               "InEligible = ?) AND TeamChoice IS NULL",
-                               {year});
+    const int eligible = t.Int(
+        "SELECT count(*) FROM Recruit WHERE (InEligible = 0 OR "
+        "InEligible = ?) AND TeamChoice IS NULL",
+        {year});
     const int places = t.Int("SELECT sum(max(0, Scholarships)) FROM Team");
     const std::vector<int> nbaBound = t.Ints("SELECT Id FROM Recruit WHERE TeamChoice = 'NBA'");
     LoadConfig(g);
@@ -193,16 +197,17 @@ TEST_P(SeasonTest, AWholeSeasonOfRecruitingThenTheSigning) {
               0);
     // Each signed recruit but a walk-on ends his report with the sentence, once.
     int sentences = 0;
-    t.db().ForEach("SELECT ScoutingReport, TeamChoice FROM Recruit WHERE TeamChoice IS NOT NULL "
-                   "AND TeamChoice <> 'NBA' ORDER BY Id",
-                   {}, [&](const RowView& r) {
-                       const std::string report = r[0].AsText();
-                       const std::string tail = " He has signed with " + r[1].AsText() + ".";
-                       const std::size_t at = report.find(" He has signed with ");
-                       if (at == std::string::npos) return;
-                       ++sentences;
-                       EXPECT_EQ(report.substr(at), tail);
-                   });
+    t.db().ForEach(
+        "SELECT ScoutingReport, TeamChoice FROM Recruit WHERE TeamChoice IS NOT NULL "
+        "AND TeamChoice <> 'NBA' ORDER BY Id",
+        {}, [&](const RowView& r) {
+            const std::string report = r[0].AsText();
+            const std::string tail = " He has signed with " + r[1].AsText() + ".";
+            const std::size_t at = report.find(" He has signed with ");
+            if (at == std::string::npos) return;
+            ++sentences;
+            EXPECT_EQ(report.substr(at), tail);
+        });
     EXPECT_EQ(sentences, t.Int("SELECT count(*) FROM Recruit WHERE TeamChoice IS NOT NULL AND "
                                "TeamChoice <> 'NBA'") -
                              walkOns);

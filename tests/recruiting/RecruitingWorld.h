@@ -48,9 +48,7 @@ struct RecruitingCareer : TestGame {
     Game& g() { return *game; }
     const std::string& user() { return game->UserSchool; }
 
-    int Int(const std::string& sql, const Params& p = {}) {
-        return db().Scalar(sql, p).AsInt32();
-    }
+    int Int(const std::string& sql, const Params& p = {}) { return db().Scalar(sql, p).AsInt32(); }
     std::string Text(const std::string& sql, const Params& p = {}) {
         return db().Scalar(sql, p).AsText();
     }
@@ -66,9 +64,10 @@ struct RecruitingCareer : TestGame {
     }
     // A computer school of the player's league other than his own.
     std::string Rival() {
-        return Text("SELECT SchoolName FROM Team WHERE Conference = ? AND SchoolName <> ? "
-                    "ORDER BY rowid LIMIT 1",
-                    {game->UserConference, user()});
+        return Text(
+            "SELECT SchoolName FROM Team WHERE Conference = ? AND SchoolName <> ? "
+            "ORDER BY rowid LIMIT 1",
+            {game->UserConference, user()});
     }
     // The school's staff paid `coach`, `scout` and `trainer` (no row for 0).
     void SetStaff(const std::string& school, int coach, int scout, int trainer) {
@@ -82,8 +81,9 @@ struct RecruitingCareer : TestGame {
     }
     // The recruits of the class, best Overall first.
     std::vector<int> ClassByOverall() {
-        std::vector<int> cls = Ints("SELECT Recruit.Id FROM Recruit JOIN Player ON Player.Id = Recruit.Id "
-                    "WHERE NBAFlag = 0 AND InEligible = 0 ORDER BY Overall DESC, Recruit.Id");
+        std::vector<int> cls = Ints(
+            "SELECT Recruit.Id FROM Recruit JOIN Player ON Player.Id = Recruit.Id "
+            "WHERE NBAFlag = 0 AND InEligible = 0 ORDER BY Overall DESC, Recruit.Id");
         // The tests pick recruits by their place in the class.
         if (cls.size() < 40) throw std::runtime_error("the career's class is too small");
         return cls;

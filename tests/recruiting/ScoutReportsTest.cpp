@@ -49,9 +49,10 @@ protected:
 TEST_F(ReportsTest, RumorsAboutACourtedRecruit) {
     const int id = List(0, "Marcus Bell", 1);
     t.db().Execute("UPDATE Player SET PlayWinner = 80, Homesick = 40 WHERE Id = ?", {id});
-    t.db().Execute("INSERT INTO RecruitDecision (Team, PlayerID) VALUES ('Ash College', ?), "
-                   "('Birch State', ?)",
-                   {id, id});
+    t.db().Execute(
+        "INSERT INTO RecruitDecision (Team, PlayerID) VALUES ('Ash College', ?), "
+        "('Birch State', ?)",
+        {id, id});
     ReportRecruitRumors(t.g(), 1);
     const std::string text =
         "Our Scouts have found out that recruit Marcus Bell has received some interest from other "
@@ -96,13 +97,15 @@ TEST_F(ReportsTest, InterestRoundsThePrestigeAndLeavesOutTheBarred) {
     ReportRecruitInterest(t.g());
     const std::string& s = t.user();
     EXPECT_EQ(Last().Subject, "Recruit Interest");
-    EXPECT_EQ(Last().Text, "Ann Exc, Ben Good, Cal Avg and Eli Juco feel that " + s +
-                               " could be a good fit.");
+    EXPECT_EQ(Last().Text,
+              "Ann Exc, Ben Good, Cal Avg and Eli Juco feel that " + s + " could be a good fit.");
 
     t.db().Execute("UPDATE Team SET Prestige = 44.4 WHERE SchoolName = ?", {s});
     ReportRecruitInterest(t.g());
-    EXPECT_EQ(Last().Text, "Cal Avg feels that " + s + " could be a good fit.\r\n\r\nAnn Exc, "
-                               "Ben Good and Eli Juco have little interest in attending " + s + ".");
+    EXPECT_EQ(Last().Text, "Cal Avg feels that " + s +
+                               " could be a good fit.\r\n\r\nAnn Exc, "
+                               "Ben Good and Eli Juco have little interest in attending " +
+                               s + ".");
 
     t.db().Execute("UPDATE Recruit SET Team3 = ? WHERE Id = ?", {s, exc});
     t.db().Execute("DELETE FROM RecruitDecision WHERE PlayerID IN (?, ?, ?)", {avg, good, juco});
@@ -122,17 +125,21 @@ TEST_F(ReportsTest, DiamondOrLittleInterest) {
     t.db().Execute("UPDATE Recruit SET Team1 = 'X', Team2 = 'X', Team3 = 'X'");
     FindDiamondInTheRough(t.g());
     EXPECT_EQ(Last().Subject, "Little Interest");
-    EXPECT_EQ(Last().Text,
-              "I have information from our staff that all of the recruits that are interested in "
-              "attending " + s + " are being persued by atleast one school, with many having "
-              "multiple schools interested in them. It looks more and more like this recruiting "
-              "season is going to be a tough one.");
+    EXPECT_EQ(
+        Last().Text,
+        "I have information from our staff that all of the recruits that are interested in "
+        "attending " +
+            s +
+            " are being persued by atleast one school, with many having "
+            "multiple schools interested in them. It looks more and more like this recruiting "
+            "season is going to be a tough one.");
 
     // The best two wish for the player; the best is already on his list.
     const int listed = cls[0], diamond = cls[1];
     t.db().Execute("UPDATE Recruit SET Team2 = ? WHERE Id IN (?, ?)", {s, listed, diamond});
     t.db().Execute("INSERT INTO RecruitDecision (Team, PlayerID) VALUES (?, ?)", {s, listed});
-    t.db().Execute("UPDATE Player SET Name = 'Jo Diaz', PlayerPosition = 5 WHERE Id = ?", {diamond});
+    t.db().Execute("UPDATE Player SET Name = 'Jo Diaz', PlayerPosition = 5 WHERE Id = ?",
+                   {diamond});
     t.db().Execute("UPDATE Recruit SET Region = 'Midwest' WHERE Id = ?", {diamond});
     FindDiamondInTheRough(t.g());
     EXPECT_EQ(Last().Subject, "Diamond in the Rough");

@@ -42,25 +42,28 @@ protected:
         t.g().CurrentWeek = 21;
         t.db().Execute("UPDATE Recruit SET TeamChoice = 'NBA', InEligible = 1");
         t.db().Execute("UPDATE Team SET Scholarships = 0");
-        schools = t.Texts("SELECT SchoolName FROM Team WHERE SchoolName <> ? ORDER BY Prestige DESC",
-                          {t.user()});
+        schools = t.Texts(
+            "SELECT SchoolName FROM Team WHERE SchoolName <> ? ORDER BY Prestige DESC", {t.user()});
     }
     int Recruit(double overall, const std::string& type, const std::string& t1,
                 const std::string& t2 = "X", const std::string& t3 = "Y") {
         // Ids far above the counter's, so the walk-ons never meet them.
         const int id = 32000 - static_cast<int>(++made);
-        t.db().Execute("INSERT INTO Player (Id, Name, Team, Overall, PlayerPosition, PlayerYear, "
-                       "Homesick) VALUES (?, 'New Man', 'West', ?, 1, 'Recruit', 10)",
-                       {id, overall});
-        t.db().Execute("INSERT INTO Recruit (Id, Region, RecruitType, ScoutingReport, Team1, Team2, "
-                       "Team3, InEligible) VALUES (?, 'West', ?, 'Fine.', ?, ?, ?, 0)",
-                       {id, type, t1, t2, t3});
+        t.db().Execute(
+            "INSERT INTO Player (Id, Name, Team, Overall, PlayerPosition, PlayerYear, "
+            "Homesick) VALUES (?, 'New Man', 'West', ?, 1, 'Recruit', 10)",
+            {id, overall});
+        t.db().Execute(
+            "INSERT INTO Recruit (Id, Region, RecruitType, ScoutingReport, Team1, Team2, "
+            "Team3, InEligible) VALUES (?, 'West', ?, 'Fine.', ?, ?, ?, 0)",
+            {id, type, t1, t2, t3});
         return id;
     }
     void Court(const std::string& school, int id, int points, int offer) {
-        t.db().Execute("INSERT INTO RecruitDecision (Team, PlayerID, RecruitPoints, Scholarship) "
-                       "VALUES (?, ?, ?, ?)",
-                       {school, id, points, offer});
+        t.db().Execute(
+            "INSERT INTO RecruitDecision (Team, PlayerID, RecruitPoints, Scholarship) "
+            "VALUES (?, ?, ?, ?)",
+            {school, id, points, offer});
     }
     void Open(const std::string& school, int n, double prestige = -1) {
         t.db().Execute("UPDATE Team SET Scholarships = ? WHERE SchoolName = ?", {n, school});

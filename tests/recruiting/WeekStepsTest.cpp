@@ -49,9 +49,10 @@ TEST(WeekSteps, NewWeekPointsAndTheCloseOfWeekThirteen) {
     EXPECT_EQ(t.Int("SELECT PointsAvail FROM TeamRecruit WHERE Team = ?", {t.user()}), 10)
         << "from week 14 the points stay";
 
-    t.db().Execute("INSERT INTO RecruitDecision (Team, PlayerID, WeekBid, WeekDecision) VALUES "
-                   "(?, 1, 5, 'Call')",
-                   {t.user()});
+    t.db().Execute(
+        "INSERT INTO RecruitDecision (Team, PlayerID, WeekBid, WeekDecision) VALUES "
+        "(?, 1, 5, 'Call')",
+        {t.user()});
     CpuRecruitingWeekStep(g, 13);
     EXPECT_EQ(t.Int("SELECT WeekBid FROM RecruitDecision WHERE Team = ?", {t.user()}), 5);
     EXPECT_TRUE(t.ui.captions.empty());
@@ -73,9 +74,10 @@ TEST(WeekSteps, ScholarshipsFromTheRoster) {
     const auto roster = [&](int players, int leaving) {
         t.db().Execute("DELETE FROM Player WHERE Team = ?", {s});
         for (int i = 0; i < players; ++i)
-            t.db().Execute("INSERT INTO Player (Id, Team, NBAFlag) VALUES ((SELECT max(Id) + 1 "
-                           "FROM Player), ?, ?)",
-                           {s, i < leaving ? 1 : 0});
+            t.db().Execute(
+                "INSERT INTO Player (Id, Team, NBAFlag) VALUES ((SELECT max(Id) + 1 "
+                "FROM Player), ?, ?)",
+                {s, i < leaving ? 1 : 0});
         StoreScholarships(t.g());
         return t.Int("SELECT Scholarships FROM Team WHERE SchoolName = ?", {s});
     };
@@ -91,9 +93,9 @@ TEST(FlagRecruitsToNBA, TheChancesOfAnExcellentRecruit) {
         int r;
         bool goes;
     };
-    for (const Case& c : {Case{1.9, 68, 69, true}, Case{1.9, 68, 70, false},
-                          Case{1.9, 67, 1, false}, Case{2.0, 72, 39, true},
-                          Case{2.0, 72, 40, false}, Case{2.0, 71, 1, false}})
+    for (const Case& c :
+         {Case{1.9, 68, 69, true}, Case{1.9, 68, 70, false}, Case{1.9, 67, 1, false},
+          Case{2.0, 72, 39, true}, Case{2.0, 72, 40, false}, Case{2.0, 71, 1, false}})
         EXPECT_EQ(RecruitGoesToNBA(c.gpa, c.overall, c.r), c.goes)
             << c.gpa << " " << c.overall << " " << c.r;
 }
@@ -102,10 +104,12 @@ TEST(FlagRecruitsToNBA, OnlyExcellentRecruitsGoAndTheyLeaveTheRecruiting) {
     RecruitingCareer t;
     t.db().Execute("UPDATE Recruit SET RecruitType = 'Good' WHERE RecruitType = 'Exc'");
     // Thirty poor students of Overall 90, each going on seven draws in ten.
-    t.db().Execute("UPDATE Recruit SET RecruitType = 'Exc', GPA = 1.0 WHERE Id IN (SELECT Id FROM "
-                   "Recruit ORDER BY Id LIMIT 30)");
-    t.db().Execute("UPDATE Player SET Overall = 90 WHERE Id IN (SELECT Id FROM Recruit ORDER BY Id "
-                   "LIMIT 30)");
+    t.db().Execute(
+        "UPDATE Recruit SET RecruitType = 'Exc', GPA = 1.0 WHERE Id IN (SELECT Id FROM "
+        "Recruit ORDER BY Id LIMIT 30)");
+    t.db().Execute(
+        "UPDATE Player SET Overall = 90 WHERE Id IN (SELECT Id FROM Recruit ORDER BY Id "
+        "LIMIT 30)");
     StartProgress(t.g(), ProgressWindow::Message, "Players Declaring for NBA draft", 300);
     FlagRecruitsToNBA(t.g());
     const int gone = t.Int("SELECT count(*) FROM Recruit WHERE TeamChoice = 'NBA'");
