@@ -46,7 +46,7 @@ void ApplyWeekRules(MenuState& m, int w) {
     m["mnuNewsPlayersLeaving"] = w >= 3;
     m["mnuNationalCRI"] = w >= 6;
     m["mnuHeadlineBubble"] = w >= 6;
-    m["mnuNewsTestScores"] = w >= 12;
+    m["mnuNewsTestScores"] = w >= 11;
     if (w >= 16) Set(m, {"mnuPostseasonConf", "mnuHeadlinesAllAmerica", "mnuHeadlineConf"}, on);
     m["mnuStartAutoSim"] = w <= 14;
     m["mnuStopAutoSim"] = w <= 14;

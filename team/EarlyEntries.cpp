@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Game.h"
+#include "platform/ui/Progress.h"
 
 bool LeavesEarly(double overall, int potential, double gpa, int r) {
     if (overall > 86) return true;
@@ -49,4 +50,44 @@ int FlagEarlyEntries(Game& game, const std::string& region) {
     for (int id : flagged) db.Execute("UPDATE Player SET NBAFlag = 1 WHERE Id = ?", {id});
     tx.Commit();
     return static_cast<int>(flagged.size() + seniors) + 5;
+}
+
+bool RecruitGoesToNBA(double gpa, double overall, int r) {
+    if (gpa < 2) return overall > 67 && r < 70;
+    return overall > 71 && r < 40;
+}
+
+void FlagRecruitsToNBA(Game& game) {
+    Database& db = game.Db();
+    Transaction tx(db);
+    struct Candidate {
+        int id;
+        bool excellent;
+        double gpa;
+        Value overall;
+    };
+    std::vector<Candidate> recruits;
+    db.ForEach(
+        "SELECT Recruit.Id, RecruitType, Recruit.GPA, Player.Overall FROM Recruit LEFT JOIN "
+        "Player ON Player.Id = Recruit.Id WHERE InEligible = 0 ORDER BY RankPoints DESC, "
+        "Recruit.rowid",
+        {}, [&](const RowView& r) {
+            recruits.push_back({static_cast<int>(r[0].AsInt()), EqualsNoCase(r[1].AsText(), "Exc"),
+                                r[2].AsDouble(), r[3]});
+        });
+    if (recruits.empty()) return;
+    game.Rng.Randomize();
+    // Every recruit draws, whatever his type, so the draws stay in step.
+    std::vector<int> going;
+    for (const Candidate& c : recruits) {
+        const int r = game.Rng.Int(100, 1);
+        if (!c.excellent || c.overall.IsNull()) continue;
+        if (RecruitGoesToNBA(c.gpa, c.overall.AsDouble(), r)) going.push_back(c.id);
+    }
+    for (int id : going) {
+        db.Execute("UPDATE Player SET NBAFlag = 1 WHERE Id = ?", {id});
+        db.Execute("UPDATE Recruit SET InEligible = 1, TeamChoice = 'NBA' WHERE Id = ?", {id});
+        StepProgress(game);
+    }
+    tx.Commit();
 }
