@@ -37,6 +37,9 @@ frmLeagueSelect::frmLeagueSelect(frmMDI& mdi) : ChildForm(mdi) {
     layout->addWidget(lblTeam, 3, 0);
     cmbTeam = new QComboBox(this);
     cmbTeam->setObjectName("cmbTeam");
+    // The lists as wide as their longest name, so no school's name is cut.
+    for (QComboBox* list : {cmbLeague, cmbTeam})
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     layout->addWidget(cmbTeam, 4, 0);
 
     lblLeague[2] = new QLabel("Team Snapshot:", this);
@@ -157,5 +160,8 @@ void frmLeagueSelect::cmdSubmit_Click() {
 }
 
 void frmLeagueSelect::cmdQuit_Click() {
+    // New has cleared the old career: the player is back where the program starts.
+    frmMDI& main = mdi;
     Unload();
+    main.ShowStartScreen();
 }
