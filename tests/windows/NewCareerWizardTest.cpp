@@ -120,6 +120,22 @@ TEST(NewCareerWizard, TheSnapshotShowsEveryTextWhole) {
     EXPECT_GT(schools, 100);
 }
 
+TEST(NewCareerWizard, TheChosenLeaguesShowTheirNamesWhole) {
+    WizardGame w;
+    for (const char* league : {"Tidewater Athletic", "Golden Coast", "Desert Sun"}) w.Add(league);
+    QCoreApplication::processEvents();
+    FlexGrid* chosen = w.Leagues()->MSFlexLeague;
+    int total = 0;
+    for (int c = 1; c <= 3; ++c) {
+        const QString name = chosen->TextMatrix(2, c);
+        EXPECT_GE(chosen->columnWidth(c), chosen->fontMetrics().horizontalAdvance(name) + 4)
+            << name.toStdString();
+        total += chosen->columnWidth(c);
+    }
+    EXPECT_EQ(chosen->TextMatrix(2, 1), "Tidewater Athletic");
+    EXPECT_LE(total, chosen->viewport()->width());
+}
+
 TEST(NewCareerWizard, ANewNewStartsFromEmptyLists) {
     WizardGame w;
     w.Add("Golden Coast");
