@@ -83,7 +83,7 @@ bool SaveCareer(Game& game) {
     std::error_code ec;
     fs::create_directories(SaveGameFolder(game), ec);
     const auto chosen =
-        game.Ui.ChooseFile(FileDialog::Save, "All Files (*.ZQV)|*.ZQV", SaveGameFolder(game));
+        game.Ui.ChooseFile(FileDialog::Save, "Saved careers (*.ZQV)|*.ZQV", SaveGameFolder(game));
     if (!chosen || chosen->empty()) return false;
     const fs::path path = SaveFileName(*chosen);
 

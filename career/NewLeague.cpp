@@ -17,6 +17,7 @@
 #include "platform/Numeric.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Progress.h"
+#include "shell/MenuGating.h"
 #include "team/BackgroundTeams.h"
 #include "team/PreseasonTasks.h"
 
@@ -119,6 +120,7 @@ void SetupNewGame(Game& game) {
     }
     FinishProgress(game, ProgressWindow::Message);
     HideProgress(game, ProgressWindow::Message);
+    ApplyMenuSet(game, MenuSet::Preseason);
     ShowPreseasonTasks(game);
 }
 

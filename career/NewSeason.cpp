@@ -22,6 +22,7 @@
 #include "platform/ui/Progress.h"
 #include "recruiting/RecruitRanking.h"
 #include "season/Rankings.h"
+#include "shell/MenuGating.h"
 #include "team/CpuRoster.h"
 #include "team/EarlyEntries.h"
 
@@ -33,19 +34,6 @@ constexpr int kRecruitPrestige = 60;
 constexpr int kWalkOnPrestige = 20;
 constexpr int kRecruitClass = 0;
 constexpr int kSeniorClass = 4;
-
-// The menus of a season's first day: the season's entries open, the staff hiring,
-// the post-season views and the end-of-season steps closed.
-constexpr std::pair<const char*, bool> kSeasonStartMenus[] = {
-    {"mnuNational", true},          {"MnuConference", true},
-    {"mnuManagement", true},        {"mnuNews", true},
-    {"mnuHeadlines", true},         {"mnuStaff", true},
-    {"mnuRecruit", true},           {"mnuSeason", true},
-    {"mnuStaffHireCoaches", false}, {"mnuStaffHireScout", false},
-    {"mnuStaffHireTrainer", false}, {"mnuPostseasonConf", false},
-    {"mnuPostseasonNCT", false},    {"mnuPostseasonACT", false},
-    {"mnuProgress", false},         {"mnuManagementTeamStats", true},
-};
 
 void Progress(Game& game, const char* caption, int maximum) {
     FinishProgress(game, ProgressWindow::Message);
@@ -132,8 +120,7 @@ void StartNewSeasonSetup(Game& game) {
         ScheduleChallenges(game);
 
         game.Notices.SetCaption("Korvane (Dead Period)");
-        for (const auto& [entry, enabled] : kSeasonStartMenus)
-            game.Notices.SetMenuEnabled(entry, enabled);
+        ApplyMenuSet(game, MenuSet::SeasonStart);
 
         // The computer schools' recruiting rows come when their recruiting starts.
         db.Execute("INSERT INTO TeamRecruit (Team) VALUES (?)", {game.UserSchool});
@@ -161,6 +148,5 @@ void StartNewSeasonSetup(Game& game) {
     MakeFolders(game);
     WriteAssistantWelcome(game);
     game.AutoSimRunning = false;
-    game.Notices.SetMenuEnabled("mnuStartAutoSim", true);
-    game.Notices.SetMenuEnabled("mnuStopAutoSim", true);
+    ApplyMenuSet(game, MenuSet::AutoSim);
 }

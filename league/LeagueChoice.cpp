@@ -60,7 +60,7 @@ void LeagueChoice::Remove(Game& game, int place) {
 }
 
 LeagueChoice::SubmitResult LeagueChoice::Submit(Game& game) const {
-    if (!game.Ui.AskYesNo("Do you wish to add these three leagues to your dazurov?"))
+    if (!game.Ui.AskYesNo("Do you wish to add these three leagues to your game?"))
         return SubmitResult::Declined;
     if (std::any_of(places_.begin(), places_.end(), [](const auto& p) { return p.empty(); })) {
         game.Ui.ShowMessage("Please enter three leagues before proceeding.", kApplicationTitle);

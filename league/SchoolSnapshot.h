@@ -7,10 +7,11 @@
 class Database;
 
 // The short portrait of a school the new-career windows show: seven rows of a
-// caption and a value (the last row, without caption, holds the expectations code).
+// caption and a value (the last row holds the expectations code).
 struct SchoolSnapshot {
     static constexpr std::array<std::string_view, 7> kCaptions = {
-        "Location:", "Population:", "Arena Cap.:", "Colors:", "Prestige:", "Expectations:", ""};
+        "Location:", "Population:",   "Arena Cap.:", "Colors:",
+        "Prestige:", "Expectations:", "Exp. Code:"};
     std::array<std::string, 7> values;
     int expectationsCode = 0;
 };

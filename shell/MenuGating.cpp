@@ -173,3 +173,67 @@ MenuState ComputeMenuState(const GatingInput& input) {
         if (input.stage == rule.stage) Apply(m, rule.switches);
     return m;
 }
+
+namespace {
+// Each set agrees with the refresh of its stage: a career looks the same whether it
+// was just reached by the step or loaded from a save at that point.
+constexpr MenuSwitch kPreseasonSwitches[] = {
+    {"mnuStaffHireCoaches", on},
+    {"mnuStaffHireScout", on},
+    {"mnuStaffHireTrainer", on},
+    {"mnuManageRoster", on},
+    {"mnuManagementRoster", on},
+    {"mnuOffSeason", on},
+    {"mnuProgress", off},
+    {"mnuOffSeasonStart", on},
+    {"mnuOffSeasonNonConf", on},
+    {"mnuOffSeasonTrain", off},
+    {"mnuOffSeasonTrainPlayers", off},
+    {"mnuOutput", on},
+    {"mnuNewsNBADraft", off},
+    {"mnuRecruit", off},
+    {"MnuConference", off},
+    {"mnuNational", off},
+    {"mnuManagementTeamStats", on},
+    {"mnuSeason", off},
+    {"mnuNews", off},
+    {"mnuPostseasonConf", off},
+    {"mnuPostseasonNCT", off},
+    {"mnuPostseasonACT", off},
+    {"mnuHeadlines", off},
+    {"mnuHeadlinesCoaches", off},
+};
+
+constexpr MenuSwitch kSeasonStartSwitches[] = {
+    {"mnuNational", on},          {"MnuConference", on},
+    {"mnuManagement", on},        {"mnuNews", on},
+    {"mnuHeadlines", on},         {"mnuStaff", on},
+    {"mnuRecruit", on},           {"mnuSeason", on},
+    {"mnuStaffHireCoaches", off}, {"mnuStaffHireScout", off},
+    {"mnuStaffHireTrainer", off}, {"mnuPostseasonConf", off},
+    {"mnuPostseasonNCT", off},    {"mnuPostseasonACT", off},
+    {"mnuProgress", off},         {"mnuManagementTeamStats", on},
+};
+
+constexpr MenuSwitch kAutoSimSwitches[] = {
+    {"mnuStartAutoSim", on},
+    {"mnuStopAutoSim", on},
+};
+}  // namespace
+
+std::span<const MenuSwitch> MenuSetSwitches(MenuSet set) {
+    switch (set) {
+        case MenuSet::Preseason:
+            return kPreseasonSwitches;
+        case MenuSet::SeasonStart:
+            return kSeasonStartSwitches;
+        case MenuSet::AutoSim:
+            return kAutoSimSwitches;
+    }
+    return {};
+}
+
+void ApplyMenuSet(Game& game, MenuSet set) {
+    for (const MenuSwitch& s : MenuSetSwitches(set))
+        game.Notices.SetMenuEnabled(s.entry, s.enabled);
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,3 +26,23 @@ using MenuState = std::map<std::string, bool, std::less<>>;
 // player may do at each point of a season is only ever expressed by these states.
 // Every entry is set, so nothing of a previously open career carries over.
 MenuState ComputeMenuState(const GatingInput& input);
+
+class Game;
+
+// The entries a step of the career switches on its own, between two refreshes.
+enum class MenuSet {
+    Preseason,    // the pre-season tasks of a new career
+    SeasonStart,  // a new season's first day
+    AutoSim,      // the season is ready for AutoSim again
+};
+
+struct MenuSwitch {
+    std::string_view entry;
+    bool enabled;
+};
+
+// The switches of a set, in the order they are applied.
+std::span<const MenuSwitch> MenuSetSwitches(MenuSet set);
+
+// Switches a set's entries on the open windows.
+void ApplyMenuSet(Game& game, MenuSet set);

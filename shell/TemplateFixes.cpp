@@ -18,7 +18,7 @@ void ResetNCTCities(Game& game) {
     game.Db().Execute("UPDATE Cities SET Second = 0, Regional = 0, Final = 0 WHERE id > 0");
     game.Ui.ShowMessage(
         "The cities have now been reset. You shouldn't ever need to do this for the current "
-        "dazurov again.");
+        "game again.");
 }
 
 namespace {

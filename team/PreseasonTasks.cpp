@@ -12,35 +12,6 @@ namespace {
 
 constexpr const char* kNewParagraph = "\r\n\r\n";
 
-// The menus of the pre-season: its four tasks and Start Next Season open, the season,
-// recruiting, news, output and the finished off-season steps closed.
-constexpr std::pair<std::string_view, bool> kPreseasonMenus[] = {
-    {"mnuStaffHireCoaches", true},
-    {"mnuStaffHireScout", true},
-    {"mnuStaffHireTrainer", true},
-    {"mnuManageRoster", true},
-    {"mnuManagementRoster", true},
-    {"mnuOffSeason", true},
-    {"mnuProgress", false},
-    {"mnuOffSeasonStart", true},
-    {"mnuOffSeasonNonConf", true},
-    {"mnuOffSeasonTrain", false},
-    {"mnuOffSeasonTrainPlayers", false},
-    {"mnuOutput", false},
-    {"mnuNewsNBADraft", false},
-    {"mnuRecruit", false},
-    {"MnuConference", false},
-    {"mnuNational", false},
-    {"mnuManagementTeamStats", false},
-    {"mnuSeason", false},
-    {"mnuNews", false},
-    {"mnuPostseasonConf", false},
-    {"mnuPostseasonNCT", false},
-    {"mnuPostseasonACT", false},
-    {"mnuHeadlines", false},
-    {"mnuHeadlinesCoaches", false},
-};
-
 // The bar stands full at the end of the long jobs that end here.
 constexpr int kFinishedBar = 3200;
 
@@ -60,7 +31,7 @@ std::string PreseasonTasksText() {
           "4. You can decide to switch a player's position if you feel that player can be a better "
           "asset at a different spot. This can also be done in the manage roster screen.",
           "Once you have completed these four tasks you can Start the season and continue on with "
-          "your dazurov."}) {
+          "your game."}) {
         text += kNewParagraph;
         text += paragraph;
     }
@@ -122,7 +93,6 @@ bool DeclinePreseasonTournament(Game& game) {
 
 void ShowPreseasonTasks(Game& game) {
     LoadAssistantMessage(game, "Assistant", "Final Offseason Tasks", PreseasonTasksText());
-    for (const auto& [entry, enabled] : kPreseasonMenus) game.Notices.SetMenuEnabled(entry, enabled);
 
     const Value tournament = game.Db().Scalar(
         "SELECT GameType FROM NonConfSchedule WHERE GameType <> 'NonConference' "

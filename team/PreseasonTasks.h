@@ -7,10 +7,10 @@ class Game;
 std::string PreseasonTasksText();
 
 // Ends a new career's setup and the off-season's training step: posts the pre-season
-// tasks to the inbox, opens the menus for them and closes the others, offers the
-// player's school its place in a week-1 preseason tournament (a refusal hands the
-// place to a school of another conference), then closes the game windows and the
-// progress window.
+// tasks to the inbox (the caller has opened their menus with the pre-season menu
+// set), offers the player's school its place in a week-1 preseason tournament (a
+// refusal hands the place to a school of another conference), then closes the game
+// windows and the progress window.
 void ShowPreseasonTasks(Game& game);
 
 // A refused invitation: the player's school swaps places with a school that plays an

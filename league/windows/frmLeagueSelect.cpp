@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "league/windows/SchoolSnapshotGrid.h"
 #include "league/windows/frmTeamSelect.h"
@@ -17,6 +18,7 @@ constexpr int kWidth = 7710;
 constexpr int kHeight = 5505;
 // The chosen list: row 0 the captions, row 1 never used, row 2 the three places.
 constexpr int kPlacesRow = 2;
+constexpr int kLeagueListWidth = Twips(3880) + 4;
 }  // namespace
 
 frmLeagueSelect::frmLeagueSelect(frmMDI& mdi) : ChildForm(mdi) {
@@ -37,6 +39,9 @@ frmLeagueSelect::frmLeagueSelect(frmMDI& mdi) : ChildForm(mdi) {
     layout->addWidget(lblTeam, 3, 0);
     cmbTeam = new QComboBox(this);
     cmbTeam->setObjectName("cmbTeam");
+    // The lists as wide as their longest name, so no school's name is cut.
+    for (QComboBox* list : {cmbLeague, cmbTeam})
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     layout->addWidget(cmbTeam, 4, 0);
 
     lblLeague[2] = new QLabel("Team Snapshot:", this);
@@ -47,7 +52,7 @@ frmLeagueSelect::frmLeagueSelect(frmMDI& mdi) : ChildForm(mdi) {
 
     MSFlexLeague = new FlexGrid(this);
     MSFlexLeague->setObjectName("MSFlexLeague");
-    MSFlexLeague->setFixedSize(Twips(3880) + 4, Twips(530) + 24);
+    MSFlexLeague->setFixedSize(kLeagueListWidth, Twips(530) + 24);
     layout->addWidget(MSFlexLeague, 6, 0, 1, 2, Qt::AlignCenter);
 
     auto* buttons = new QHBoxLayout;
@@ -97,9 +102,17 @@ void frmLeagueSelect::InitLeagueListGrid() {
 }
 
 void frmLeagueSelect::ShowChosenLeagues() {
-    for (int place = 1; place <= 3; ++place)
+    // Each place as wide as the league's name in it, so a long name is never cut.
+    int total = 0;
+    for (int place = 1; place <= 3; ++place) {
         MSFlexLeague->SetTextMatrix(kPlacesRow, place,
                                     QString::fromStdString(choice_.Place(place)));
+        MSFlexLeague->resizeColumnToContents(place);
+        MSFlexLeague->setColumnWidth(place,
+                                     std::max(MSFlexLeague->columnWidth(place), Twips(1300)));
+        total += MSFlexLeague->columnWidth(place);
+    }
+    MSFlexLeague->setFixedWidth(std::max(kLeagueListWidth, total + 2 * MSFlexLeague->frameWidth()));
 }
 
 void frmLeagueSelect::LoadLeagueSelect() {
@@ -157,5 +170,8 @@ void frmLeagueSelect::cmdSubmit_Click() {
 }
 
 void frmLeagueSelect::cmdQuit_Click() {
+    // New has cleared the old career: the player is back where the program starts.
+    frmMDI& main = mdi;
     Unload();
+    main.ShowStartScreen();
 }

@@ -34,6 +34,9 @@ frmTeamSelect::frmTeamSelect(frmMDI& mdi) : ChildForm(mdi) {
     layout->addWidget(lblTeam, 2, 0);
     cmbTeam = new QComboBox(this);
     cmbTeam->setObjectName("cmbTeam");
+    // The lists as wide as their longest name, so no school's name is cut.
+    for (QComboBox* list : {cmbLeague, cmbTeam})
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     layout->addWidget(cmbTeam, 3, 0);
     Label1 = new QLabel("Coach Name:", this);
     layout->addWidget(Label1, 4, 0);
@@ -134,5 +137,8 @@ void frmTeamSelect::cmdStart_Click() {
 }
 
 void frmTeamSelect::cmdQuit_Click() {
+    // New has cleared the old career: the player is back where the program starts.
+    frmMDI& main = mdi;
     Unload();
+    main.ShowStartScreen();
 }

@@ -6,10 +6,10 @@
 
 #include "platform/ui/WindowNotices.h"
 
-// The title of every message box of the game.
-inline constexpr std::string_view kMessageTitle = "Korvane";
-// The application's own title, shown by the few boxes that give no title.
-inline constexpr std::string_view kApplicationTitle = "hoopvale";
+// The game's own name: the application's title, and the title of every message box
+// whether it names one or not.
+inline constexpr std::string_view kApplicationTitle = "Korvane";
+inline constexpr std::string_view kMessageTitle = kApplicationTitle;
 
 // The two progress windows: the general one and the one shown while the day's
 // other games are simulated.

@@ -34,9 +34,9 @@ private:
     std::function<void()> onClick_;
 };
 
-// The window with its frame, open and shrunk to the "Inbox" picture.
+// The window with its frame when open; shrunk, it is as large as its two pictures
+// and their words.
 const QSize kOpenSize(Twips(5360), Twips(2260));
-const QSize kShrunkSize(Twips(795) + 40, Twips(750) + 40);
 }  // namespace
 
 frmCoachUpdate::frmCoachUpdate(frmMDI& mdi) : ChildForm(mdi) {
@@ -111,8 +111,15 @@ void frmCoachUpdate::Image2_Click() {
     shrunk_ = true;
     setWindowTitle(QString());
     MSFlexNews->hide();
-    if (QMdiSubWindow* sub = SubWindow()) sub->setMinimumSize(0, 0);
-    SetFrameSize(kShrunkSize.width(), kShrunkSize.height());
+    layout()->activate();
+    QSize frame = layout()->totalSizeHint();
+    if (QMdiSubWindow* sub = SubWindow()) {
+        sub->setMinimumSize(0, 0);
+        // The frame's border and title bar around the pictures.
+        frame += sub->size() - size();
+        frame = frame.expandedTo(sub->minimumSizeHint());
+    }
+    SetFrameSize(frame.width(), frame.height());
     KeepAtBottom();
 }
 

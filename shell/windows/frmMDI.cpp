@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -12,22 +13,18 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <filesystem>
 
 #include "career/FileCommands.h"
 #include "career/Startup.h"
 #include "league/SaveStore.h"
-#include "league/windows/frmLeagueSelect.h"
 #include "platform/Game.h"
 #include "platform/Paths.h"
 #include "platform/ui/windows/Screen.h"
 #include "shell/MenuTree.h"
-#include "shell/TemplateFixes.h"
 #include "shell/windows/ChildForm.h"
 #include "shell/windows/QtUi.h"
-#include "shell/windows/frmAbout.h"
 #include "shell/windows/frmIntro.h"
-#include "shell/windows/frmNews.h"
-#include "shell/windows/frmOptions.h"
 
 namespace {
 // The area behind the game's windows, with the chalkboard drawn to fill it.
@@ -68,11 +65,14 @@ QString Text(std::string_view s) {
 frmMDI::frmMDI(Game& game, QtUi& ui) : QMainWindow(nullptr), game(game), ui(ui) {
     setObjectName("frmMDI");
     setWindowTitle("Korvane");
+    // Every window of the game, and the desktop's task list, show the game's own icon.
+    const QIcon icon(QDir(ImagesFolder()).filePath("icon.png"));
+    if (!icon.availableSizes().isEmpty()) QApplication::setWindowIcon(icon);
     auto* backdrop = new Backdrop(this);
     area_ = backdrop;
     setCentralWidget(area_);
     BuildMenus();
-    WireCommands();
+    RegisterGameWindows(registry_);
 
     const QRect screen = this->screen()->availableGeometry();
     resize(std::min(1024, screen.width()), std::min(768, screen.height()));
@@ -91,6 +91,10 @@ void frmMDI::Start() {
     ApplyMenuState(ComputeMenuState({CareerFound::Startup, "", 0}));
     Run([this] { StartGame(game); });
     show();
+    ShowStartScreen();
+}
+
+void frmMDI::ShowStartScreen() {
     ShowForm(Form<frmIntro>());
 }
 
@@ -147,21 +151,24 @@ void frmMDI::ApplyMenuState(const MenuState& menus) {
     for (const auto& [entry, enabled] : menus) SetMenuEnabled(entry, enabled);
 }
 
-void frmMDI::OnMenu(std::string_view entry, std::function<void()> command, bool whileBusy) {
-    commands_[std::string(entry)] = std::move(command);
-    runWhileBusy_[std::string(entry)] = whileBusy;
-}
-
 void frmMDI::Choose(std::string_view entry) {
     // An entry counts as chosen only when it and every menu above it are open: a
     // shortcut must not reach past a closed menu.
+    if (!FindMenuEntry(entry)) return;
     for (const MenuEntry* e = FindMenuEntry(entry); e; e = FindMenuEntry(e->parent)) {
         if (!MenuEnabled(e->name)) return;
         if (e->parent.empty()) break;
     }
-    auto it = commands_.find(entry);
-    if (it == commands_.end()) return;
-    Run(it->second, runWhileBusy_[std::string(entry)]);
+    const WindowRegistry::Entry* command = registry_.Find(entry);
+    if (!command) return;
+    Run([this, command] { command->run(*this); }, command->whileBusy);
+}
+
+bool frmMDI::Open(std::string_view window) {
+    const WindowRegistry::Entry* command = registry_.Find(window);
+    if (!command) return false;
+    command->run(*this);
+    return true;
 }
 
 void frmMDI::Run(const std::function<void()>& command, bool whileBusy) {
@@ -173,19 +180,6 @@ void frmMDI::Run(const std::function<void()>& command, bool whileBusy) {
     }
 }
 
-void frmMDI::WireCommands() {
-    OnMenu("mnuFileNew", [this] { NewCareerCommand(); });
-    OnMenu("mnuFileLoad", [this] { LoadCommand(); });
-    OnMenu("mnuFileSave", [this] { SaveCareer(game); });
-    OnMenu("mnuFileQuit", [this] { QuitCommand(); });
-    OnMenu("mnuFileCities", [this] { ResetNCTCities(game); });
-    OnMenu("mnuFileFix", [this] { FixSchools(game); });
-    OnMenu("mnuFileSetup", [this] { ShowForm(Form<frmOptions>()); });
-    OnMenu("mnuNewsTeamNotes", [this] { ShowForm(Form<frmNews>()); });
-    OnMenu("mnuHelpContents", [this] { HelpCommand(); });
-    OnMenu("mnuHelpAbout", [this] { ShowForm(Form<frmAbout>()); });
-}
-
 // --- Commands ------------------------------------------------------------------------
 
 void frmMDI::NewCareerCommand() {
@@ -193,12 +187,7 @@ void frmMDI::NewCareerCommand() {
 }
 
 void frmMDI::OpenNewCareerWizard() {
-    // A wizard window of the previous New was closed by the reset; it must be gone
-    // before the new wizard asks for its window, or the new one would be the old.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto* wizard = Form<frmLeagueSelect>();
-    wizard->LoadLeagueSelect();
-    ShowForm(wizard);
+    Open("frmLeagueSelect");
 }
 
 void frmMDI::LoadCommand() {
@@ -207,8 +196,13 @@ void frmMDI::LoadCommand() {
 
 void frmMDI::HelpCommand() {
     const auto help = game.File(paths::kHelpFile);
-    if (!ui.OpenExternal(help))
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(help, error)) {
         ui.ShowMessage("The help could not be opened: " + help.string() + " is missing.");
+        return;
+    }
+    // A desktop without a viewer for the page still gets the help, in a window of our own.
+    if (!ui.OpenExternal(help)) Open("frmHelp");
 }
 
 void frmMDI::QuitCommand() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/MenuGating.h"
+#include "shell/windows/WindowRegistry.h"
 
 class QAction;
 class QMdiArea;
@@ -36,11 +37,14 @@ public:
     void SetMenuEnabled(std::string_view entry, bool enabled);
     void ApplyMenuState(const MenuState& menus);
 
-    // Wires a menu entry to its command. A command does not start while a long job
-    // yields to the event loop, unless it is one that must (stopping a job).
-    void OnMenu(std::string_view entry, std::function<void()> command, bool whileBusy = false);
+    // The menu commands and the windows every area has registered. A command does
+    // not start while a long job yields to the event loop, unless it is one that must
+    // (stopping a job).
+    WindowRegistry& Registry() { return registry_; }
     // Runs an entry's command as choosing it would; nothing when it is disabled.
     void Choose(std::string_view entry);
+    // Opens a window another area registered by name; false when none is registered.
+    bool Open(std::string_view window);
 
     // Runs a command of a menu entry or a window's button: not while a long job yields
     // to the event loop (unless `whileBusy`), and an error ends it with a message.
@@ -78,6 +82,8 @@ public:
 
     // The new-career wizard opens here, once the old career has been cleared.
     void OpenNewCareerWizard();
+    // The start screen, as at start-up; a cancelled wizard comes back to it.
+    void ShowStartScreen();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,7 +91,6 @@ protected:
 
 private:
     void BuildMenus();
-    void WireCommands();
     void Register(QWidget* form, const char* name);
     QWidget* FindLoaded(const char* name) const;
     void ShutDown();
@@ -94,8 +99,7 @@ private:
     std::map<std::string, QAction*, std::less<>> actions_;
     // Each entry's own enabled state (a hidden entry's too, which Qt reports as off).
     std::map<std::string, bool, std::less<>> enabled_;
-    std::map<std::string, std::function<void()>, std::less<>> commands_;
-    std::map<std::string, bool, std::less<>> runWhileBusy_;
+    WindowRegistry registry_;
     std::vector<QPointer<QWidget>> loaded_;
     bool quitConfirmed_ = false;
     bool endWithoutReset_ = false;

@@ -6,6 +6,7 @@
 #include "platform/Game.h"
 #include "shell/MenuGating.h"
 #include "shell/MenuTree.h"
+#include "support/TestGame.h"
 
 namespace {
 MenuState At(const char* stage, int week) {
@@ -176,4 +177,52 @@ TEST(MenuGating, AnUnknownStageRunsNoStageRule) {
     // Only the week rules apply; the season's own switches close nothing that is open.
     EXPECT_EQ(At("Halftime", 8), At(stage::kSeason, 8));
     EXPECT_FALSE(On(At("Halftime", 8), "mnuProgress"));
+}
+
+// Each step's own set, applied over the refresh of the stage the step reaches, changes
+// nothing: a career just reached by the step looks as it does when loaded from a save.
+struct SetCase {
+    MenuSet set;
+    const char* stage;
+    int week;
+};
+class MenuSets : public ::testing::TestWithParam<SetCase> {};
+
+TEST_P(MenuSets, AgreeWithTheRefreshOfTheirStage) {
+    const SetCase c = GetParam();
+    const MenuState refreshed = At(c.stage, c.week);
+    MenuState applied = refreshed;
+    for (const MenuSwitch& s : MenuSetSwitches(c.set)) {
+        ASSERT_TRUE(applied.contains(s.entry)) << s.entry;
+        applied[std::string(s.entry)] = s.enabled;
+    }
+    for (const auto& [entry, enabled] : refreshed) EXPECT_EQ(applied.at(entry), enabled) << entry;
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, MenuSets,
+                         ::testing::Values(SetCase{MenuSet::Preseason, stage::kPostTraining, 1},
+                                           SetCase{MenuSet::SeasonStart, stage::kSeason, 1},
+                                           SetCase{MenuSet::AutoSim, stage::kSeason, 1}));
+
+TEST(MenuSets, ThePreseasonOpensItsTasksAndOutputAndClosesTheSeason) {
+    TestGame t;
+    ApplyMenuSet(*t.game, MenuSet::Preseason);
+    for (const char* open :
+         {"mnuOffSeasonStart", "mnuOffSeasonNonConf", "mnuStaffHireCoaches", "mnuStaffHireScout",
+          "mnuStaffHireTrainer", "mnuManageRoster", "mnuOutput", "mnuManagementTeamStats"})
+        EXPECT_EQ(t.ui.Menu(open), true) << open;
+    for (const char* closed : {"mnuSeason", "mnuRecruit", "mnuNational", "MnuConference", "mnuNews",
+                               "mnuHeadlines", "mnuProgress", "mnuOffSeasonTrainPlayers"})
+        EXPECT_EQ(t.ui.Menu(closed), false) << closed;
+    EXPECT_EQ(t.ui.menus.size(), MenuSetSwitches(MenuSet::Preseason).size());
+}
+
+TEST(MenuSets, TheSeasonStartOpensTheSeasonAndClosesTheHiring) {
+    TestGame t;
+    ApplyMenuSet(*t.game, MenuSet::SeasonStart);
+    for (const char* open : {"mnuSeason", "mnuRecruit", "mnuNational", "MnuConference", "mnuNews",
+                             "mnuHeadlines", "mnuStaff", "mnuManagement"})
+        EXPECT_EQ(t.ui.Menu(open), true) << open;
+    for (const char* closed : {"mnuStaffHireCoaches", "mnuPostseasonNCT", "mnuProgress"})
+        EXPECT_EQ(t.ui.Menu(closed), false) << closed;
 }

@@ -52,7 +52,7 @@ TEST(About, SystemInfoIsUnavailableUnderTheApplicationTitle) {
     StartSysInfo(*t.game);
     ASSERT_EQ(t.ui.messages.size(), 1u);
     EXPECT_EQ(t.ui.messages[0].text, "System Information Is Unavailable At This Time");
-    EXPECT_EQ(t.ui.messages[0].title, "hoopvale");
+    EXPECT_EQ(t.ui.messages[0].title, "Korvane");
 }
 
 TEST(Screen, ASmallScreenIsAtMostNineThousandTwipsHigh) {

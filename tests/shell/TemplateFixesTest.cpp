@@ -27,7 +27,7 @@ TEST(ResetNCTCities, OnlyBeforeTheFieldIsAnnounced) {
             EXPECT_EQ(marked, 0) << c.stage << c.week;
             EXPECT_EQ(t.ui.LastMessage(),
                       "The cities have now been reset. You shouldn't ever need to do this for "
-                      "the current dazurov again.");
+                      "the current game again.");
         } else {
             EXPECT_GT(marked, 0) << c.stage << c.week;
             EXPECT_TRUE(t.ui.questions.empty());

@@ -37,7 +37,7 @@ protected:
     int gameNo = 0;
 };
 
-TEST_F(InvitationTest, TheTasksTheMenusAndTheQuestion) {
+TEST_F(InvitationTest, TheTasksAndTheQuestion) {
     t.ui.answers = {true};
     ShowPreseasonTasks(*t.game);
     ASSERT_EQ(t.game->Inbox.size(), 1u);
@@ -50,11 +50,7 @@ TEST_F(InvitationTest, TheTasksTheMenusAndTheQuestion) {
         "by using the Set NonConference Schedule option under the OffSeason menu option.\r\n\r\n"));
     EXPECT_TRUE(PreseasonTasksText().ends_with(
         "\r\n\r\nOnce you have completed these four tasks you can Start the season and continue "
-        "on with your dazurov."));
-    EXPECT_EQ(t.ui.Menu("mnuOffSeasonStart"), true);
-    EXPECT_EQ(t.ui.Menu("mnuStaffHireCoaches"), true);
-    EXPECT_EQ(t.ui.Menu("mnuSeason"), false);
-    EXPECT_EQ(t.ui.Menu("mnuOffSeasonTrainPlayers"), false);
+        "on with your game."));
     EXPECT_EQ(t.ui.questions.back().text,
               "You have been invited to attend the Hawaii Classic Tournament. Do you wish to "
               "accept?");

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QTextBrowser>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +20,7 @@
 #include "platform/ui/Progress.h"
 #include "shell/MenuTree.h"
 #include "shell/windows/frmCoachUpdate.h"
+#include "shell/windows/frmHelp.h"
 #include "shell/windows/frmIntro.h"
 #include "shell/windows/frmMessage.h"
 #include "support/ShellCareer.h"
@@ -107,7 +110,7 @@ TEST(MainWindowCareer, ARefreshAppliesTheGatingAndTheCaption) {
 TEST(MainWindowCareer, AnEntryUnderAClosedMenuCannotBeChosen) {
     Career w;
     int runs = 0;
-    w.mdi->OnMenu("mnuSeasonSimGames", [&] { ++runs; });
+    w.mdi->Registry().Add("mnuSeasonSimGames", [&](frmMDI&) { ++runs; });
     w.mdi->Choose("mnuSeasonSimGames");
     EXPECT_EQ(runs, 1);
     w.mdi->SetMenuEnabled("mnuSeason", false);
@@ -304,6 +307,46 @@ TEST(HelpMenu, OpensTheHelpBesideTheProgram) {
     w.mdi->Choose("mnuHelpContents");
     ASSERT_EQ(w.ui.opened.size(), 1u);
     EXPECT_EQ(w.ui.opened[0], w.game->File("help.html"));
+}
+
+TEST(HelpMenu, WithoutAViewerTheHelpOpensInTheGamesOwnWindow) {
+    Career w;
+    std::filesystem::copy_file(TemplateFile().parent_path() / "help.html",
+                               w.game->File(paths::kHelpFile));
+    w.ui.noViewer = true;
+    w.mdi->Choose("mnuHelpContents");
+    EXPECT_TRUE(w.ui.messages.empty()) << w.ui.LastMessage();  // a present file is not missing
+    frmHelp* help = w.mdi->Loaded<frmHelp>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->txtHelp->isReadOnly());
+    EXPECT_EQ(help->windowTitle(), "Korvane: how to play");
+    EXPECT_TRUE(help->txtHelp->toPlainText().contains("head coach"));
+}
+
+TEST(MainWindow, EveryWindowShowsTheGamesIcon) {
+    WindowGame w;
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    const QImage drawn(QString::fromStdString((w.folder.path() / "images" / "icon.png").string()));
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_TRUE(icon.availableSizes().contains(drawn.size()));
+    const QImage shown = icon.pixmap(drawn.size()).toImage();
+    // The same picture, but for the rounding of a scaled pixmap.
+    for (const QPoint p : {QPoint(32, 32), QPoint(4, 32), QPoint(20, 12)}) {
+        const QColor a = shown.pixelColor(p), b = drawn.pixelColor(p);
+        for (auto [x, y] : {std::pair{a.red(), b.red()}, std::pair{a.green(), b.green()},
+                            std::pair{a.blue(), b.blue()}, std::pair{a.alpha(), b.alpha()}})
+            EXPECT_NEAR(x, y, 4) << p.x() << "," << p.y();
+    }
+}
+
+TEST(FileMenu, TheSaveDialogNamesWhatItShows) {
+    Career w;
+    w.ui.files = {std::nullopt};
+    w.mdi->Choose("mnuFileSave");
+    ASSERT_EQ(w.ui.filters.size(), 1u);
+    EXPECT_EQ(QtUi::QtFilter(w.ui.filters[0]), "Saved careers (*.ZQV)");
 }
 
 TEST(StartScreen, AClickOnAWordRunsItsCommandOnceTheClickIsHandled) {

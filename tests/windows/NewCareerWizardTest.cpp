@@ -5,14 +5,18 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <map>
 #include <memory>
 
 #include "ShellFixture.h"
 #include "league/SchoolSnapshot.h"
 #include "league/windows/frmLeagueSelect.h"
 #include "league/windows/frmTeamSelect.h"
+#include "platform/Paths.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/windows/FlexGrid.h"
+#include "shell/MenuTree.h"
+#include "shell/windows/frmIntro.h"
 #include "support/CareerFixture.h"
 
 namespace {
@@ -35,6 +39,14 @@ std::string Digest(Database& db) {
         });
     }
     return digest;
+}
+
+// Every menu entry's enabled state.
+std::map<std::string, bool> Menus(const frmMDI& mdi) {
+    std::map<std::string, bool> menus;
+    for (const MenuEntry& e : MenuTree())
+        if (!IsSeparator(e)) menus[std::string(e.name)] = mdi.MenuEnabled(e.name);
+    return menus;
 }
 
 void Choose(QComboBox* combo, const char* text) {
@@ -80,6 +92,50 @@ TEST(NewCareerWizard, OpensOnTheLastLeagueAndItsLastSchool) {
     EXPECT_EQ(w.db().Scalar("SELECT count(*) FROM League").AsInt(), 6);
 }
 
+// Every caption and value of every school's snapshot shows whole, each row labelled.
+TEST(NewCareerWizard, TheSnapshotShowsEveryTextWhole) {
+    WizardGame w;
+    frmLeagueSelect* window = w.Leagues();
+    FlexGrid* grid = window->MSFlexSelect;
+    int schools = 0;
+    for (int league = 0; league < window->cmbLeague->count(); ++league) {
+        window->cmbLeague->setCurrentIndex(league);
+        for (int school = 0; school < window->cmbTeam->count(); ++school, ++schools) {
+            window->cmbTeam->setCurrentIndex(school);
+            QCoreApplication::processEvents();
+            SCOPED_TRACE(window->cmbTeam->currentText().toStdString());
+            for (int r = 0; r < grid->Rows(); ++r) {
+                EXPECT_FALSE(grid->TextMatrix(r, 0).isEmpty()) << r;
+                for (int c = 0; c < 2; ++c) {
+                    const QString text = grid->TextMatrix(r, c);
+                    EXPECT_GE(grid->columnWidth(c), grid->fontMetrics().horizontalAdvance(text) + 4)
+                        << text.toStdString();
+                }
+            }
+            EXPECT_LE(grid->columnWidth(0) + grid->columnWidth(1), grid->viewport()->width());
+            EXPECT_GE(window->cmbTeam->width(), window->cmbTeam->fontMetrics().horizontalAdvance(
+                                                    window->cmbTeam->currentText()));
+        }
+    }
+    EXPECT_GT(schools, 100);
+}
+
+TEST(NewCareerWizard, TheChosenLeaguesShowTheirNamesWhole) {
+    WizardGame w;
+    for (const char* league : {"Tidewater Athletic", "Golden Coast", "Desert Sun"}) w.Add(league);
+    QCoreApplication::processEvents();
+    FlexGrid* chosen = w.Leagues()->MSFlexLeague;
+    int total = 0;
+    for (int c = 1; c <= 3; ++c) {
+        const QString name = chosen->TextMatrix(2, c);
+        EXPECT_GE(chosen->columnWidth(c), chosen->fontMetrics().horizontalAdvance(name) + 4)
+            << name.toStdString();
+        total += chosen->columnWidth(c);
+    }
+    EXPECT_EQ(chosen->TextMatrix(2, 1), "Tidewater Athletic");
+    EXPECT_LE(total, chosen->viewport()->width());
+}
+
 TEST(NewCareerWizard, ANewNewStartsFromEmptyLists) {
     WizardGame w;
     w.Add("Golden Coast");
@@ -116,7 +172,7 @@ TEST(NewCareerWizard, WalkingBothWindowsMakesTheSameCareerAsTheHeadlessSetup) {
     w.ui.answers.push_back(true);
     teams->cmdStart->click();
     EXPECT_EQ(w.ui.LastMessage(), "Please enter the coach's name before proceeding.");
-    EXPECT_EQ(w.ui.messages.back().title, "hoopvale");
+    EXPECT_EQ(w.ui.messages.back().title, "Korvane");
     EXPECT_EQ(w.game->UserSchool, choice.school);
     EXPECT_EQ(w.db().Scalar("SELECT count(*) FROM HeadCoach").AsInt(), 0);
 
@@ -131,6 +187,49 @@ TEST(NewCareerWizard, WalkingBothWindowsMakesTheSameCareerAsTheHeadlessSetup) {
     EXPECT_EQ(Digest(w.db()), Digest(*shared));
     EXPECT_EQ(w.game->CurrentStage, "Post Training");
     EXPECT_EQ(w.db().Scalar("SELECT Name FROM HeadCoach").AsText(), "Pat O'Reilly");
+
+    // The new career looks as the same career does when it is loaded from a save.
+    const auto menusAfterNew = Menus(*w.mdi);
+    EXPECT_TRUE(menusAfterNew.at("mnuOutput"));
+    EXPECT_TRUE(menusAfterNew.at("mnuOffSeasonStart"));
+    EXPECT_FALSE(menusAfterNew.at("mnuSeason"));
+    const auto folder = w.game->File(paths::kSaveGameFolder);
+    w.ui.files = {folder / "fresh"};
+    w.mdi->Choose("mnuFileSave");
+    w.ui.files = {folder / "fresh.ZQV"};
+    w.mdi->Choose("mnuFileLoad");
+    ASSERT_EQ(w.game->UserSchool, choice.school);
+    EXPECT_EQ(Menus(*w.mdi), menusAfterNew);
+}
+
+// New has erased the old career; leaving the wizard brings the start screen back.
+TEST(NewCareerWizard, CancelShowsTheStartScreen) {
+    WizardGame w;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(w.mdi->Loaded<frmIntro>(), nullptr);
+    w.Leagues()->cmdQuit->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.Leagues(), nullptr);
+    frmIntro* intro = w.mdi->Loaded<frmIntro>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_TRUE(intro->isVisible());
+}
+
+TEST(NewCareerWizard, QuitOnTheSchoolWindowShowsTheStartScreen) {
+    WizardGame w;
+    for (const char* league : {"Golden Coast", "Desert Sun", "Corn Belt"}) w.Add(league);
+    w.ui.answers.push_back(true);
+    w.Leagues()->cmdSubmit->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frmTeamSelect* teams = w.mdi->Loaded<frmTeamSelect>();
+    ASSERT_NE(teams, nullptr);
+    ASSERT_EQ(w.mdi->Loaded<frmIntro>(), nullptr);
+    teams->cmdQuit->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.mdi->Loaded<frmTeamSelect>(), nullptr);
+    frmIntro* intro = w.mdi->Loaded<frmIntro>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_TRUE(intro->isVisible());
 }
 
 TEST(NewCareerWizard, PrestigeResetAndRotationShowInTheSnapshot) {

@@ -32,6 +32,8 @@ public:
     std::vector<Shown> questions;
     std::vector<Shown> messages;
     std::vector<std::filesystem::path> opened;
+    std::vector<std::string> filters;  // of every file dialog, as the game gave them
+    bool noViewer = false;             // the desktop opens no file in a viewer
     bool ended = false;
 
     bool AskYesNo(std::string_view text, std::string_view title) override {
@@ -44,15 +46,16 @@ public:
     void ShowMessage(std::string_view text, std::string_view title) override {
         messages.push_back({std::string(text), std::string(title)});
     }
-    std::optional<std::filesystem::path> ChooseFile(FileDialog, std::string_view,
+    std::optional<std::filesystem::path> ChooseFile(FileDialog, std::string_view filter,
                                                     const std::filesystem::path&) override {
+        filters.emplace_back(filter);
         if (files.empty()) throw std::logic_error("Unexpected file dialog");
         auto f = files.front();
         files.pop_front();
         return f;
     }
     bool OpenExternal(const std::filesystem::path& file) override {
-        if (!std::filesystem::exists(file)) return false;
+        if (noViewer || !std::filesystem::exists(file)) return false;
         opened.push_back(file);
         return true;
     }

@@ -105,6 +105,15 @@ TEST(Inbox, StaysOpenUntilThePlayerQuitsAndShrinks) {
     EXPECT_TRUE(inbox->IsShrunk());
     EXPECT_TRUE(inbox->windowTitle().isEmpty());
     EXPECT_LT(inbox->FrameSize().width(), open.width());
+    // Shrunk, the window still shows both pictures and both words whole.
+    QCoreApplication::processEvents();
+    for (QLabel* label : inbox->findChildren<QLabel*>()) {
+        if (!label->isVisible()) continue;
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_TRUE(inbox->rect().contains(label->geometry()));
+        EXPECT_GE(label->width(), label->sizeHint().width());
+        EXPECT_GE(label->height(), label->sizeHint().height());
+    }
     inbox->Image1_Click();
     EXPECT_EQ(inbox->windowTitle(), "Ridgecrest Email Inbox");
     EXPECT_EQ(inbox->FrameSize(), open);
@@ -191,7 +200,7 @@ TEST(About, ShowsTheVersionAndTellsSystemInfoIsUnavailable) {
     about->cmdSysInfo->click();
     ASSERT_FALSE(w.ui.messages.empty());
     EXPECT_EQ(w.ui.messages.back().text, "System Information Is Unavailable At This Time");
-    EXPECT_EQ(w.ui.messages.back().title, "hoopvale");
+    EXPECT_EQ(w.ui.messages.back().title, "Korvane");
     about->cmdOK->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w.mdi->Loaded<frmAbout>(), nullptr);

@@ -1,0 +1,6 @@
+#pragma once
+
+class WindowRegistry;
+
+// The File, News and Help commands and the shell's own windows.
+void RegisterShellWindows(WindowRegistry& registry);

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "ShellFixture.h"
+#include "career/GameState.h"
+#include "shell/MenuTree.h"
+#include "shell/windows/WindowRegistry.h"
+#include "support/ShellCareer.h"
+
+namespace {
+// A started game with a career in "Season", week 8.
+struct Career : WindowGame {
+    Career() {
+        mdi->Start();
+        WriteCareer(db(), "Ridgecrest", "Ridgecrest", "Big Ten", 2, stage::kSeason, 8);
+        RefreshGameState(*game);
+    }
+};
+
+// Opens an entry and every menu above it, so choosing it reaches its command.
+void OpenMenu(frmMDI& mdi, std::string_view entry) {
+    for (const MenuEntry* e = FindMenuEntry(entry); e; e = FindMenuEntry(e->parent))
+        mdi.SetMenuEnabled(e->name, true);
+}
+
+std::set<std::string> MenuCommands(const WindowRegistry& registry) {
+    std::set<std::string> names;
+    for (const std::string& name : registry.Names())
+        if (FindMenuEntry(name)) names.insert(name);
+    return names;
+}
+
+QStringList VisibleWindows(const frmMDI& mdi) {
+    QStringList names;
+    for (const QString& name : mdi.LoadedForms())
+        if (auto* w = mdi.findChild<QWidget*>(name); w && w->isVisible()) names << name;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != &mdi && top->isVisible() && !top->objectName().isEmpty())
+            names << top->objectName();
+    return names;
+}
+}  // namespace
+
+// What each wired menu command shows the player: a window of the game, or else the
+// question, message or file dialog that starts it.
+struct WiredCase {
+    const char* entry;
+    const char* window;  // nullptr: the command asks or tells before anything opens
+};
+const WiredCase kWired[] = {
+    {"mnuFileNew", "frmLeagueSelect"}, {"mnuFileLoad", nullptr},
+    {"mnuFileSave", nullptr},          {"mnuFileQuit", nullptr},
+    {"mnuFileCities", nullptr},        {"mnuFileFix", nullptr},
+    {"mnuFileSetup", "frmOptions"},    {"mnuNewsTeamNotes", "frmNews"},
+    {"mnuHelpContents", nullptr},      {"mnuHelpAbout", "frmAbout"},
+};
+
+TEST(WindowRegistry, TheTableCoversEveryWiredMenuCommand) {
+    WindowGame w;
+    std::set<std::string> listed;
+    for (const WiredCase& c : kWired) listed.insert(c.entry);
+    EXPECT_EQ(MenuCommands(w.mdi->Registry()), listed);
+}
+
+TEST(WindowRegistry, EveryWiredMenuCommandOpensThroughTheRegistry) {
+    for (const WiredCase& c : kWired) {
+        SCOPED_TRACE(c.entry);
+        Career w;
+        // The New question answered Yes; every other question No, every dialog cancelled.
+        w.ui.answers = {std::string_view(c.entry) == "mnuFileNew", false, false};
+        w.ui.files = {std::nullopt, std::nullopt};
+        OpenMenu(*w.mdi, c.entry);
+        const size_t asked =
+            w.ui.questions.size() + w.ui.messages.size() + w.ui.filters.size() + w.ui.opened.size();
+        w.mdi->Choose(c.entry);
+        QCoreApplication::processEvents();
+        if (c.window) {
+            EXPECT_TRUE(VisibleWindows(*w.mdi).contains(c.window))
+                << VisibleWindows(*w.mdi).join(",").toStdString();
+        } else {
+            EXPECT_GT(w.ui.questions.size() + w.ui.messages.size() + w.ui.filters.size() +
+                          w.ui.opened.size(),
+                      asked);
+        }
+    }
+}
+
+TEST(WindowRegistry, EveryWindowRegisteredByNameOpens) {
+    int windows = 0;
+    WindowGame probe;
+    for (const std::string& name : probe.mdi->Registry().Names()) {
+        if (FindMenuEntry(name)) continue;
+        SCOPED_TRACE(name);
+        ++windows;
+        Career w;
+        std::filesystem::copy_file(TemplateFile().parent_path() / "help.html",
+                                   w.game->File("help.html"));
+        ASSERT_TRUE(w.mdi->Open(name));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(VisibleWindows(*w.mdi).contains(QString::fromStdString(name)));
+    }
+    EXPECT_GE(windows, 2);  // the wizard and the help at least
+    EXPECT_FALSE(probe.mdi->Open("frmNoSuchWindow"));
+}
+
+TEST(WindowRegistry, ANameIsRegisteredOnce) {
+    WindowRegistry registry;
+    registry.Add("mnuFileNew", [](frmMDI&) {});
+    EXPECT_THROW(registry.Add("mnuFileNew", [](frmMDI&) {}), std::logic_error);
+}
