@@ -12,12 +12,14 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Progress.h"
-#include "recruiting/RecruitingWeek.h"
+#include "recruiting/CpuRecruitingWeek.h"
+#include "season/CRI.h"
 #include "season/Calendar.h"
+#include "season/ConfTourney.h"
 #include "season/DayGames.h"
 #include "season/GameRunner.h"
 #include "season/Injuries.h"
-#include "season/PostseasonDays.h"
+#include "season/PostseasonSteps.h"
 #include "season/RecruitingPeriod.h"
 #include "season/WeeklyAward.h"
 #include "team/CpuRoster.h"
@@ -105,16 +107,15 @@ void RunBreakWeek(Day& d) {
     Game& game = d.game;
     d.step = "HealInjuries";
     HealInjuries(game);
-    d.step = "ProcessCPURecruiting";
+    d.step = "RecruitingBreakStep";
     StartProgress(game, ProgressWindow::Message, "CPU Recruiting", kDayProgressMax);
-    ProcessCPURecruiting(game);
+    RecruitingBreakStep(game);
     d.step = "CalculateCRI";
     CalculateCRI(game);
     FinishProgress(game, ProgressWindow::Message);
     HideProgress(game, ProgressWindow::Message);
     game.Ui.Yield();
     d.step = "RunBreakWeek";
-    game.Db().Execute("UPDATE RecruitDecision SET WeekDecision = 'none' WHERE id > 0");
     LoadAssistantMessage(
         game, "Dazurov Gazette", "CRI Ranking",
         "A News Service has just released the current College Rating Index (CRI) for this "
@@ -174,10 +175,12 @@ bool PlayTodaysGames(Day& d, DayResult& early) {
     }
     if (!d.autoSim) {
         d.step = "RunConfTourneyDay";
-        RunConfTourneyDay(game, d.simDay);
+        ConfTourneyDayStep(game, d.simDay);
         d.step = "RunPostseasonDay";
-        RunPostseasonDay(game, d.simDay);
+        PostseasonDayStep(game, game.CurrentWeek, d.simDay);
     }
+    // The week-1 tournaments' brackets follow their games.
+    if (game.CurrentWeek == 1) game.Notices.BracketsChanged();
     return true;
 }
 
@@ -188,7 +191,7 @@ void AdvanceWeek(Day& d) {
     d.step = "AdvanceToNextWeek";
     AdvanceToNextWeek(game, d.simDay);
     d.step = "StartRecruitingWeek";
-    StartRecruitingWeek(game, game.CurrentWeek);
+    StartRecruitingWeekStep(game, game.CurrentWeek);
     d.step = "AdvanceToNextWeek";
     SaveCalendar(game);
 }
@@ -200,7 +203,7 @@ void CloseWeek(Day& d) {
     HealInjuries(game);
     if (d.simDay == day::kSunday && closing == kConfTourneyWeek) {
         d.step = "OpenPostseason";
-        OpenPostseason(game);
+        OpenPostseasonStep(game);
     } else {
         if (closing < kFirstPostseasonWeek) {
             d.step = "RunWeeklyAward";
@@ -211,7 +214,7 @@ void CloseWeek(Day& d) {
         d.step = "RunRecruitingCalendar";
         RunRecruitingCalendar(game, closing);
         d.step = "RunCPURecruitingWeek";
-        RunCPURecruitingWeek(game, closing);
+        CpuRecruitingWeekStep(game, closing);
     }
     AdvanceWeek(d);
     HideProgress(game, ProgressWindow::Message);

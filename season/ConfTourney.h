@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "season/Calendar.h"
+
 class Game;
 
 // A league's conference tournament: single elimination among all its schools (8 to
@@ -16,7 +18,6 @@ class Game;
 // into the league's own schedule table, one day ahead, GameType "Tournament".
 
 inline constexpr int kConfBoxes = 27;
-inline constexpr int kConfTourneyWeek = 16;
 inline constexpr int kChampionBox = 27;
 
 // One box: the school in it and, once its game from there is played, its score and

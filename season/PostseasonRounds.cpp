@@ -5,6 +5,7 @@
 #include "platform/Game.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Progress.h"
+#include "season/Calendar.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ void RecordResult(Database& db, Tourney t, std::string_view where, const Params&
 
 void AdvanceRegional(Game& game, Tourney t, int roundWeek, std::string_view day) {
     Database& db = game.Db();
-    const int week = 16 + roundWeek;
+    const int week = kConfTourneyWeek + roundWeek;
     struct RegionDay {
         Region region;
         const PostseasonRound* round;

@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Progress.h"
 #include "season/CRI.h"
+#include "season/Calendar.h"
 #include "season/PostseasonRounds.h"
 #include "season/PostseasonSetup.h"
 #include "season/Rankings.h"
@@ -83,7 +84,7 @@ void OpenPostseasonStep(Game& game) {
 }
 
 void PostseasonDayStep(Game& game, int week, std::string_view day) {
-    if (week < 17 || week > 20) return;
+    if (week < kFirstPostseasonWeek || week > kFinalWeek) return;
     StartProgress(game, ProgressWindow::Message,
                   week == 20 ? "Finalizing NCT" : "Setting up next round", kRoundSteps);
     Transaction tx(game.Db());

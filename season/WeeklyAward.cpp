@@ -3,7 +3,7 @@
 #include "platform/Game.h"
 #include "platform/Numeric.h"
 #include "platform/ui/Progress.h"
-#include "season/PostseasonDays.h"
+#include "season/CRI.h"
 #include "season/Rankings.h"
 
 namespace {

@@ -6,6 +6,8 @@
 #include "career/AutoSim.h"
 #include "career/DayDriver.h"
 #include "career/GameState.h"
+#include "league/Schema.h"
+#include "platform/db/Recordset.h"
 #include "season/RecruitingPeriod.h"
 #include "support/SeasonFixture.h"
 
@@ -56,9 +58,10 @@ TEST(SeasonDays, SimDayPlaysTheSeasonAndWalksThePostseasonToItsEnd) {
         const std::size_t asked = s.ui.questions.size();
         ASSERT_EQ(RunSimDay(game), DayResult::Played) << s.ui.LastMessage();
         ++days;
-        // Questions come only on the Saturdays that ask them.
+        // Questions come only on the Saturdays that ask them (the break is played as
+        // week 5's Saturday, whichever day it is started on).
         for (std::size_t q = asked; q < s.ui.questions.size(); ++q) {
-            EXPECT_EQ(day, "Saturday");
+            EXPECT_TRUE(day == "Saturday" || week == 5) << day;
             const std::string& text = s.ui.questions[q].text;
             if (text.starts_with("You still have some recruiting points left")) {
                 EXPECT_LT(week, 13);
@@ -85,7 +88,7 @@ TEST(SeasonDays, SimDayPlaysTheSeasonAndWalksThePostseasonToItsEnd) {
         std::count(s.ui.captions.begin(), s.ui.captions.end(), std::string("Updating Rankings"));
     EXPECT_EQ(rankings, 14);
 
-    // With the post-season still empty, the days of weeks 16 to 20 lead to the end.
+    // The days of weeks 16 to 20 play the tournaments to their end.
     while (game.CurrentWeek < 21) {
         SCOPED_TRACE("week " + std::to_string(game.CurrentWeek) + " " + game.CurrentDayName);
         ASSERT_EQ(RunSimDay(game), DayResult::Played) << s.ui.LastMessage();
@@ -97,12 +100,37 @@ TEST(SeasonDays, SimDayPlaysTheSeasonAndWalksThePostseasonToItsEnd) {
     EXPECT_EQ(game.SeasonOver, 1);
     for (const char* entry : {"mnuOutputDraft", "mnuProgress", "mnuProgressEnd"})
         EXPECT_EQ(s.ui.Menu(entry), true) << entry;
+    // The opening of the NCT and ACT takes the season's last poll; the closes of weeks
+    // 17 to 19 take none.
     EXPECT_EQ(
         std::count(s.ui.captions.begin(), s.ui.captions.end(), std::string("Updating Rankings")),
-        rankings)
+        rankings + 1)
         << "no award or ranking at the closes of weeks 17 to 19";
     EXPECT_EQ(AwardWeeks(s.db()), weeks);
     EXPECT_EQ(RunSimDay(game), DayResult::SeasonIsOver);
+
+    // The tournaments were played to their champions, every game of them.
+    Database& db = s.db();
+    const auto count = [&db](const std::string& sql) { return db.Scalar(sql).AsInt(); };
+    EXPECT_EQ(count("SELECT count(*) FROM NCTTourney"), 127);
+    EXPECT_EQ(count("SELECT count(*) FROM ACTTourney"), 63);
+    EXPECT_EQ(count("SELECT (SELECT count(*) FROM Team WHERE Winner >= 2) + "
+                    "(SELECT count(*) FROM ScrubTeam WHERE Winner >= 2)"),
+              1);
+    EXPECT_EQ(count("SELECT count(*) FROM Team WHERE ACTWinner = 1") +
+                  count("SELECT count(*) FROM ScrubTeam WHERE ACTWinner = 1"),
+              1);
+    EXPECT_EQ(count("SELECT count(*) FROM League l WHERE (SELECT count(*) FROM Team t WHERE "
+                    "t.Conference = l.Conference AND t.Winner IN (1, 3)) <> 1"),
+              0);
+    EXPECT_EQ(count("SELECT count(*) FROM NonConfSchedule WHERE Week >= 16 AND HomeScore = 0 "
+                    "AND AwayScore = 0"),
+              0);
+    const Recordset leagues = db.Query("SELECT Id FROM League");
+    for (const auto& league : leagues.Rows())
+        EXPECT_EQ(count("SELECT count(*) FROM " + LeagueScheduleTable(league[0].AsInt32()) +
+                        " WHERE Week >= 16 AND HomeScore = 0 AND AwayScore = 0"),
+                  0);
 }
 
 }  // namespace

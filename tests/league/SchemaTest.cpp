@@ -161,7 +161,7 @@ std::vector<std::pair<std::string, std::string>> Tables() {
         {"ACTTourney", "id:I SchoolName:T Seed:I Conference:T Points:I BoldFlag:I"},
         {"NCTHistory", kHistory},
         {"ACTHistory", kHistory},
-        {"AwardWinners", "id:I Type:T PlayerId:I WeekNo:I PPG:T APG:T RPG:T SPG:T TOPG:T BPG:T"},
+        {"AwardWinners", "id:I Type:T PlayerId:I WeekNo:I PPG:R APG:R RPG:R SPG:R TOPG:R BPG:R"},
         {"WeekAward",
          "id:I Points:I Assists:I Rebounds:I Steals:I Turnovers:I ShotBlocks:I Games:I Score:R"},
         {"Alumni", "Id:I Team:T YearLeft:I Name:T Position:T PPG:R RPG:R APG:R NBADraft:T"},

@@ -1,5 +1,0 @@
-#include "season/AwardTeams.h"
-
-void CalculateAllConfTeam(Game&, std::string_view, std::string_view) {}
-
-void CalculateAllAmericans(Game&) {}

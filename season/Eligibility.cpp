@@ -1,5 +1,0 @@
-#include "season/Eligibility.h"
-
-void GPACheck(Game&) {}
-
-void RecruitChooseEligibility(Game&, int) {}

@@ -1,3 +1,0 @@
-#include "views/RecruitReports.h"
-
-void RefreshRecruitReports(Game&, int) {}
