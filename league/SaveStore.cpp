@@ -41,7 +41,8 @@ constexpr const char* kKeyTable = "DbKey";
 // The temporary files of the save store are named after the file they stand beside, the
 // operation, the process and a counter: "hoopvale.dat.load-4711-0.tmp". Only names of
 // this form are ever cleaned up as leftovers.
-constexpr const char* kTempPurposes[] = {"cipher", "restore", "check", "load", "previous", "saving"};
+constexpr const char* kTempPurposes[] = {"cipher", "restore",  "check",
+                                         "load",   "previous", "saving"};
 constexpr std::string_view kTempSuffix = ".tmp";
 constexpr std::string_view kJournalSuffix = "-journal";
 
@@ -75,7 +76,8 @@ std::optional<long> TempFileOwner(std::string name) {
     name.resize(name.size() - kTempSuffix.size());
     // What is left ends in ".<purpose>-<pid>-<counter>".
     const auto lastDash = name.rfind('-');
-    if (lastDash == std::string::npos || !DigitsValue(name.substr(lastDash + 1))) return std::nullopt;
+    if (lastDash == std::string::npos || !DigitsValue(name.substr(lastDash + 1)))
+        return std::nullopt;
     const auto pidDash = name.rfind('-', lastDash - 1);
     if (pidDash == std::string::npos) return std::nullopt;
     const auto pid = DigitsValue(name.substr(pidDash + 1, lastDash - pidDash - 1));
@@ -157,7 +159,8 @@ bool ReserveRoom(const fs::path& file, std::uintmax_t size) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return !IsNoRoom(errno);
     // A file-size limit raises a signal as well as the error; the error is enough.
-    struct sigaction ignore {}, previous {};
+    struct sigaction ignore {
+    }, previous{};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGXFSZ, &ignore, &previous);
     const int rc = ::posix_fallocate(fd, 0, static_cast<off_t>(size));
@@ -284,7 +287,8 @@ const std::map<std::string, StoredEntry>& OurEntries() {
     static const std::map<std::string, StoredEntry> entries = [] {
         std::map<std::string, StoredEntry> e;
         for (const auto& table : SchemaTables()) {
-            e[Lower(table.name)] = {"table", Lower(table.name), NormalisedSql(CreateTableSql(table))};
+            e[Lower(table.name)] = {"table", Lower(table.name),
+                                    NormalisedSql(CreateTableSql(table))};
             for (const auto& index : table.indexes)
                 e[Lower(StoredIndexName(table.name, index.name))] = {
                     "index", Lower(table.name), NormalisedSql(CreateIndexSql(table, index))};
@@ -299,20 +303,19 @@ const std::map<std::string, StoredEntry>& OurEntries() {
 // other table or index is refused before anything in the file is run.
 bool HoldsOnlyOurEntries(Database& db) {
     bool ours = true;
-    db.ForEach("SELECT type, name, tbl_name, sql IS NULL FROM sqlite_schema", {},
-               [&](const RowView& r) {
-                   const std::string type = r[0].AsText();
-                   const std::string name = Lower(r[1].AsText());
-                   const std::string table = Lower(r[2].AsText());
-                   if (type == "index" && name.starts_with("sqlite_autoindex_") &&
-                       r[3].AsInt() == 1 && OurEntries().count(table))
-                       return;
-                   if (type == "table" && name == Lower(kKeyTable)) return;
-                   const auto it = OurEntries().find(name);
-                   if (it == OurEntries().end() || it->second.type != type ||
-                       it->second.table != table)
-                       ours = false;
-               });
+    db.ForEach(
+        "SELECT type, name, tbl_name, sql IS NULL FROM sqlite_schema", {}, [&](const RowView& r) {
+            const std::string type = r[0].AsText();
+            const std::string name = Lower(r[1].AsText());
+            const std::string table = Lower(r[2].AsText());
+            if (type == "index" && name.starts_with("sqlite_autoindex_") && r[3].AsInt() == 1 &&
+                OurEntries().count(table))
+                return;
+            if (type == "table" && name == Lower(kKeyTable)) return;
+            const auto it = OurEntries().find(name);
+            if (it == OurEntries().end() || it->second.type != type || it->second.table != table)
+                ours = false;
+        });
     return ours;
 }
 
@@ -321,8 +324,9 @@ bool HoldsOnlyOurEntries(Database& db) {
 // holds its two texts and nothing else.
 bool StoredAsWeCreateThem(Database& db) {
     std::map<std::string, std::string> stored;
-    db.ForEach("SELECT name, sql FROM sqlite_schema WHERE sql IS NOT NULL", {},
-               [&](const RowView& r) { stored[Lower(r[0].AsText())] = NormalisedSql(r[1].AsText()); });
+    db.ForEach(
+        "SELECT name, sql FROM sqlite_schema WHERE sql IS NOT NULL", {},
+        [&](const RowView& r) { stored[Lower(r[0].AsText())] = NormalisedSql(r[1].AsText()); });
     for (const auto& [name, entry] : OurEntries()) {
         const auto it = stored.find(name);
         if (it == stored.end() || it->second != entry.sql) return false;
@@ -419,9 +423,9 @@ void RestoreBackup(Game& game) {
     const fs::path temp = TempBeside(working, "restore");
     try {
         const fs::path kept = KeepDamagedWorkingFile(game);
-        told += kept.empty() ? " could not be found."
-                             : " could not be opened. It has been kept as " +
-                                   kept.filename().string() + ".";
+        told += kept.empty()
+                    ? " could not be found."
+                    : " could not be opened. It has been kept as " + kept.filename().string() + ".";
         fs::copy_file(backup, temp);
         RenameInPlace(temp, working);
         OpenWorkingDatabase(game);

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +7,7 @@
 #include "career/FileCommands.h"
 #include "career/GameState.h"
 #include "career/Startup.h"
+#include "league/SaveFiles.h"
 #include "league/SaveStore.h"
 #include "platform/Game.h"
 #include "platform/Inbox.h"
@@ -82,8 +81,7 @@ TEST(StartGame, RemovesTheLeftoversOfAnInterruptedRun) {
         game.File(paths::kCompactTempFile),
         saves / ("AutoSave.ZQV.saving-" + dead + "-2.tmp"),
     };
-    const std::vector<std::filesystem::path> kept = {game.File("readme.tmp"),
-                                                     saves / "career.ZQV"};
+    const std::vector<std::filesystem::path> kept = {game.File("readme.tmp"), saves / "career.ZQV"};
     for (const auto& file : leftovers) std::ofstream(file) << "half";
     for (const auto& file : kept) std::ofstream(file) << "mine";
     StartGame(game);
@@ -277,16 +275,12 @@ TEST_F(CareerFiles, ALoadOnAFullDiskShowsNoRawError) {
     ASSERT_TRUE(SaveCareer(*t.game));
     t.ui.messages.clear();
 
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previous = signal(SIGXFSZ, SIG_IGN);
-    rlimit full = saved;
-    full.rlim_cur = 1;  // not even a journal can be written
-    setrlimit(RLIMIT_FSIZE, &full);
     t.ui.files.push_back(SaveFolder() / "career.ZQV");
-    const LoadOutcome outcome = LoadCareer(*t.game);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previous);
+    LoadOutcome outcome = LoadOutcome::NotTried;
+    {
+        save_test::FileSizeLimit full(1);  // not even a journal can be written
+        outcome = LoadCareer(*t.game);
+    }
 
     EXPECT_EQ(outcome, LoadOutcome::Refused);
     ASSERT_EQ(t.ui.messages.size(), 2u);
@@ -297,6 +291,31 @@ TEST_F(CareerFiles, ALoadOnAFullDiskShowsNoRawError) {
     EXPECT_EQ(t.game->DatabaseOpen, 1);
     EXPECT_EQ(t.game->UserSchool, "Ridgecrest");
     EXPECT_FALSE(t.ui.Progress(ProgressWindow::Message).visible);
+}
+
+TEST(SaveCareer, OnAFullDiskTheStatisticsWriteIsToldPlainly) {
+    TestGame t;
+    WriteCareer(t.db(), "Ridgecrest", "Ridgecrest", "Big Ten", 2, stage::kSeason, 8);
+    t.db().Execute(
+        "INSERT INTO Player (Id, Name, Team, PlayerPosition) VALUES (1, 'Ty Moss', "
+        "'Ridgecrest', 1)");
+    t.db().Execute("INSERT INTO PlayerStats (Id, Points, Games) VALUES (1, 10, 1)");
+    ASSERT_EQ(RefreshGameState(*t.game), RefreshResult::Open);
+    t.game->SeasonPlayerStats.FindSchool("Ridgecrest")->FindPlayer(1)->Points = 30;
+    const auto target = t.game->File(paths::kSaveGameFolder) / "stats.ZQV";
+    t.ui.files.push_back(target);
+    bool saved = true;
+    {
+        save_test::FileSizeLimit full(1);
+        saved = SaveCareer(*t.game);
+    }
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(t.ui.messages.size(), 1u);
+    EXPECT_EQ(t.ui.messages[0].text,
+              "The game could not write to its file. The disk may be full: please make room "
+              "and try again.");
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(t.game->DatabaseOpen, 1);
 }
 
 TEST(SaveFileName, AddsTheExtensionOnlyWhenMissing) {

@@ -1,10 +1,9 @@
 // The working database and saved careers: save, check, load, open, close and compaction.
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -30,6 +29,7 @@ long DeadProcess() {
     std::ifstream("/proc/sys/kernel/pid_max") >> max;
     return max + 1;
 }
+using save_test::FileSizeLimit;
 using save_test::IndependentCipher;
 using save_test::ReadFile;
 using save_test::Snapshot;
@@ -37,29 +37,6 @@ using save_test::WriteFile;
 
 constexpr const char* kInvalid = "This is not a valid SaveGame File";
 constexpr const char* kLoadDiskFull = "The saved game could not be loaded: the disk is full.";
-
-// A disk with room for `bytes` more in any one file, as a full disk looks to the game: a
-// write past it fails. The limit lasts as long as the object.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, previous_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    sighandler_t previous_ = SIG_DFL;
-};
 
 // Rebuilds one of the game's tables (empty) from its own CREATE statement changed by
 // `change`, with its indexes, as a hand-edited file would hold it.
@@ -202,11 +179,12 @@ struct BadFile {
     std::string name;
     std::function<std::string(SaveStoreTest&, const std::string& save)> bytes;
 };
+void PrintTo(const BadFile& file, std::ostream* out) {
+    *out << file.name;
+}
 
-// Each bad file is refused with the message, and neither it nor the open career changes.
-TEST_F(SaveStoreTest, RefusesWhatIsNotASavedCareer) {
-    const std::string save = IndependentCipher(Key(), ReadFile(Working()));
-    const std::vector<BadFile> cases = {
+std::vector<BadFile> BadFiles() {
+    return {
         {"truncated",
          [](SaveStoreTest&, const std::string& s) { return s.substr(0, s.size() / 2); }},
         {"garbled",
@@ -320,8 +298,7 @@ TEST_F(SaveStoreTest, RefusesWhatIsNotASavedCareer) {
          [](SaveStoreTest& t, const std::string&) {
              return t.SavedVariant([](Database& db) {
                  const TableDef& table = *FindTable("CoachHistory");
-                 const std::string name =
-                     StoredIndexName(table.name, table.indexes.at(0).name);
+                 const std::string name = StoredIndexName(table.name, table.indexes.at(0).name);
                  db.Execute("DROP INDEX " + Database::QuoteIdentifier(name));
                  db.Execute("CREATE INDEX " + Database::QuoteIdentifier(name) +
                             " ON CoachHistory (Year)");
@@ -338,33 +315,43 @@ TEST_F(SaveStoreTest, RefusesWhatIsNotASavedCareer) {
                  [](Database& db) { db.Execute("UPDATE Config SET Stage = 'Bogus'"); });
          }},
     };
+}
+
+class RefusedSave : public SaveStoreTest, public ::testing::WithParamInterface<BadFile> {};
+
+// Each bad file is refused with the message, and neither it nor the open career changes.
+TEST_P(RefusedSave, IsNotLoadedAndChangesNothing) {
+    const std::string save = IndependentCipher(Key(), ReadFile(Working()));
     const std::string career = Snapshot(game->Db());
     const std::string working = ReadFile(Working());
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const fs::path chosen = SaveFile(c.name + ".ZQV");
-        const std::string bytes = c.bytes(*this, save);
-        WriteFile(chosen, bytes);
-        ui.messages.clear();
+    const fs::path chosen = SaveFile("chosen.ZQV");
+    const std::string bytes = GetParam().bytes(*this, save);
+    WriteFile(chosen, bytes);
 
-        EXPECT_EQ(CheckSaveGameFile(*game, chosen), 0);
-        EXPECT_FALSE(LoadGameFile(*game, chosen));
+    EXPECT_EQ(CheckSaveGameFile(*game, chosen), 0);
+    EXPECT_FALSE(LoadGameFile(*game, chosen));
 
-        ASSERT_EQ(ui.messages.size(), 2u);
-        for (const auto& shown : ui.messages) {
-            EXPECT_EQ(shown.text, kInvalid);
-            EXPECT_EQ(shown.title, "Korvane");
-        }
-        EXPECT_EQ(ReadFile(chosen), bytes);
-        EXPECT_EQ(game->DatabaseOpen, 1);
-        EXPECT_EQ(ReadFile(Working()), working);
-        EXPECT_EQ(Snapshot(game->Db()), career);
-        fs::remove(chosen);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    for (const auto& shown : ui.messages) {
+        EXPECT_EQ(shown.text, kInvalid);
+        EXPECT_EQ(shown.title, "Korvane");
     }
+    EXPECT_EQ(ReadFile(chosen), bytes);
+    EXPECT_EQ(game->DatabaseOpen, 1);
+    EXPECT_EQ(ReadFile(Working()), working);
+    EXPECT_EQ(Snapshot(game->Db()), career);
     EXPECT_EQ(FilesIn(folder.path()),
               (std::set<std::string>{paths::kWorkingDatabase, paths::kDatabaseBackup,
                                      paths::kSaveGameFolder}));
 }
+
+INSTANTIATE_TEST_SUITE_P(SaveStore, RefusedSave, ::testing::ValuesIn(BadFiles()),
+                         [](const ::testing::TestParamInfo<BadFile>& info) {
+                             std::string name;
+                             for (char c : info.param.name)
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
 
 TEST_F(SaveStoreTest, MissingChosenFileIsRefused) {
     EXPECT_EQ(CheckSaveGameFile(*game, SaveFile("none.ZQV")), 0);
@@ -398,8 +385,8 @@ TEST_F(SaveStoreTest, LoadThatFailsAfterReplacingTheFileBringsThePreviousOneBack
 TEST_F(SaveStoreTest, ASaveOverAReadOnlyFileIsRefusedByName) {
     ASSERT_EQ(SaveGameTo(*game, SaveFile("kept.ZQV")), SaveOutcome::Saved);
     const std::string kept = ReadFile(SaveFile("kept.ZQV"));
-    fs::permissions(SaveFile("kept.ZQV"), fs::perms::owner_read | fs::perms::group_read |
-                                              fs::perms::others_read);
+    fs::permissions(SaveFile("kept.ZQV"),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     SetCareer(2014, "Later Coach");
     ui.messages.clear();
 
@@ -407,8 +394,7 @@ TEST_F(SaveStoreTest, ASaveOverAReadOnlyFileIsRefusedByName) {
     EXPECT_EQ(ReadFile(SaveFile("kept.ZQV")), kept);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Your game could not be saved to " +
-                                       SaveFile("kept.ZQV").string() +
-                                       ": that file is read-only.");
+                                       SaveFile("kept.ZQV").string() + ": that file is read-only.");
     EXPECT_EQ(game->DatabaseOpen, 1);
     // A writable earlier file is replaced as always.
     fs::permissions(SaveFile("kept.ZQV"), fs::perms::owner_write, fs::perm_options::add);
@@ -460,12 +446,9 @@ TEST_F(SaveStoreTest, ALoadOnAFullDiskSaysSoNotThatTheFileIsBad) {
 TEST_F(SaveStoreTest, LeftoversOfInterruptedRunsAreRemovedBeforeASave) {
     const std::string dead = std::to_string(DeadProcess());
     const std::vector<std::string> leftovers = {
-        "hoopvale.dat.load-" + dead + "-0.tmp",
-        "hoopvale.dat.check-" + dead + "-3.tmp",
-        "hoopvale.dat.check-" + dead + "-3.tmp-journal",
-        "hoopvale.dat.previous-" + dead + "-1.tmp",
-        "hoopvale.dat.cipher-" + dead + "-12.tmp",
-        "hoopvale.dat.restore-" + dead + "-0.tmp",
+        "hoopvale.dat.load-" + dead + "-0.tmp",          "hoopvale.dat.check-" + dead + "-3.tmp",
+        "hoopvale.dat.check-" + dead + "-3.tmp-journal", "hoopvale.dat.previous-" + dead + "-1.tmp",
+        "hoopvale.dat.cipher-" + dead + "-12.tmp",       "hoopvale.dat.restore-" + dead + "-0.tmp",
     };
     const std::vector<std::string> savedLeftovers = {"career.ZQV.saving-" + dead + "-0.tmp",
                                                      "AutoSave.ZQV.saving-" + dead + "-7.tmp"};
@@ -517,7 +500,6 @@ TEST_F(SaveStoreTest, ABackupThatDoesNotOpenIsNotCalledARestore) {
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(game->DatabaseOpen, 0);
 }
-
 
 TEST_F(SaveStoreTest, FailureInTheMiddleOfSaveKeepsThePreviousSave) {
     ASSERT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Saved);
