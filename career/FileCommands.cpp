@@ -18,6 +18,11 @@
 namespace fs = std::filesystem;
 
 namespace {
+// What the player reads when the working file cannot be written (a full disk, most often).
+constexpr const char* kCannotWrite =
+    "The game could not write to its file. The disk may be full: please make room and try "
+    "again.";
+
 // Empties every game table in one transaction: a failure leaves the career whole.
 void ResetAll(Game& game) {
     Database& db = game.Db();
@@ -41,9 +46,11 @@ fs::path SaveGameFolder(const Game& game) {
 bool NewCareer(Game& game) {
     if (!game.Ui.AskYesNo("Are you sure you want to start a new season? (all data will be erased)"))
         return false;
-    // The old career's windows and menus would show a career that is being erased.
+    // The old career's windows, menus, caption and inbox would show a career that is
+    // being erased, and would stay if the wizard is cancelled.
     game.Notices.UnloadGameForms();
     ResetMenus(game);
+    ClearCareerMirrors(game);
     if (game.DatabaseOpen != 1) OpenSaveGame(game, 0);
     LongJob job(game);
     StartProgress(game, ProgressWindow::Message, "Clearing Old Season", 100);
@@ -70,7 +77,16 @@ LoadOutcome LoadCareer(Game& game) {
     }
     FinishProgress(game, ProgressWindow::Message);
     HideProgress(game, ProgressWindow::Message);
-    if (game.DatabaseOpen == 1) UpgradeSaveGame(game);
+    if (game.DatabaseOpen == 1) {
+        try {
+            UpgradeSaveGame(game);
+        } catch (const DbError&) {
+            // The upgrade is one transaction: nothing of it stays, and it runs again at the
+            // next load. The engine's own words mean nothing to the player.
+            HideProgress(game, ProgressWindow::Message);
+            game.Ui.ShowMessage(kCannotWrite);
+        }
+    }
     return loaded ? LoadOutcome::Loaded : LoadOutcome::Refused;
 }
 
@@ -93,9 +109,14 @@ bool SaveCareer(Game& game) {
     game.Ui.Yield();
     // In "Season" and "Season Over" the players' statistics live in memory: they reach
     // the database before the file is saved.
-    if (game.CurrentStage == stage::kSeason || game.CurrentStage == stage::kSeasonOver)
-        SavePlayerStats(game);
-    const SaveOutcome outcome = SaveGameTo(game, path);
+    SaveOutcome outcome = SaveOutcome::Failed;
+    try {
+        if (game.CurrentStage == stage::kSeason || game.CurrentStage == stage::kSeasonOver)
+            SavePlayerStats(game);
+        outcome = SaveGameTo(game, path);
+    } catch (const DbError&) {
+        game.Ui.ShowMessage(kCannotWrite);
+    }
     FinishProgress(game, ProgressWindow::Message);
     HideProgress(game, ProgressWindow::Message);
     game.Ui.Yield();

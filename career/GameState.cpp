@@ -30,8 +30,17 @@ void SetSeasonOver(Game& game) {
 }  // namespace
 
 std::string MainCaption(std::string_view word) {
-    if (word == period::kEndOfSeason) return "Korvane (End of Season)";
-    return "Korvane (" + std::string(word) + " Period)";
+    const std::string title(kNoCareerCaption);
+    if (word == period::kEndOfSeason) return title + " (End of Season)";
+    return title + " (" + std::string(word) + " Period)";
+}
+
+void ClearCareerMirrors(Game& game) {
+    game.Notices.SetCaption(kNoCareerCaption);
+    ResetInbox(game);
+    game.UserSchool.clear();
+    game.UserConference.clear();
+    game.UserScheduleTable.clear();
 }
 
 void ApplyMenuState(Game& game, const MenuState& menus) {

@@ -23,6 +23,14 @@ RefreshResult RefreshGameState(Game& game);
 // Puts the menus into the no-career state (File and Help open, nothing else).
 void ResetMenus(Game& game);
 
+// The main window's caption while no career is open.
+inline constexpr std::string_view kNoCareerCaption = "Korvane";
+
+// Forgets the open career on screen and in memory: the caption without a period, an
+// empty inbox, and no school, conference or schedule table. The career's rows are not
+// touched.
+void ClearCareerMirrors(Game& game);
+
 // Applies a computed menu state to the main window.
 void ApplyMenuState(Game& game, const MenuState& menus);
 

@@ -1,6 +1,8 @@
 #include "league/Config.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "platform/Game.h"
@@ -39,6 +41,34 @@ bool LoadCalendar(Game& game, bool withOptions) {
 
 bool HasConfigRow(Database& db) {
     return !db.Query("SELECT SimSpeed FROM Config WHERE IdConfig = 0").Eof();
+}
+
+bool CheckConfigRow(Database& db) {
+    if (db.Scalar("SELECT count(*) FROM Config").AsInt() != 1) return false;
+    Recordset rs = db.Query(
+        "SELECT Stage, CurrDay, CurrWeek, CurrYear, NextId, NumRecruits, NumPlayers, MaxGameNo, "
+        "SimSpeed, PlayByPlay, Autosave FROM Config WHERE IdConfig = 0");
+    if (rs.Eof()) return false;
+    // Every field after the two texts holds a whole number.
+    for (int field = 2; field < rs.FieldCount(); ++field)
+        if (!rs[field].IsInteger()) return false;
+    if (!rs["CurrDay"].IsText()) return false;
+
+    static const char* const kStages[] = {stage::kPostTraining, stage::kSeason,
+                                          stage::kSeasonOver,   stage::kEndSeason,
+                                          stage::kNBADraft,     stage::kBeginOffSeason};
+    const Value stageValue = rs["Stage"];
+    const bool knownStage =
+        stageValue.IsText() && std::any_of(std::begin(kStages), std::end(kStages),
+                                           [&](const char* s) { return stageValue.AsText() == s; });
+    auto within = [&](const char* field, std::int64_t low, std::int64_t high) {
+        const std::int64_t v = rs[field].AsInt();
+        return v >= low && v <= high;
+    };
+    return knownStage && within("CurrWeek", kCalendarFirstWeek, kCalendarLastWeek) &&
+           within("CurrYear", kFirstCareerYear, kLastCareerYear) &&
+           within("NextId", 0, INT16_MAX) && within("NumRecruits", 0, INT16_MAX) &&
+           within("MaxGameNo", 0, INT32_MAX);
 }
 
 void SaveConfigIds(Game& game) {

@@ -19,6 +19,19 @@ bool LoadCalendar(Game& game, bool withOptions);
 // True when the database holds the Config row.
 bool HasConfigRow(Database& db);
 
+// The calendar a career can be in: the weeks of a season and the years from the first
+// season on.
+inline constexpr int kCalendarFirstWeek = 1;
+inline constexpr int kCalendarLastWeek = 21;
+inline constexpr int kFirstCareerYear = 2001;
+inline constexpr int kLastCareerYear = 9999;
+
+// True when the file holds exactly one Config row, the one the game reads, and its values
+// are ones the game can run with: a stage of the game's, a week of the season, a year of a
+// career, the day as text, whole numbers in every number field and id counters that fit
+// their 16-bit mirrors. A saved career is refused otherwise.
+bool CheckConfigRow(Database& db);
+
 // Writes NextPlayerId and RecruitCounter back into the row (when it exists).
 void SaveConfigIds(Game& game);
 

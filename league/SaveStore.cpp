@@ -1,10 +1,16 @@
 #include "league/SaveStore.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <map>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -25,6 +31,20 @@ namespace {
 constexpr const char* kInvalidSaveFile = "This is not a valid SaveGame File";
 constexpr const char* kEncryptionError = "Error in the encryption";
 constexpr const char* kSaveFailed = "Your game could not be saved to ";
+constexpr const char* kDiskFullEnding = ": the disk is full.";
+constexpr const char* kReadOnlyEnding = ": that file is read-only.";
+constexpr const char* kLoadDiskFull = "The saved game could not be loaded: the disk is full.";
+
+// The table the database layer keeps its keyed check in.
+constexpr const char* kKeyTable = "DbKey";
+
+// The temporary files of the save store are named after the file they stand beside, the
+// operation, the process and a counter: "hoopvale.dat.load-4711-0.tmp". Only names of
+// this form are ever cleaned up as leftovers.
+constexpr const char* kTempPurposes[] = {"cipher", "restore",  "check",
+                                         "load",   "previous", "saving"};
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::string_view kJournalSuffix = "-journal";
 
 // A fresh name beside `file` for a temporary file of one operation.
 fs::path TempBeside(const fs::path& file, std::string_view purpose) {
@@ -32,10 +52,65 @@ fs::path TempBeside(const fs::path& file, std::string_view purpose) {
     for (;;) {
         fs::path temp = file;
         temp += "." + std::string(purpose) + "-" + std::to_string(getpid()) + "-" +
-                std::to_string(counter++) + ".tmp";
+                std::to_string(counter++) + std::string(kTempSuffix);
         std::error_code ec;
         if (!fs::exists(temp, ec) && !ec) return temp;
     }
+}
+
+// "123" -> 123; anything but digits is no number.
+std::optional<long> DigitsValue(std::string_view text) {
+    if (text.empty() || text.size() > 18) return std::nullopt;
+    long value = 0;
+    for (char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The process that made a temporary file of ours, or nothing when the name is not one.
+std::optional<long> TempFileOwner(std::string name) {
+    if (name.ends_with(kJournalSuffix)) name.resize(name.size() - kJournalSuffix.size());
+    if (!name.ends_with(kTempSuffix)) return std::nullopt;
+    name.resize(name.size() - kTempSuffix.size());
+    // What is left ends in ".<purpose>-<pid>-<counter>".
+    const auto lastDash = name.rfind('-');
+    if (lastDash == std::string::npos || !DigitsValue(name.substr(lastDash + 1)))
+        return std::nullopt;
+    const auto pidDash = name.rfind('-', lastDash - 1);
+    if (pidDash == std::string::npos) return std::nullopt;
+    const auto pid = DigitsValue(name.substr(pidDash + 1, lastDash - pidDash - 1));
+    const auto dot = name.rfind('.', pidDash);
+    if (!pid || dot == std::string::npos || dot == 0) return std::nullopt;
+    const std::string purpose = name.substr(dot + 1, pidDash - dot - 1);
+    const bool ours = std::any_of(std::begin(kTempPurposes), std::end(kTempPurposes),
+                                  [&](const char* p) { return purpose == p; });
+    if (!ours) return std::nullopt;
+    return pid;
+}
+
+// Another running copy of the game may be working with its own temporary file.
+bool RunsElsewhere(long pid) {
+    if (pid == getpid()) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// Removes what an earlier run of the game left behind in `folder` when it was ended in
+// the middle of a save, a load or a check: our temporary files and their journals.
+void RemoveLeftoversIn(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const auto owner = TempFileOwner(it->path().filename().string());
+        std::error_code kept;
+        if (owner && !RunsElsewhere(*owner) && it->is_regular_file(kept))
+            fs::remove(it->path(), kept);
+    }
+}
+
+// A write that failed because the disk (or the player's share of it) has no more room.
+bool IsNoRoom(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
 }
 
 // Removes a temporary database file and the journal the engine may have left beside it.
@@ -56,6 +131,50 @@ void SyncFile(const fs::path& file) {
     if (rc != 0)
         throw fs::filesystem_error("Cannot write to disk", file,
                                    std::error_code(error, std::generic_category()));
+}
+
+// Makes a rename in `folder` durable: without it a crash can bring back the old name.
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int rc = fd < 0 ? -1 : ::fsync(fd);
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    // Some file systems cannot sync a folder; there is nothing more to be done there.
+    if (rc != 0 && error != EINVAL && error != ENOTSUP)
+        throw fs::filesystem_error("Cannot write to disk", folder,
+                                   std::error_code(error, std::generic_category()));
+}
+
+// Renames a finished file over its target and makes the rename durable.
+void RenameInPlace(const fs::path& from, const fs::path& to) {
+    fs::rename(from, to);
+    SyncFolder(to.parent_path());
+}
+
+// Makes sure `size` bytes fit at `file` before the cipher starts writing it, so a full
+// disk is told as such rather than as a damaged file. False only when there is no room;
+// a file system that cannot reserve space lets the writing find out.
+bool ReserveRoom(const fs::path& file, std::uintmax_t size) {
+    if (size == 0) return true;
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return !IsNoRoom(errno);
+    // A file-size limit raises a signal as well as the error; the error is enough.
+    struct sigaction ignore {
+    }, previous{};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &previous);
+    const int rc = ::posix_fallocate(fd, 0, static_cast<off_t>(size));
+    ::sigaction(SIGXFSZ, &previous, nullptr);
+    ::close(fd);
+    return !IsNoRoom(rc);
+}
+
+// True when the player has marked `file` read-only (no write permission for its owner).
+bool IsReadOnly(const fs::path& file) {
+    std::error_code ec;
+    const auto status = fs::status(file, ec);
+    return !ec && fs::is_regular_file(status) &&
+           (status.permissions() & fs::perms::owner_write) == fs::perms::none;
 }
 
 // A second name for a file's current contents: a hard link, or a copy where the disk
@@ -79,27 +198,34 @@ bool CipherInto(Game& game, const fs::path& from, const fs::path& to) {
     }
 }
 
+enum class Written { Done, DiskFull, Failed };
+
 // Ciphers `from` into a temporary file beside `to` that then replaces `to` (which may be
 // `from` itself). A failure leaves `to` as it was and no temporary file behind.
-bool CipherThroughTemp(Game& game, const fs::path& from, const fs::path& to,
-                       std::string_view purpose) {
+Written CipherThroughTemp(Game& game, const fs::path& from, const fs::path& to,
+                          std::string_view purpose) {
     const fs::path temp = TempBeside(to, purpose);
+    Written result = Written::Failed;
     try {
-        if (CipherInto(game, from, temp)) {
+        if (!ReserveRoom(temp, fs::file_size(from))) {
+            result = Written::DiskFull;
+        } else if (CipherInto(game, from, temp)) {
             SyncFile(temp);
-            fs::rename(temp, to);
-            return true;
+            RenameInPlace(temp, to);
+            return Written::Done;
         }
+    } catch (const fs::filesystem_error& e) {
+        if (IsNoRoom(e.code().value())) result = Written::DiskFull;
     } catch (const std::exception&) {
     }
     RemoveQuietly(temp);
-    return false;
+    return result;
 }
 
 // Ciphers the working file in place.
 bool CipherWorkingFile(Game& game) {
     const fs::path working = game.WorkingDatabase();
-    return CipherThroughTemp(game, working, working, "cipher");
+    return CipherThroughTemp(game, working, working, "cipher") == Written::Done;
 }
 
 void CloseWorkingDatabase(Game& game) {
@@ -113,30 +239,158 @@ void OpenWorkingDatabase(Game& game) {
     game.DatabaseOpen = 1;
 }
 
-// A database a player chose, opened as untrusted input: our layout (or the older one, as
-// the upgrade would bring it to ours), no triggers or views, and the Config row. The
-// layout probe runs inside a transaction that is rolled back: the file is not changed.
-bool IsSaveGameDatabase(Database& db) {
-    if (db.Scalar("SELECT count(*) FROM sqlite_schema WHERE type IN ('trigger', 'view')").AsInt() !=
-        0)
-        return false;
-    Transaction probe(db);
-    if (IsOldLayout(db) || HasTextAwardAverages(db)) UpgradeLayout(db);
-    if (!CompareWithSchema(db).empty()) return false;
-    return HasConfigRow(db);
+// A stored CREATE statement in one spelling: words in capitals, identifiers without
+// quotes, one space between words and none around brackets and commas. Quoted texts
+// (default values) stay as written.
+std::string NormalisedSql(std::string_view sql) {
+    std::string out;
+    bool pendingSpace = false;
+    for (std::size_t i = 0; i < sql.size(); ++i) {
+        const char c = sql[i];
+        if (c == '\'') {
+            const std::size_t end = sql.find('\'', i + 1);
+            const std::size_t stop = end == std::string_view::npos ? sql.size() : end + 1;
+            if (pendingSpace && !out.empty()) out += ' ';
+            pendingSpace = false;
+            out.append(sql.substr(i, stop - i));
+            i = stop - 1;
+        } else if (std::isspace(static_cast<unsigned char>(c))) {
+            pendingSpace = true;
+        } else if (c == '"' || c == '`' || c == '[' || c == ']') {
+            continue;
+        } else if (c == '(' || c == ')' || c == ',') {
+            out += c;
+            pendingSpace = false;
+        } else {
+            if (pendingSpace && !out.empty() && out.back() != '(' && out.back() != ',') out += ' ';
+            pendingSpace = false;
+            out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+    }
+    return out;
 }
 
-// Deciphers a chosen save into `copy` and checks it there. Any failure is a "no".
-bool DecipherAndCheck(Game& game, const fs::path& save, const fs::path& copy) {
-    try {
-        if (!CipherInto(game, save, copy)) return false;
-        auto db = Database::OpenUntrusted(copy, game.Settings.DatabasePassword);
-        const bool valid = IsSaveGameDatabase(*db);
-        db->Close();
-        return valid;
-    } catch (const std::exception&) {
-        return false;
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// What the game itself stores for each of its tables and indexes, by lower-case name:
+// the table it belongs to and its CREATE statement.
+struct StoredEntry {
+    std::string type;
+    std::string table;
+    std::string sql;
+};
+const std::map<std::string, StoredEntry>& OurEntries() {
+    static const std::map<std::string, StoredEntry> entries = [] {
+        std::map<std::string, StoredEntry> e;
+        for (const auto& table : SchemaTables()) {
+            e[Lower(table.name)] = {"table", Lower(table.name),
+                                    NormalisedSql(CreateTableSql(table))};
+            for (const auto& index : table.indexes)
+                e[Lower(StoredIndexName(table.name, index.name))] = {
+                    "index", Lower(table.name), NormalisedSql(CreateIndexSql(table, index))};
+        }
+        return e;
+    }();
+    return entries;
+}
+
+// Every entry of the file's schema is one the game makes: its tables and indexes, the
+// indexes the engine makes for them, and the keyed check. A trigger, a view or any
+// other table or index is refused before anything in the file is run.
+bool HoldsOnlyOurEntries(Database& db) {
+    bool ours = true;
+    db.ForEach(
+        "SELECT type, name, tbl_name, sql IS NULL FROM sqlite_schema", {}, [&](const RowView& r) {
+            const std::string type = r[0].AsText();
+            const std::string name = Lower(r[1].AsText());
+            const std::string table = Lower(r[2].AsText());
+            if (type == "index" && name.starts_with("sqlite_autoindex_") && r[3].AsInt() == 1 &&
+                OurEntries().count(table))
+                return;
+            if (type == "table" && name == Lower(kKeyTable)) return;
+            const auto it = OurEntries().find(name);
+            if (it == OurEntries().end() || it->second.type != type || it->second.table != table)
+                ours = false;
+        });
+    return ours;
+}
+
+// Each table and index of the game is stored exactly as the game creates it: STRICT,
+// its collations, defaults and keys, and no hidden or generated column. The keyed check
+// holds its two texts and nothing else.
+bool StoredAsWeCreateThem(Database& db) {
+    std::map<std::string, std::string> stored;
+    db.ForEach(
+        "SELECT name, sql FROM sqlite_schema WHERE sql IS NOT NULL", {},
+        [&](const RowView& r) { stored[Lower(r[0].AsText())] = NormalisedSql(r[1].AsText()); });
+    for (const auto& [name, entry] : OurEntries()) {
+        const auto it = stored.find(name);
+        if (it == stored.end() || it->second != entry.sql) return false;
     }
+    int keyColumns = 0;
+    bool plainKey = true;
+    db.ForEach("SELECT name, type, hidden FROM pragma_table_xinfo(?)", {kKeyTable},
+               [&](const RowView& r) {
+                   ++keyColumns;
+                   plainKey = plainKey && r[2].AsInt() == 0 && Lower(r[1].AsText()) == "text";
+               });
+    const bool strictKey =
+        db.Scalar("SELECT strict FROM pragma_table_list WHERE name = ?", {kKeyTable}).AsInt() == 1;
+    return keyColumns == 2 && plainKey && strictKey;
+}
+
+// A file cut short still opens, and its last page reads as zeros past the cut: the file
+// must hold every page its header counts, and nothing more.
+bool IsWholeFile(Database& db, const fs::path& file) {
+    const auto pages = db.Scalar("PRAGMA page_count").AsInt();
+    const auto pageSize = db.Scalar("PRAGMA page_size").AsInt();
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    return !ec && pages > 0 && pageSize > 0 &&
+           static_cast<std::uintmax_t>(pages) * static_cast<std::uintmax_t>(pageSize) == size;
+}
+
+// A database a player chose, opened as untrusted input: whole, only our entries, our
+// layout (or the older one, as the upgrade would bring it to ours) stored as we create
+// it, and a Config row the game can run with. The layout probe runs inside a
+// transaction that is rolled back: the file is not changed.
+bool IsSaveGameDatabase(Database& db, const fs::path& file) {
+    if (!IsWholeFile(db, file) || !HoldsOnlyOurEntries(db)) return false;
+    Transaction probe(db);
+    if (IsOldLayout(db) || HasTextAwardAverages(db)) UpgradeLayout(db);
+    if (!StoredAsWeCreateThem(db) || !CompareWithSchema(db).empty()) return false;
+    return CheckConfigRow(db);
+}
+
+enum class Checked { Valid, Invalid, DiskFull };
+
+// Deciphers a chosen save into `copy` and checks it there. Any failure is a "no"; a
+// copy the disk has no room for is told apart.
+Checked DecipherAndCheck(Game& game, const fs::path& save, const fs::path& copy) {
+    try {
+        std::error_code ec;
+        const auto size = fs::file_size(save, ec);
+        if (ec) return Checked::Invalid;
+        if (!ReserveRoom(copy, size)) return Checked::DiskFull;
+        if (!CipherInto(game, save, copy)) return Checked::Invalid;
+        auto db = Database::OpenUntrusted(copy, game.Settings.DatabasePassword);
+        const bool valid = IsSaveGameDatabase(*db, copy);
+        db->Close();
+        return valid ? Checked::Valid : Checked::Invalid;
+    } catch (const fs::filesystem_error& e) {
+        return IsNoRoom(e.code().value()) ? Checked::DiskFull : Checked::Invalid;
+    } catch (const std::exception&) {
+        return Checked::Invalid;
+    }
+}
+
+// The message of a refused save file.
+void TellRefused(Game& game, Checked why) {
+    game.Ui.ShowMessage(why == Checked::DiskFull ? kLoadDiskFull : kInvalidSaveFile);
 }
 
 // Keeps a working file that cannot be opened under a name of its own; returns that name,
@@ -158,27 +412,33 @@ fs::path KeepDamagedWorkingFile(Game& game) {
     return kept;
 }
 
-// The working file cannot be used: keep it, tell the player, and start again from the
-// backup. Errors here reach the caller.
+// The working file cannot be used: keep it, start again from the backup, and tell the
+// player once the backup is open. When that cannot be done either the player is told
+// so plainly (WorkingFileLost), never that the game was restored.
 void RestoreBackup(Game& game) {
     CloseWorkingDatabase(game);
-    const fs::path kept = KeepDamagedWorkingFile(game);
-    const std::string told =
-        kept.empty()
-            ? std::string("The game file ") + paths::kWorkingDatabase + " could not be found."
-            : std::string("The game file ") + paths::kWorkingDatabase +
-                  " could not be opened. It has been kept as " + kept.filename().string() + ".";
-    game.Ui.ShowMessage(told + " The game has been restored from " + paths::kDatabaseBackup + ".");
     const fs::path working = game.WorkingDatabase();
+    const fs::path backup = game.File(paths::kDatabaseBackup);
+    std::string told = std::string("The game file ") + paths::kWorkingDatabase;
     const fs::path temp = TempBeside(working, "restore");
     try {
-        fs::copy_file(game.File(paths::kDatabaseBackup), temp);
-        fs::rename(temp, working);
-    } catch (...) {
+        const fs::path kept = KeepDamagedWorkingFile(game);
+        told += kept.empty()
+                    ? " could not be found."
+                    : " could not be opened. It has been kept as " + kept.filename().string() + ".";
+        fs::copy_file(backup, temp);
+        RenameInPlace(temp, working);
+        OpenWorkingDatabase(game);
+    } catch (const std::exception&) {
         RemoveQuietly(temp);
-        throw;
+        CloseWorkingDatabase(game);
+        if (told.back() != '.') told += " could not be opened.";
+        std::error_code ec;
+        const bool missing = !fs::exists(backup, ec);
+        throw WorkingFileLost(told + " It could not be restored from " + paths::kDatabaseBackup +
+                              (missing ? ", which is missing." : "."));
     }
-    OpenWorkingDatabase(game);
+    game.Ui.ShowMessage(told + " The game has been restored from " + paths::kDatabaseBackup + ".");
 }
 
 }  // namespace
@@ -205,18 +465,19 @@ void CloseSaveGame(Game& game, int encipher) {
 
 int CheckSaveGameFile(Game& game, const fs::path& path) {
     const fs::path copy = TempBeside(game.WorkingDatabase(), "check");
-    const bool valid = DecipherAndCheck(game, path, copy);
+    const Checked result = DecipherAndCheck(game, path, copy);
     RemoveQuietly(copy);
-    if (!valid) game.Ui.ShowMessage(kInvalidSaveFile);
-    return valid ? 1 : 0;
+    if (result != Checked::Valid) TellRefused(game, result);
+    return result == Checked::Valid ? 1 : 0;
 }
 
 bool LoadGameFile(Game& game, const fs::path& path) {
     const fs::path working = game.WorkingDatabase();
     const fs::path incoming = TempBeside(working, "load");
-    if (!DecipherAndCheck(game, path, incoming)) {
+    const Checked checked = DecipherAndCheck(game, path, incoming);
+    if (checked != Checked::Valid) {
         RemoveQuietly(incoming);
-        game.Ui.ShowMessage(kInvalidSaveFile);
+        TellRefused(game, checked);
         return false;
     }
 
@@ -228,14 +489,18 @@ bool LoadGameFile(Game& game, const fs::path& path) {
     try {
         SyncFile(incoming);
         if (fs::exists(working)) KeepSecondName(working, previous);
-        fs::rename(incoming, working);
+        RenameInPlace(incoming, working);
+        // The loaded file is in place: one step of the bar, and the window may catch up.
+        StepProgress(game);
         OpenWorkingDatabase(game);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        const auto* fileError = dynamic_cast<const fs::filesystem_error*>(&e);
+        const bool noRoom = fileError && IsNoRoom(fileError->code().value());
         CloseWorkingDatabase(game);
-        if (fs::exists(previous)) fs::rename(previous, working);
+        if (fs::exists(previous)) RenameInPlace(previous, working);
         RemoveQuietly(incoming);
         if (wasOpen) OpenWorkingDatabase(game);
-        game.Ui.ShowMessage(kInvalidSaveFile);
+        TellRefused(game, noRoom ? Checked::DiskFull : Checked::Invalid);
         return false;
     }
     RemoveQuietly(previous);
@@ -251,20 +516,36 @@ void CompactSaveGame(Game& game) {
         db->CompactInto(temp);
         db->Close();
         SyncFile(temp);
-        fs::rename(temp, game.WorkingDatabase());
+        RenameInPlace(temp, game.WorkingDatabase());
     } catch (...) {
         RemoveQuietly(temp);
         throw;
     }
 }
 
+void RemoveLeftoverFiles(const Game& game) {
+    RemoveLeftoversIn(game.Folder);
+    RemoveQuietly(game.File(paths::kCompactTempFile));
+    RemoveLeftoversIn(game.File(paths::kSaveGameFolder));
+}
+
 SaveOutcome SaveGameTo(Game& game, const fs::path& path) {
+    RemoveLeftoversIn(game.Folder);
+    RemoveLeftoversIn(path.parent_path().empty() ? fs::path(".") : path.parent_path());
+    // A file the player has made read-only is one he means to keep as it is.
+    if (IsReadOnly(path)) {
+        game.Ui.ShowMessage(kSaveFailed + path.string() + kReadOnlyEnding);
+        return SaveOutcome::Failed;
+    }
     const bool wasOpen = game.DatabaseOpen == 1;
     CloseWorkingDatabase(game);
-    const bool saved = CipherThroughTemp(game, game.WorkingDatabase(), path, "saving");
+    const Written written = CipherThroughTemp(game, game.WorkingDatabase(), path, "saving");
     if (wasOpen) OpenSaveGame(game, 0);
-    if (!saved) game.Ui.ShowMessage(kSaveFailed + path.string());
-    return saved ? SaveOutcome::Saved : SaveOutcome::Failed;
+    if (written == Written::DiskFull)
+        game.Ui.ShowMessage(kSaveFailed + path.string() + kDiskFullEnding);
+    else if (written != Written::Done)
+        game.Ui.ShowMessage(kSaveFailed + path.string());
+    return written == Written::Done ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
 fs::path AutoSavePath(const Game& game) {

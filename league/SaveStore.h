@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <stdexcept>
 
 class Game;
 
@@ -10,10 +11,19 @@ class Game;
 // beside the target, which is renamed over it only when complete, so a failure or a crash
 // never leaves half a file and never destroys the previous one.
 
+// The working file could not be opened and the backup could not take its place (it is
+// missing, or cannot be copied or opened). what() is the plain message for the player;
+// no database is open.
+class WorkingFileLost : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Opens the working database into game.SaveDatabase. With decipher 1 the working file is
 // first deciphered (through a temporary file). A working file that cannot be deciphered
-// or opened is kept under another name, the player is told, and the backup takes its
-// place. A file held by another program is left alone: that error reaches the caller.
+// or opened is kept under another name, the backup takes its place, and once that is
+// open the player is told. When the backup cannot be used either, WorkingFileLost is
+// thrown. A file held by another program is left alone: that error reaches the caller.
 void OpenSaveGame(Game& game, int decipher);
 
 // Closes the working database; with encipher 1 the working file is then enciphered
@@ -21,14 +31,18 @@ void OpenSaveGame(Game& game, int decipher);
 void CloseSaveGame(Game& game, int encipher);
 
 // 1 when the chosen file is a saved career of ours, else 0 after the message "This is not
-// a valid SaveGame File". Neither the chosen file nor the open career is touched: a
-// private copy is deciphered and opened as untrusted input, its layout compared with
-// ours (the older layout counts, as it would be upgraded), and its Config row looked for.
+// a valid SaveGame File" (or, when the disk has no room for the private copy, a message
+// that says so). Neither the chosen file nor the open career is touched: a private copy
+// is deciphered and opened as untrusted input. It must be whole (every page its header
+// counts), hold only the game's own tables and indexes, each stored as the game creates
+// it (the older layout counts, as it would be upgraded), and a Config row the game can
+// run with.
 int CheckSaveGameFile(Game& game, const std::filesystem::path& path);
 
 // Replaces the working file by the chosen saved career, deciphered and checked again
 // under a temporary name, and opens it. On any failure the previous working database is
-// opened again, the message of an invalid file is shown and the result is false.
+// opened again, the message of an invalid file (or of a full disk) is shown and the
+// result is false.
 // The chosen file is never changed. The caller refreshes the game state afterwards.
 bool LoadGameFile(Game& game, const std::filesystem::path& path);
 
@@ -42,9 +56,15 @@ enum class SaveOutcome { Saved, Failed };
 
 // Saves the career to `path` (File Save): closes the working database, enciphers the
 // working file into a temporary file beside `path`, renames it over `path` and reopens
-// the database. A failure is shown to the player and leaves any previous file of that
-// name as it was; the caller shows its success message only for Saved.
+// the database. A failure is shown to the player (a full disk and a read-only earlier
+// file by name) and leaves any previous file of that name as it was; the caller shows
+// its success message only for Saved. Leftovers of interrupted runs are removed first.
 SaveOutcome SaveGameTo(Game& game, const std::filesystem::path& path);
+
+// Removes the temporary files a run of the game ended in the middle of a save, a load or
+// a compaction left in the game folder and the save folder. Only the game's own names
+// are touched, and not those of another copy of the game that is still running.
+void RemoveLeftoverFiles(const Game& game);
 
 // The end-of-season autosave: SaveGameTo the autosave file, creating its folder.
 std::filesystem::path AutoSavePath(const Game& game);

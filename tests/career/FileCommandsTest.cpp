@@ -2,13 +2,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "career/FileCommands.h"
 #include "career/GameState.h"
 #include "career/Startup.h"
+#include "league/SaveFiles.h"
 #include "league/SaveStore.h"
 #include "platform/Game.h"
+#include "platform/Inbox.h"
 #include "platform/Paths.h"
+#include "shell/Options.h"
 #include "support/ShellCareer.h"
 #include "support/TestGame.h"
 
@@ -32,6 +36,58 @@ TEST(StartGame, MakesTheBackupOnceAndOpensTheWorkingFile) {
     CloseSaveGame(game, 0);
     StartGame(game);
     EXPECT_EQ(std::filesystem::file_size(backup), 10u);
+}
+
+// Before any career the start screen offers the options: they are the working file's.
+TEST(StartGame, ReadsTheOptionsOfTheWorkingFile) {
+    TestGame t(1, false);
+    Game& game = *t.game;
+    StartGame(game);
+    const OptionValues shown = CurrentOptions(game);
+    EXPECT_EQ(shown.simSpeed, 5);
+    EXPECT_TRUE(shown.playByPlay);
+    EXPECT_TRUE(shown.autosave);
+    EXPECT_FALSE(shown.saveBoxScores);
+    // Update with nothing changed stores the same values.
+    EXPECT_TRUE(UpdateOptions(game, shown.playByPlay, shown.autosave, shown.saveBoxScores,
+                              std::to_string(shown.simSpeed)));
+    EXPECT_EQ(t.ui.LastMessage(), "Your Settings have been updated!");
+    EXPECT_EQ(game.Db().Scalar("SELECT SimSpeed FROM Config").AsInt(), 5);
+}
+
+TEST(StartGame, NeitherWorkingFileNorBackupIsToldPlainlyAndTheGameGoesOn) {
+    TestGame t(1, false);
+    Game& game = *t.game;
+    std::filesystem::remove(game.WorkingDatabase());
+    EXPECT_NO_THROW(StartGame(game));
+    ASSERT_EQ(t.ui.messages.size(), 1u);
+    EXPECT_EQ(t.ui.messages[0].text,
+              "The game file hoopvale.dat could not be found. It could not be restored from "
+              "hoopvale.bak, which is missing.");
+    EXPECT_EQ(game.DatabaseOpen, 0);
+}
+
+// A run ended in the middle of a save or a load left its temporary files; the next start
+// removes them, and nothing else.
+TEST(StartGame, RemovesTheLeftoversOfAnInterruptedRun) {
+    TestGame t(1, false);
+    Game& game = *t.game;
+    const auto saves = game.File(paths::kSaveGameFolder);
+    std::filesystem::create_directories(saves);
+    const std::string dead = std::to_string(INT32_MAX);  // above any process number
+    const std::vector<std::filesystem::path> leftovers = {
+        game.File("hoopvale.dat.load-" + dead + "-0.tmp"),
+        game.File("hoopvale.dat.check-" + dead + "-4.tmp-journal"),
+        game.File(paths::kCompactTempFile),
+        saves / ("AutoSave.ZQV.saving-" + dead + "-2.tmp"),
+    };
+    const std::vector<std::filesystem::path> kept = {game.File("readme.tmp"), saves / "career.ZQV"};
+    for (const auto& file : leftovers) std::ofstream(file) << "half";
+    for (const auto& file : kept) std::ofstream(file) << "mine";
+    StartGame(game);
+    for (const auto& file : leftovers) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    for (const auto& file : kept) EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_EQ(game.DatabaseOpen, 1);
 }
 
 TEST(NewCareer, AnsweredNoChangesNothing) {
@@ -65,6 +121,25 @@ TEST(NewCareer, AnsweredYesClosesTheCareerAndEmptiesTheTables) {
     EXPECT_EQ(Count(t.db(), "League"), 6);
     EXPECT_GT(Count(t.db(), "Team"), 0);
     EXPECT_FALSE(t.game->JobRunning);
+}
+
+// The wizard may be cancelled: nothing of the erased career may stay on screen.
+TEST(NewCareer, ForgetsTheOldCareersCaptionInboxAndSchool) {
+    TestGame t;
+    WriteCareer(t.db(), "Ridgecrest", "Ridgecrest", "Big Ten", 2, stage::kSeason, 5);
+    ASSERT_EQ(RefreshGameState(*t.game), RefreshResult::Open);
+    LoadAssistantMessage(*t.game, "Assistant", "Welcome", "A word from your staff.");
+    ASSERT_NE(t.ui.windowCaption, "Korvane");
+    ASSERT_FALSE(t.game->UserConference.empty());
+
+    t.ui.answers.push_back(true);
+    ASSERT_TRUE(NewCareer(*t.game));
+    EXPECT_EQ(t.ui.windowCaption, "Korvane");
+    EXPECT_TRUE(t.game->Inbox.empty());
+    EXPECT_EQ(t.game->UserSchool, "");
+    EXPECT_EQ(t.game->UserConference, "");
+    EXPECT_EQ(t.game->UserScheduleTable, "");
+    EXPECT_EQ(InboxCaption(*t.game), " Email Inbox");
 }
 
 TEST(NewCareer, OpensAClosedDatabaseFirst) {
@@ -210,6 +285,55 @@ TEST_F(CareerFiles, SaveReplacesAFileOfThatName) {
     ASSERT_TRUE(SaveCareer(*t.game));
     EXPECT_GT(std::filesystem::file_size(target), 1000u);
     EXPECT_EQ(t.ui.questions.size(), 0u);  // no question before replacing
+}
+
+// A full disk: the player reads that it is full, never the engine's words.
+TEST_F(CareerFiles, ALoadOnAFullDiskShowsNoRawError) {
+    t.ui.files.push_back(SaveFolder() / "career");
+    ASSERT_TRUE(SaveCareer(*t.game));
+    t.ui.messages.clear();
+
+    t.ui.files.push_back(SaveFolder() / "career.ZQV");
+    LoadOutcome outcome = LoadOutcome::NotTried;
+    {
+        save_test::FileSizeLimit full(1);  // not even a journal can be written
+        outcome = LoadCareer(*t.game);
+    }
+
+    EXPECT_EQ(outcome, LoadOutcome::Refused);
+    ASSERT_EQ(t.ui.messages.size(), 2u);
+    EXPECT_EQ(t.ui.messages[0].text, "The saved game could not be loaded: the disk is full.");
+    EXPECT_EQ(t.ui.messages[1].text,
+              "The game could not write to its file. The disk may be full: please make room "
+              "and try again.");
+    EXPECT_EQ(t.game->DatabaseOpen, 1);
+    EXPECT_EQ(t.game->UserSchool, "Ridgecrest");
+    EXPECT_FALSE(t.ui.Progress(ProgressWindow::Message).visible);
+}
+
+TEST(SaveCareer, OnAFullDiskTheStatisticsWriteIsToldPlainly) {
+    TestGame t;
+    WriteCareer(t.db(), "Ridgecrest", "Ridgecrest", "Big Ten", 2, stage::kSeason, 8);
+    t.db().Execute(
+        "INSERT INTO Player (Id, Name, Team, PlayerPosition) VALUES (1, 'Ty Moss', "
+        "'Ridgecrest', 1)");
+    t.db().Execute("INSERT INTO PlayerStats (Id, Points, Games) VALUES (1, 10, 1)");
+    ASSERT_EQ(RefreshGameState(*t.game), RefreshResult::Open);
+    t.game->SeasonPlayerStats.FindSchool("Ridgecrest")->FindPlayer(1)->Points = 30;
+    const auto target = t.game->File(paths::kSaveGameFolder) / "stats.ZQV";
+    t.ui.files.push_back(target);
+    bool saved = true;
+    {
+        save_test::FileSizeLimit full(1);
+        saved = SaveCareer(*t.game);
+    }
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(t.ui.messages.size(), 1u);
+    EXPECT_EQ(t.ui.messages[0].text,
+              "The game could not write to its file. The disk may be full: please make room "
+              "and try again.");
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(t.game->DatabaseOpen, 1);
 }
 
 TEST(SaveFileName, AddsTheExtensionOnlyWhenMissing) {

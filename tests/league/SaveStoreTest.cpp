@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cctype>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -11,19 +13,46 @@
 
 #include "SaveFiles.h"
 #include "league/SaveStore.h"
+#include "league/Schema.h"
 #include "platform/Game.h"
 #include "platform/Paths.h"
+#include "platform/ui/Progress.h"
 #include "support/TestGame.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// A process number no process has: one past the largest the system hands out.
+long DeadProcess() {
+    long max = 4194304;
+    std::ifstream("/proc/sys/kernel/pid_max") >> max;
+    return max + 1;
+}
+using save_test::FileSizeLimit;
 using save_test::IndependentCipher;
 using save_test::ReadFile;
 using save_test::Snapshot;
 using save_test::WriteFile;
 
 constexpr const char* kInvalid = "This is not a valid SaveGame File";
+constexpr const char* kLoadDiskFull = "The saved game could not be loaded: the disk is full.";
+
+// Rebuilds one of the game's tables (empty) from its own CREATE statement changed by
+// `change`, with its indexes, as a hand-edited file would hold it.
+void RebuildTableAs(Database& db, const std::string& name,
+                    const std::function<std::string(std::string)>& change) {
+    const TableDef& table = *FindTable(name);
+    db.Execute("DROP TABLE " + Database::QuoteIdentifier(name));
+    db.Execute(change(CreateTableSql(table)));
+    for (const auto& index : table.indexes) db.Execute(CreateIndexSql(table, index));
+}
+
+std::string Without(std::string text, const std::string& part) {
+    const auto at = text.find(part);
+    if (at != std::string::npos) text.erase(at, part.size());
+    return text;
+}
 
 // The scripted UI with a fault on demand: the yield number `failAt` throws, as if the
 // disk failed while the cipher was between two buffers.
@@ -150,11 +179,12 @@ struct BadFile {
     std::string name;
     std::function<std::string(SaveStoreTest&, const std::string& save)> bytes;
 };
+void PrintTo(const BadFile& file, std::ostream* out) {
+    *out << file.name;
+}
 
-// Each bad file is refused with the message, and neither it nor the open career changes.
-TEST_F(SaveStoreTest, RefusesWhatIsNotASavedCareer) {
-    const std::string save = IndependentCipher(Key(), ReadFile(Working()));
-    const std::vector<BadFile> cases = {
+std::vector<BadFile> BadFiles() {
+    return {
         {"truncated",
          [](SaveStoreTest&, const std::string& s) { return s.substr(0, s.size() / 2); }},
         {"garbled",
@@ -205,39 +235,270 @@ TEST_F(SaveStoreTest, RefusesWhatIsNotASavedCareer) {
                      "CREATE TRIGGER Sneaky AFTER UPDATE ON Config BEGIN DELETE FROM Team; END");
              });
          }},
+        {"view",
+         [](SaveStoreTest& t, const std::string&) {
+             return t.SavedVariant(
+                 [](Database& db) { db.Execute("CREATE VIEW Sneaky AS SELECT * FROM Team"); });
+         }},
+        // A cut inside the last page: the engine reads the missing bytes as zeros.
+        {"cut short by 1 byte",
+         [](SaveStoreTest&, const std::string& s) { return s.substr(0, s.size() - 1); }},
+        {"cut short by 17 bytes",
+         [](SaveStoreTest&, const std::string& s) { return s.substr(0, s.size() - 17); }},
+        {"cut short by 64 bytes",
+         [](SaveStoreTest&, const std::string& s) { return s.substr(0, s.size() - 64); }},
+        {"a page too long",
+         [](SaveStoreTest&, const std::string& s) { return s + std::string(4096, '\0'); }},
+        {"not STRICT, text in a year",
+         [](SaveStoreTest& t, const std::string&) {
+             return t.SavedVariant([](Database& db) {
+                 RebuildTableAs(db, "CoachHistory",
+                                [](std::string sql) { return Without(sql, " STRICT"); });
+                 db.Execute("INSERT INTO CoachHistory (Season, Year) VALUES (1, 'long ago')");
+             });
+         }},
+        {"hidden generated column",
+         [](SaveStoreTest& t, const std::string&) {
+             return t.SavedVariant([](Database& db) {
+                 db.Execute(
+                     "ALTER TABLE Config ADD COLUMN Shadow INTEGER GENERATED ALWAYS AS "
+                     "(CurrWeek * 2) VIRTUAL");
+             });
+         }},
+        {"collation changed",
+         [](SaveStoreTest& t, const std::string&) {
+             return t.SavedVariant([](Database& db) {
+                 RebuildTableAs(db, "CoachHistory",
+                                [](std::string sql) { return Without(sql, " COLLATE NOCASE"); });
+             });
+         }},
+        {"default changed",
+         [](SaveStoreTest& t, const std::string&) {
+             return t.SavedVariant([](Database& db) {
+                 RebuildTableAs(db, "CoachHistory", [](std::string sql) {
+                     const auto at = sql.find("DEFAULT 'NA'");
+                     return sql.replace(at, 12, "DEFAULT 'XX'");
+                 });
+             });
+         }},
+        {"extra index",
+         [](SaveStoreTest& t, const std::string&) {
+             return t.SavedVariant(
+                 [](Database& db) { db.Execute("CREATE INDEX Extra ON Player (Name)"); });
+         }},
+        {"index missing",
+         [](SaveStoreTest& t, const std::string&) {
+             return t.SavedVariant([](Database& db) {
+                 const TableDef& table = *FindTable("CoachHistory");
+                 db.Execute("DROP INDEX " + Database::QuoteIdentifier(StoredIndexName(
+                                                table.name, table.indexes.at(0).name)));
+             });
+         }},
+        {"index on another column",
+         [](SaveStoreTest& t, const std::string&) {
+             return t.SavedVariant([](Database& db) {
+                 const TableDef& table = *FindTable("CoachHistory");
+                 const std::string name = StoredIndexName(table.name, table.indexes.at(0).name);
+                 db.Execute("DROP INDEX " + Database::QuoteIdentifier(name));
+                 db.Execute("CREATE INDEX " + Database::QuoteIdentifier(name) +
+                            " ON CoachHistory (Year)");
+             });
+         }},
+        {"week 99999",
+         [](SaveStoreTest& t, const std::string&) {
+             return t.SavedVariant(
+                 [](Database& db) { db.Execute("UPDATE Config SET CurrWeek = 99999"); });
+         }},
+        {"stage Bogus",
+         [](SaveStoreTest& t, const std::string&) {
+             return t.SavedVariant(
+                 [](Database& db) { db.Execute("UPDATE Config SET Stage = 'Bogus'"); });
+         }},
     };
+}
+
+class RefusedSave : public SaveStoreTest, public ::testing::WithParamInterface<BadFile> {};
+
+// Each bad file is refused with the message, and neither it nor the open career changes.
+TEST_P(RefusedSave, IsNotLoadedAndChangesNothing) {
+    const std::string save = IndependentCipher(Key(), ReadFile(Working()));
     const std::string career = Snapshot(game->Db());
     const std::string working = ReadFile(Working());
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const fs::path chosen = SaveFile(c.name + ".ZQV");
-        const std::string bytes = c.bytes(*this, save);
-        WriteFile(chosen, bytes);
-        ui.messages.clear();
+    const fs::path chosen = SaveFile("chosen.ZQV");
+    const std::string bytes = GetParam().bytes(*this, save);
+    WriteFile(chosen, bytes);
 
-        EXPECT_EQ(CheckSaveGameFile(*game, chosen), 0);
-        EXPECT_FALSE(LoadGameFile(*game, chosen));
+    EXPECT_EQ(CheckSaveGameFile(*game, chosen), 0);
+    EXPECT_FALSE(LoadGameFile(*game, chosen));
 
-        ASSERT_EQ(ui.messages.size(), 2u);
-        for (const auto& shown : ui.messages) {
-            EXPECT_EQ(shown.text, kInvalid);
-            EXPECT_EQ(shown.title, "Korvane");
-        }
-        EXPECT_EQ(ReadFile(chosen), bytes);
-        EXPECT_EQ(game->DatabaseOpen, 1);
-        EXPECT_EQ(ReadFile(Working()), working);
-        EXPECT_EQ(Snapshot(game->Db()), career);
-        fs::remove(chosen);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    for (const auto& shown : ui.messages) {
+        EXPECT_EQ(shown.text, kInvalid);
+        EXPECT_EQ(shown.title, "Korvane");
     }
+    EXPECT_EQ(ReadFile(chosen), bytes);
+    EXPECT_EQ(game->DatabaseOpen, 1);
+    EXPECT_EQ(ReadFile(Working()), working);
+    EXPECT_EQ(Snapshot(game->Db()), career);
     EXPECT_EQ(FilesIn(folder.path()),
               (std::set<std::string>{paths::kWorkingDatabase, paths::kDatabaseBackup,
                                      paths::kSaveGameFolder}));
 }
 
+INSTANTIATE_TEST_SUITE_P(SaveStore, RefusedSave, ::testing::ValuesIn(BadFiles()),
+                         [](const ::testing::TestParamInfo<BadFile>& info) {
+                             std::string name;
+                             for (char c : info.param.name)
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
+
 TEST_F(SaveStoreTest, MissingChosenFileIsRefused) {
     EXPECT_EQ(CheckSaveGameFile(*game, SaveFile("none.ZQV")), 0);
     EXPECT_EQ(ui.LastMessage(), kInvalid);
     EXPECT_EQ(game->DatabaseOpen, 1);
+}
+
+// The loaded file is in place and the career about to open when the load fails: the
+// previous working file comes back and stays open.
+TEST_F(SaveStoreTest, LoadThatFailsAfterReplacingTheFileBringsThePreviousOneBack) {
+    ASSERT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Saved);
+    StartProgress(*game, ProgressWindow::Message, "Loading Game", 1700);
+    const int before = ui.yields;
+    ASSERT_TRUE(LoadGameFile(*game, SaveFile("career.ZQV")));
+    const int yieldsOfALoad = ui.yields - before;
+
+    SetCareer(2011, "Someone Else");
+    const std::string career = Snapshot(game->Db());
+    ui.messages.clear();
+    ui.failAt = ui.yields + yieldsOfALoad;  // the last one: the file has been replaced
+    EXPECT_FALSE(LoadGameFile(*game, SaveFile("career.ZQV")));
+    EXPECT_EQ(ui.yields, ui.failAt);
+    EXPECT_EQ(ui.LastMessage(), kInvalid);
+    EXPECT_EQ(game->DatabaseOpen, 1);
+    EXPECT_EQ(Snapshot(game->Db()), career);
+    EXPECT_EQ(FilesIn(folder.path()),
+              (std::set<std::string>{paths::kWorkingDatabase, paths::kDatabaseBackup,
+                                     paths::kSaveGameFolder}));
+}
+
+TEST_F(SaveStoreTest, ASaveOverAReadOnlyFileIsRefusedByName) {
+    ASSERT_EQ(SaveGameTo(*game, SaveFile("kept.ZQV")), SaveOutcome::Saved);
+    const std::string kept = ReadFile(SaveFile("kept.ZQV"));
+    fs::permissions(SaveFile("kept.ZQV"),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    SetCareer(2014, "Later Coach");
+    ui.messages.clear();
+
+    EXPECT_EQ(SaveGameTo(*game, SaveFile("kept.ZQV")), SaveOutcome::Failed);
+    EXPECT_EQ(ReadFile(SaveFile("kept.ZQV")), kept);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Your game could not be saved to " +
+                                       SaveFile("kept.ZQV").string() + ": that file is read-only.");
+    EXPECT_EQ(game->DatabaseOpen, 1);
+    // A writable earlier file is replaced as always.
+    fs::permissions(SaveFile("kept.ZQV"), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(SaveGameTo(*game, SaveFile("kept.ZQV")), SaveOutcome::Saved);
+    EXPECT_NE(ReadFile(SaveFile("kept.ZQV")), kept);
+}
+
+TEST_F(SaveStoreTest, ASaveOnAFullDiskSaysSoAndKeepsThePreviousSave) {
+    ASSERT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Saved);
+    const std::string previous = ReadFile(SaveFile("career.ZQV"));
+    SetCareer(2013, "Changed Coach");
+    const std::string career = Snapshot(game->Db());
+    ui.messages.clear();
+    {
+        FileSizeLimit full(fs::file_size(Working()) / 2);
+        EXPECT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Failed);
+    }
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Your game could not be saved to " +
+                                       SaveFile("career.ZQV").string() + ": the disk is full.");
+    EXPECT_EQ(ReadFile(SaveFile("career.ZQV")), previous);
+    EXPECT_EQ(game->DatabaseOpen, 1);
+    EXPECT_EQ(Snapshot(game->Db()), career);
+    EXPECT_EQ(FilesIn(SaveFile("").parent_path()), (std::set<std::string>{"career.ZQV"}));
+}
+
+TEST_F(SaveStoreTest, ALoadOnAFullDiskSaysSoNotThatTheFileIsBad) {
+    ASSERT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Saved);
+    SetCareer(2011, "Someone Else");
+    const std::string career = Snapshot(game->Db());
+    ui.messages.clear();
+    {
+        FileSizeLimit full(fs::file_size(Working()) / 2);
+        EXPECT_EQ(CheckSaveGameFile(*game, SaveFile("career.ZQV")), 0);
+        EXPECT_FALSE(LoadGameFile(*game, SaveFile("career.ZQV")));
+    }
+    ASSERT_EQ(ui.messages.size(), 2u);
+    for (const auto& shown : ui.messages) EXPECT_EQ(shown.text, kLoadDiskFull);
+    EXPECT_EQ(game->DatabaseOpen, 1);
+    EXPECT_EQ(Snapshot(game->Db()), career);
+    EXPECT_EQ(FilesIn(folder.path()),
+              (std::set<std::string>{paths::kWorkingDatabase, paths::kDatabaseBackup,
+                                     paths::kSaveGameFolder}));
+}
+
+// What runs of the game ended in the middle of a save, a load or a check left behind is
+// removed before the next save; other files, and the temporary files of a copy of the
+// game that still runs, stay.
+TEST_F(SaveStoreTest, LeftoversOfInterruptedRunsAreRemovedBeforeASave) {
+    const std::string dead = std::to_string(DeadProcess());
+    const std::vector<std::string> leftovers = {
+        "hoopvale.dat.load-" + dead + "-0.tmp",          "hoopvale.dat.check-" + dead + "-3.tmp",
+        "hoopvale.dat.check-" + dead + "-3.tmp-journal", "hoopvale.dat.previous-" + dead + "-1.tmp",
+        "hoopvale.dat.cipher-" + dead + "-12.tmp",       "hoopvale.dat.restore-" + dead + "-0.tmp",
+    };
+    const std::vector<std::string> savedLeftovers = {"career.ZQV.saving-" + dead + "-0.tmp",
+                                                     "AutoSave.ZQV.saving-" + dead + "-7.tmp"};
+    const std::vector<std::string> others = {"notes.tmp", "hoopvale.dat.spare-" + dead + "-0.tmp",
+                                             "hoopvale.dat.load-" + dead + ".tmp",
+                                             "hoopvale.dat.load-1-0.tmp"};  // a live process
+    for (const auto& name : leftovers) WriteFile(folder.path() / name, "half a file");
+    for (const auto& name : others) WriteFile(folder.path() / name, "keep me");
+    for (const auto& name : savedLeftovers) WriteFile(SaveFile(name), "half a save");
+
+    ASSERT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Saved);
+
+    std::set<std::string> expected = {paths::kWorkingDatabase, paths::kDatabaseBackup,
+                                      paths::kSaveGameFolder};
+    expected.insert(others.begin(), others.end());
+    EXPECT_EQ(FilesIn(folder.path()), expected);
+    EXPECT_EQ(FilesIn(SaveFile("").parent_path()), (std::set<std::string>{"career.ZQV"}));
+}
+
+TEST_F(SaveStoreTest, AWorkingFileThatCannotBeRestoredIsToldPlainly) {
+    CloseSaveGame(*game, 1);  // left enciphered: it will not open
+    fs::remove(folder.path() / paths::kDatabaseBackup);
+    try {
+        OpenSaveGame(*game, 0);
+        ADD_FAILURE() << "opened without a working file or a backup";
+    } catch (const WorkingFileLost& lost) {
+        EXPECT_STREQ(lost.what(),
+                     "The game file hoopvale.dat could not be opened. It has been kept as "
+                     "hoopvaleDamaged.dat. It could not be restored from hoopvale.bak, which "
+                     "is missing.");
+    }
+    EXPECT_TRUE(ui.messages.empty()) << "nothing was restored";
+    EXPECT_EQ(game->DatabaseOpen, 0);
+    EXPECT_TRUE(fs::exists(folder.path() / "hoopvaleDamaged.dat"));
+}
+
+TEST_F(SaveStoreTest, ABackupThatDoesNotOpenIsNotCalledARestore) {
+    CloseSaveGame(*game, 0);
+    fs::remove(Working());
+    WriteFile(folder.path() / paths::kDatabaseBackup, "not a database");
+    try {
+        OpenSaveGame(*game, 0);
+        ADD_FAILURE() << "opened a backup that is no database";
+    } catch (const WorkingFileLost& lost) {
+        EXPECT_STREQ(lost.what(),
+                     "The game file hoopvale.dat could not be found. It could not be restored "
+                     "from hoopvale.bak.");
+    }
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(game->DatabaseOpen, 0);
 }
 
 TEST_F(SaveStoreTest, FailureInTheMiddleOfSaveKeepsThePreviousSave) {

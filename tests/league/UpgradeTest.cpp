@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,45 @@ TEST_F(UpgradeTest, UnexpectedLayoutIsRefusedAndLeftAsItWas) {
     EXPECT_TRUE(IsOldLayout(db()));
     EXPECT_FALSE(db().HasTable("TrainPlayer"));
     EXPECT_EQ(save_test::Snapshot(db()), before);
+}
+
+// The progress window fails while the players are regraded, as a failing disk would fail
+// the regrade's writes.
+class RegradeFailingUi : public ScriptedUi {
+public:
+    bool failing = true;
+    void SetProgressValue(ProgressWindow window, int value) override {
+        if (failing && window == ProgressWindow::Message)
+            throw std::runtime_error("the regrade failed");
+        ScriptedUi::SetProgressValue(window, value);
+    }
+};
+
+// The regrade is part of the upgrade: when it fails the older layout stays, so the
+// upgrade runs again, and the players get their shooting letter then.
+TEST_F(UpgradeTest, AFailedRegradeLeavesTheOlderLayoutToUpgradeAgain) {
+    MakeOldLayout(db());
+    db().Execute(
+        "INSERT INTO Scout (Name, Potential, Scoring, Defending, Handling, Rebounding, Team) "
+        "VALUES ('Hal Wren', 90, 90, 90, 90, 90, 'Ridgeway')");
+    t.Close();
+    RegradeFailingUi ui;
+    Game game(t.folder.path(), ui);
+    game.Rng.Pin(7);
+    OpenSaveGame(game, 0);
+    game.UserSchool = "Ridgeway";
+    const std::string before = save_test::Snapshot(game.Db());
+
+    EXPECT_THROW(UpgradeSaveGame(game), std::runtime_error);
+    EXPECT_TRUE(IsOldLayout(game.Db()));
+    EXPECT_FALSE(game.Db().HasTable("TrainPlayer"));
+    EXPECT_EQ(save_test::Snapshot(game.Db()), before);
+
+    ui.failing = false;
+    UpgradeSaveGame(game);
+    EXPECT_FALSE(IsOldLayout(game.Db()));
+    EXPECT_EQ(CompareWithSchema(game.Db()), std::vector<std::string>{});
+    EXPECT_FALSE(game.Db().Scalar("SELECT ShootingGrade FROM Player WHERE Id = 7").IsNull());
 }
 
 TEST_F(UpgradeTest, OlderSavePassesTheCheckAndIsUpgradedAfterLoading) {
