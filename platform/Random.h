@@ -22,8 +22,6 @@ public:
     // Fixes the sequence (tests, benchmarks). A pinned generator ignores Randomize.
     void Pin(std::uint64_t seed);
 
-    bool IsSeeded() const { return seeded_; }
-
 private:
     std::mt19937 engine_{5489u};
     bool seeded_ = false;
