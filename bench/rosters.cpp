@@ -6,21 +6,16 @@
 #include <vector>
 
 #include "league/Config.h"
-#include "league/LeagueSetup.h"
 #include "people/Rosters.h"
 #include "people/StaffGeneration.h"
 #include "platform/db/Database.h"
+#include "support/LeagueWorld.h"
 #include "support/TestGame.h"
 
 namespace {
 
 struct WorldGame {
-    WorldGame() : t(11) {
-        LoadLeagueSetup(*t.game);
-        LoadTeamSetup(*t.game);
-        AddChosenLeagues(*t.game, {"Cascade Athletic", "Golden Coast", "Desert Sun"});
-        AddChosenLeagueTeams(*t.game);
-    }
+    WorldGame() : t(11) { CopyLeagueWorld(*t.game); }
     void Clear() {
         Database& db = t.db();
         for (const char* table : {"Player", "PlayerStats", "Recruit", "ScrubPlayer", "ScrubTeam",

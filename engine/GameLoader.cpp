@@ -1,9 +1,14 @@
 #include "engine/GameLoader.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <variant>
 
 #include "engine/EngineTables.h"
 #include "engine/GameStatLine.h"
+#include "people/PlayerRows.h"
 #include "platform/Numeric.h"
 #include "platform/db/Database.h"
 
@@ -13,37 +18,87 @@ constexpr const char* kChartColumns =
     "SELECT PG1, SG1, SF1, PF1, C1, PG2, SG2, SF2, PF2, C2, PG3, SG3, SF3, PF3, C3, Tempo, "
     "OffenseType, Defense, Press FROM ";
 
-constexpr const char* kPlayerColumns =
-    "SELECT Id, Name, AbbrName, PlayerYear, Team, Health, SubPattern, PlayerPosition, "
-    "AvoidInjury, TimeInjured, Intelligence, Jumpshot, InScoring, Range, ThreePoint, FreeThrow, "
-    "PerrDefense, PostDefense, DefReb, OffReb, ShotBlock, Steal, OffRebounding, DefRebounding, "
-    "Handling, OffAware, DefAware, Passing, Jumping, Quickness, Endurance, Strength, Reach, "
-    "Overall FROM ";
-
 int Whole(const Value& v) {
     return static_cast<int>(v.AsInt());  // a real is rounded half to even
+}
+
+using P = PlayerRecord;
+using G = GamePlayer;
+
+// One field a game reads: the record's field, which names its column, and the
+// engine player's field it fills.
+using GameField =
+    std::variant<std::pair<std::int16_t P::*, int G::*>, std::pair<double P::*, double G::*>,
+                 std::pair<std::string P::*, std::string G::*>>;
+
+template <typename From, typename To>
+constexpr GameField Into(From P::*from, To G::*to) {
+    return std::pair{from, to};
+}
+
+const GameField kGameFields[] = {
+    Into(&P::Id, &G::Id),
+    Into(&P::Name, &G::Name),
+    Into(&P::AbbrName, &G::AbbrName),
+    Into(&P::PlayerYear, &G::PlayerYear),
+    Into(&P::Team, &G::Team),
+    Into(&P::Health, &G::Health),
+    Into(&P::SubPattern, &G::SubPattern),
+    Into(&P::PlayerPosition, &G::PlayerPosition),
+    Into(&P::AvoidInjury, &G::AvoidInjury),
+    Into(&P::TimeInjured, &G::TimeInjured),
+    Into(&P::Intelligence, &G::Intelligence),
+    Into(&P::Jumpshot, &G::Jumpshot),
+    Into(&P::InScoring, &G::InScoring),
+    Into(&P::Range, &G::Range),
+    Into(&P::ThreePoint, &G::ThreePoint),
+    Into(&P::FreeThrow, &G::FreeThrow),
+    Into(&P::PerrDefense, &G::PerrDefense),
+    Into(&P::PostDefense, &G::PostDefense),
+    Into(&P::DefReb, &G::DefReb),
+    Into(&P::OffReb, &G::OffReb),
+    Into(&P::ShotBlock, &G::ShotBlock),
+    Into(&P::Steal, &G::Steal),
+    Into(&P::OffRebounding, &G::OffRebounding),
+    Into(&P::DefRebounding, &G::DefRebounding),
+    Into(&P::Handling, &G::Handling),
+    Into(&P::OffAware, &G::OffAware),
+    Into(&P::DefAware, &G::DefAware),
+    Into(&P::Passing, &G::Passing),
+    Into(&P::Jumping, &G::Jumping),
+    Into(&P::Quickness, &G::Quickness),
+    Into(&P::Endurance, &G::Endurance),
+    Into(&P::Strength, &G::Strength),
+    Into(&P::Reach, &G::Reach),
+    Into(&P::Overall, &G::Overall),
+};
+
+// "SELECT <the columns of kGameFields> FROM <table> <rest>".
+std::string SelectPlayers(const char* table, const char* rest) {
+    std::string columns;
+    for (const GameField& f : kGameFields) {
+        if (!columns.empty()) columns += ", ";
+        columns += std::visit([](auto into) { return PlayerColumnName(into.first); }, f);
+    }
+    return "SELECT " + columns + " FROM " + table + " " + rest;
+}
+
+void Take(const Value& v, int& to) {
+    to = Whole(v);
+}
+void Take(const Value& v, double& to) {
+    to = v.AsDouble();
+}
+void Take(const Value& v, std::string& to) {
+    to = v.AsText();
 }
 
 GamePlayer ReadPlayer(const RowView& r) {
     GamePlayer p;
     int c = 0;
-    p.Id = Whole(r[c++]);
-    p.Name = r[c++].AsText();
-    p.AbbrName = r[c++].AsText();
-    p.PlayerYear = r[c++].AsText();
-    p.Team = r[c++].AsText();
-    p.Health = r[c++].AsText();
-    p.SubPattern = r[c++].AsText();
+    for (const GameField& f : kGameFields)
+        std::visit([&](auto into) { Take(r[c++], p.*into.second); }, f);
     p.Rate = ParseSubRate(p.SubPattern);
-    for (int* field :
-         {&p.PlayerPosition, &p.AvoidInjury,   &p.TimeInjured, &p.Intelligence, &p.Jumpshot,
-          &p.InScoring,      &p.Range,         &p.ThreePoint,  &p.FreeThrow,    &p.PerrDefense,
-          &p.PostDefense,    &p.DefReb,        &p.OffReb,      &p.ShotBlock,    &p.Steal,
-          &p.OffRebounding,  &p.DefRebounding, &p.Handling,    &p.OffAware,     &p.DefAware,
-          &p.Passing,        &p.Jumping,       &p.Quickness,   &p.Endurance,    &p.Strength,
-          &p.Reach})
-        *field = Whole(r[c++]);
-    p.Overall = r[c++].AsDouble();
     return p;
 }
 
@@ -99,17 +154,17 @@ std::vector<GamePlayer> LoadGamePlayers(Database& db, const std::string& school,
                                         const DepthChartAndStrategy& chart) {
     std::vector<GamePlayer> players;
     auto add = [&](const RowView& r) { players.push_back(ReadPlayer(r)); };
-    db.ForEach(std::string(kPlayerColumns) +
-                   "Player WHERE Team = ? AND Inactive = 0 AND Suspended = 0 AND TimeInjured = 0 "
-                   "AND Redshirt <> 1 ORDER BY Id",
-               {school}, add);
-    if (players.empty()) {
-        // Background schools have no suspensions.
-        db.ForEach(std::string(kPlayerColumns) +
-                       "ScrubPlayer WHERE Team = ? AND Inactive = 0 AND TimeInjured = 0 AND "
-                       "Redshirt <> 1 ORDER BY Id",
-                   {school}, add);
-    }
+    static const std::string league = SelectPlayers(
+        "Player",
+        "WHERE Team = ? AND Inactive = 0 AND Suspended = 0 AND TimeInjured = 0 AND Redshirt <> 1 "
+        "ORDER BY Id");
+    // Background schools have no suspensions.
+    static const std::string background =
+        SelectPlayers("ScrubPlayer",
+                      "WHERE Team = ? AND Inactive = 0 AND TimeInjured = 0 AND Redshirt <> 1 "
+                      "ORDER BY Id");
+    db.ForEach(league, {school}, add);
+    if (players.empty()) db.ForEach(background, {school}, add);
     if (players.size() <= static_cast<size_t>(kMaxDressed)) return players;
 
     // Too many to dress: the depth chart's players first, then the best.
@@ -155,10 +210,4 @@ std::vector<InjuryEntry> LoadInjuryList(Database& db) {
         list[id] = InjuryEntry{true, r[1].AsText(), Whole(r[2])};
     });
     return list;
-}
-
-bool HasEmptyDepthPlace(const DepthChartAndStrategy& chart) {
-    for (int s = 1; s <= 15; ++s)
-        if (chart.Slots[s] == 0) return true;
-    return false;
 }

@@ -31,6 +31,3 @@ int LoadHomeCourtEdge(Database& db, const std::string& home);
 
 // The injury list, indexed by InjuryID.
 std::vector<InjuryEntry> LoadInjuryList(Database& db);
-
-// True when a depth place of the chart is empty.
-bool HasEmptyDepthPlace(const DepthChartAndStrategy& chart);

@@ -651,11 +651,6 @@ const GameStatLine& MatchEngine::LineOrEmpty(int side, const Place& place) const
     return sides_[side].Stats[place.Roster];
 }
 
-GameStatLine* MatchEngine::LineById(int side, int id) {
-    const int k = LastLineOf(side, id);
-    return k == 0 ? nullptr : &sides_[side].Stats[k];
-}
-
 int MatchEngine::LastLineOf(int side, int id) const {
     if (id == 0) return 0;
     const SideState& s = sides_[side];

@@ -208,8 +208,6 @@ private:
     void AfterNonShootingFoul();
     void OffenseInboundsAfterFoul();
     void EndPeriod();
-    void EndGame();
-    bool PeriodIsPlayed() const;
 
     // Free throws: a sequence is queued and shot one stage per step.
     void QueueFreeThrows(FreeThrowRule rule, int shots, int distance);
@@ -265,7 +263,6 @@ private:
     bool IsTired(int energy) const;
     int TiredThreshold() const;
     const GameStatLine& LineOrEmpty(int side, const Place& place) const;
-    GameStatLine* LineById(int side, int id);
     int LastLineOf(int side, int id) const;
     int OccupiedSlot(int side, int preferred) const;
     void Reseed() { rng_.Randomize(); }

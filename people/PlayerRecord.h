@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <string>
 
-// The in-memory form of one player: identity, school and class, body and skill
-// ratings, the scouted letter grades, Overall, ScoutOverall and the substitution
-// pattern. The generators fill it and store it as a Player or ScrubPlayer row; the
-// match engine loads those rows back into it for its rosters.
+// A player as the game holds him in memory (identity, school and class, body and
+// skill ratings, the scouted letter grades, Overall, ScoutOverall and the
+// substitution pattern), and what a new recruit carries beside him. Which column of
+// the Player row holds which field is written once, in PlayerRows: the generators
+// store a record through it and the readers (a kept recruit's rebuild, the match
+// engine's roster loader) read rows back through it.
 struct PlayerRecord {
     std::int16_t Id = 0;
     std::string Name;        // first name, a space, last name
@@ -60,8 +62,8 @@ struct PlayerRecord {
     std::string PotentialGrade;
     double Overall = 0.0;
     double ScoutOverall = 0.0;
-    // "Less", "Normal" or "More": filled by the engine's roster loader only; the
-    // row writers never store it.
+    // "Less", "Normal" or "More", as the coach sets it: read from the row, never
+    // stored by the row writers.
     std::string SubPattern;
 };
 

@@ -1,83 +1,79 @@
 #include "people/PlayerRows.h"
 
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 #include "platform/Game.h"
+#include "platform/db/Recordset.h"
 
 namespace {
 
 using P = PlayerRecord;
 
-// One column of a Player row: its name, the record's field, and whether a
-// background player's ScrubPlayer row has it too.
-struct PlayerColumn {
-    const char* name;
-    std::variant<std::int16_t P::*, double P::*, std::string P::*> field;
-    bool inScrubRow;
-};
-
-// Both row writers store from this one list, in this order.
 constexpr PlayerColumn kPlayerColumns[] = {
-    {"Id", &P::Id, true},
-    {"Name", &P::Name, true},
-    {"AbbrName", &P::AbbrName, true},
-    {"HomeTown", &P::HomeTown, false},
-    {"HighSchool", &P::HighSchool, false},
-    {"Height", &P::Height, true},
-    {"PlayerPosition", &P::PlayerPosition, true},
-    {"Team", &P::Team, true},
-    {"AvoidInjury", &P::AvoidInjury, true},
-    {"Health", &P::Health, true},
-    {"TimeInjured", &P::TimeInjured, true},
-    {"Reach", &P::Reach, true},
-    {"NBAFlag", &P::NBAFlag, false},
-    {"Homesick", &P::Homesick, false},
-    {"PlayWinner", &P::PlayWinner, false},
-    {"PlayerYear", &P::PlayerYear, true},
-    {"Overall", &P::Overall, true},
-    {"Intelligence", &P::Intelligence, true},
-    {"Jumpshot", &P::Jumpshot, true},
-    {"InScoring", &P::InScoring, true},
-    {"Range", &P::Range, true},
-    {"ThreePoint", &P::ThreePoint, true},
-    {"FreeThrow", &P::FreeThrow, true},
-    {"PerrDefense", &P::PerrDefense, true},
-    {"PostDefense", &P::PostDefense, true},
-    {"DefReb", &P::DefReb, true},
-    {"OffReb", &P::OffReb, true},
-    {"ShotBlock", &P::ShotBlock, true},
-    {"Steal", &P::Steal, true},
-    {"OffRebounding", &P::OffRebounding, true},
-    {"DefRebounding", &P::DefRebounding, true},
-    {"Handling", &P::Handling, true},
-    {"OffAware", &P::OffAware, true},
-    {"DefAware", &P::DefAware, true},
-    {"Passing", &P::Passing, true},
-    {"Jumping", &P::Jumping, true},
-    {"Quickness", &P::Quickness, true},
-    {"Endurance", &P::Endurance, true},
-    {"Strength", &P::Strength, true},
-    {"Potential", &P::Potential, true},
-    {"GPA", &P::GPA, false},
-    {"ScoreGrade", &P::ScoreGrade, false},
-    {"ShootingGrade", &P::ShootingGrade, false},
-    {"OutsideShootGrade", &P::OutsideShootGrade, false},
-    {"PerrDefenseGrade", &P::PerrDefenseGrade, false},
-    {"PostDefenseGrade", &P::PostDefenseGrade, false},
-    {"PassingGrade", &P::PassingGrade, false},
-    {"HandlingGrade", &P::HandlingGrade, false},
-    {"ReboundGrade", &P::ReboundGrade, false},
-    {"PotentialGrade", &P::PotentialGrade, false},
-    {"AthleticGrade", &P::AthleticGrade, false},
-    {"ScoutOverall", &P::ScoutOverall, false},
+    {"Id", &P::Id, StoredIn::PlayerAndScrub},
+    {"Name", &P::Name, StoredIn::PlayerAndScrub},
+    {"AbbrName", &P::AbbrName, StoredIn::PlayerAndScrub},
+    {"HomeTown", &P::HomeTown, StoredIn::PlayerOnly},
+    {"HighSchool", &P::HighSchool, StoredIn::PlayerOnly},
+    {"Height", &P::Height, StoredIn::PlayerAndScrub},
+    {"PlayerPosition", &P::PlayerPosition, StoredIn::PlayerAndScrub},
+    {"Team", &P::Team, StoredIn::PlayerAndScrub},
+    {"AvoidInjury", &P::AvoidInjury, StoredIn::PlayerAndScrub},
+    {"Health", &P::Health, StoredIn::PlayerAndScrub},
+    {"TimeInjured", &P::TimeInjured, StoredIn::PlayerAndScrub},
+    {"Reach", &P::Reach, StoredIn::PlayerAndScrub},
+    {"NBAFlag", &P::NBAFlag, StoredIn::PlayerOnly},
+    {"Homesick", &P::Homesick, StoredIn::PlayerOnly},
+    {"PlayWinner", &P::PlayWinner, StoredIn::PlayerOnly},
+    {"PlayerYear", &P::PlayerYear, StoredIn::PlayerAndScrub},
+    {"Overall", &P::Overall, StoredIn::PlayerAndScrub},
+    {"Intelligence", &P::Intelligence, StoredIn::PlayerAndScrub},
+    {"Jumpshot", &P::Jumpshot, StoredIn::PlayerAndScrub},
+    {"InScoring", &P::InScoring, StoredIn::PlayerAndScrub},
+    {"Range", &P::Range, StoredIn::PlayerAndScrub},
+    {"ThreePoint", &P::ThreePoint, StoredIn::PlayerAndScrub},
+    {"FreeThrow", &P::FreeThrow, StoredIn::PlayerAndScrub},
+    {"PerrDefense", &P::PerrDefense, StoredIn::PlayerAndScrub},
+    {"PostDefense", &P::PostDefense, StoredIn::PlayerAndScrub},
+    {"DefReb", &P::DefReb, StoredIn::PlayerAndScrub},
+    {"OffReb", &P::OffReb, StoredIn::PlayerAndScrub},
+    {"ShotBlock", &P::ShotBlock, StoredIn::PlayerAndScrub},
+    {"Steal", &P::Steal, StoredIn::PlayerAndScrub},
+    {"OffRebounding", &P::OffRebounding, StoredIn::PlayerAndScrub},
+    {"DefRebounding", &P::DefRebounding, StoredIn::PlayerAndScrub},
+    {"Handling", &P::Handling, StoredIn::PlayerAndScrub},
+    {"OffAware", &P::OffAware, StoredIn::PlayerAndScrub},
+    {"DefAware", &P::DefAware, StoredIn::PlayerAndScrub},
+    {"Passing", &P::Passing, StoredIn::PlayerAndScrub},
+    {"Jumping", &P::Jumping, StoredIn::PlayerAndScrub},
+    {"Quickness", &P::Quickness, StoredIn::PlayerAndScrub},
+    {"Endurance", &P::Endurance, StoredIn::PlayerAndScrub},
+    {"Strength", &P::Strength, StoredIn::PlayerAndScrub},
+    {"Potential", &P::Potential, StoredIn::PlayerAndScrub},
+    {"GPA", &P::GPA, StoredIn::PlayerOnly},
+    {"ScoreGrade", &P::ScoreGrade, StoredIn::PlayerOnly},
+    {"ShootingGrade", &P::ShootingGrade, StoredIn::PlayerOnly},
+    {"OutsideShootGrade", &P::OutsideShootGrade, StoredIn::PlayerOnly},
+    {"PerrDefenseGrade", &P::PerrDefenseGrade, StoredIn::PlayerOnly},
+    {"PostDefenseGrade", &P::PostDefenseGrade, StoredIn::PlayerOnly},
+    {"PassingGrade", &P::PassingGrade, StoredIn::PlayerOnly},
+    {"HandlingGrade", &P::HandlingGrade, StoredIn::PlayerOnly},
+    {"ReboundGrade", &P::ReboundGrade, StoredIn::PlayerOnly},
+    {"PotentialGrade", &P::PotentialGrade, StoredIn::PlayerOnly},
+    {"AthleticGrade", &P::AthleticGrade, StoredIn::PlayerOnly},
+    {"ScoutOverall", &P::ScoutOverall, StoredIn::PlayerOnly},
+    {"SubPattern", &P::SubPattern, StoredIn::Neither},
 };
 
 // Which of the two tables a row goes to.
 enum class Row { Player, Scrub };
 
 constexpr bool Stores(Row row, const PlayerColumn& c) {
-    return row == Row::Player || c.inScrubRow;
+    return c.storedIn == StoredIn::PlayerAndScrub ||
+           (row == Row::Player && c.storedIn == StoredIn::PlayerOnly);
 }
 
 constexpr int ColumnCount(Row row) {
@@ -112,6 +108,35 @@ Params RowValues(const PlayerRecord& r, Row row) {
 }
 
 }  // namespace
+
+std::span<const PlayerColumn> PlayerColumns() {
+    return kPlayerColumns;
+}
+
+const char* PlayerColumnName(PlayerField field) {
+    for (const PlayerColumn& c : kPlayerColumns)
+        if (c.field == field) return c.name;
+    throw std::logic_error("a field of the player record without a column");
+}
+
+void ReadPlayerFields(const Recordset& row, std::span<const PlayerField> fields,
+                      PlayerRecord& record) {
+    for (const PlayerField& field : fields) {
+        const Value& v = row[PlayerColumnName(field)];
+        std::visit(
+            [&](auto f) {
+                auto& to = record.*f;
+                using T = std::remove_reference_t<decltype(to)>;
+                if constexpr (std::is_same_v<T, std::string>)
+                    to = v.AsText();
+                else if constexpr (std::is_same_v<T, double>)
+                    to = v.AsDouble();
+                else
+                    to = static_cast<T>(v.AsInt());
+            },
+            field);
+    }
+}
 
 void SavePlayer(Game& game, const PlayerRecord& r) {
     static const std::string sql = InsertSql("Player", Row::Player);

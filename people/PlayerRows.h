@@ -1,7 +1,40 @@
 #pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <variant>
+
 #include "people/PlayerRecord.h"
 
 class Game;
+class Recordset;
+
+// A field of the player record: one column of the Player row holds it.
+using PlayerField =
+    std::variant<std::int16_t PlayerRecord::*, double PlayerRecord::*, std::string PlayerRecord::*>;
+
+// Which rows the writers store a column in. SubPattern is never written by them:
+// the coach sets it, and only the readers take it from the row.
+enum class StoredIn { PlayerAndScrub, PlayerOnly, Neither };
+
+struct PlayerColumn {
+    const char* name;
+    PlayerField field;
+    StoredIn storedIn;
+};
+
+// The columns of the Player row, each with the field of the record it holds, in the
+// order the writers store them. The writers store from it and every reader of a
+// player's row into a record (or into the engine's roster) names its columns by it.
+std::span<const PlayerColumn> PlayerColumns();
+
+// The column that holds a field of the record.
+const char* PlayerColumnName(PlayerField field);
+
+// Reads the given fields of the record from the same-named columns of the current
+// row; the other fields are left as they are.
+void ReadPlayerFields(const Recordset& row, std::span<const PlayerField> fields,
+                      PlayerRecord& record);
 
 // The row writers: they store a record as it is, computing nothing on the way.
 

@@ -186,12 +186,55 @@ void SetRecruitStatLine(Game& game, const PlayerRecord& r, RecruitRecord& recrui
     recruit.GPA = gpa;
 }
 
+namespace {
+
+using P = PlayerRecord;
+
+// What a kept junior-college recruit's report, favourite schools and stat line are
+// worked out from. His wish to play for a winner is not carried over: it stays 0.
+constexpr PlayerField kRebuiltFields[] = {
+    &P::Name,
+    &P::AbbrName,
+    &P::PlayerPosition,
+    &P::Homesick,
+    &P::Intelligence,
+    &P::Potential,
+    &P::HomeTown,
+    &P::Overall,
+    &P::DefReb,
+    &P::DefRebounding,
+    &P::OffReb,
+    &P::OffRebounding,
+    &P::PerrDefense,
+    &P::PostDefense,
+    &P::ShotBlock,
+    &P::Steal,
+    &P::FreeThrow,
+    &P::InScoring,
+    &P::Jumpshot,
+    &P::ThreePoint,
+    &P::Range,
+    &P::DefAware,
+    &P::Handling,
+    &P::OffAware,
+    &P::Passing,
+    &P::AthleticGrade,
+    &P::HandlingGrade,
+    &P::ScoreGrade,
+    &P::OutsideShootGrade,
+    &P::PassingGrade,
+    &P::PerrDefenseGrade,
+    &P::PostDefenseGrade,
+    &P::ReboundGrade,
+    &P::ShootingGrade,
+    &P::PotentialGrade,
+};
+
+}  // namespace
+
 void RebuildRecruit(Game& game, const Recordset& rows) {
     PlayerRecord record;
     RecruitRecord recruit;
-    const auto i16 = [&](std::string_view column) {
-        return static_cast<std::int16_t>(rows[column].AsInt());
-    };
     const auto text = [&](std::string_view column) { return rows[column].AsText(); };
 
     recruit.Id = static_cast<std::int16_t>(rows[0].AsInt());
@@ -199,42 +242,8 @@ void RebuildRecruit(Game& game, const Recordset& rows) {
     recruit.Region = text("Region");
     recruit.Area = text("Area");
 
-    record.Name = text("Name");
-    record.AbbrName = text("AbbrName");
+    ReadPlayerFields(rows, kRebuiltFields, record);
     record.Id = recruit.Id;
-    record.PlayerPosition = i16("PlayerPosition");
-    record.Homesick = i16("Homesick");
-    record.Intelligence = i16("Intelligence");
-    record.Potential = i16("Potential");
-    record.HomeTown = text("HomeTown");
-    record.Overall = rows["Overall"].AsDouble();
-    record.DefReb = i16("DefReb");
-    record.DefRebounding = i16("DefRebounding");
-    record.OffReb = i16("OffReb");
-    record.OffRebounding = i16("OffRebounding");
-    record.PerrDefense = i16("PerrDefense");
-    record.PostDefense = i16("PostDefense");
-    record.ShotBlock = i16("ShotBlock");
-    record.Steal = i16("Steal");
-    record.FreeThrow = i16("FreeThrow");
-    record.InScoring = i16("InScoring");
-    record.Jumpshot = i16("Jumpshot");
-    record.ThreePoint = i16("ThreePoint");
-    record.Range = i16("Range");
-    record.DefAware = i16("DefAware");
-    record.Handling = i16("Handling");
-    record.OffAware = i16("OffAware");
-    record.Passing = i16("Passing");
-    record.AthleticGrade = text("AthleticGrade");
-    record.HandlingGrade = text("HandlingGrade");
-    record.ScoreGrade = text("ScoreGrade");
-    record.OutsideShootGrade = text("OutsideShootGrade");
-    record.PassingGrade = text("PassingGrade");
-    record.PerrDefenseGrade = text("PerrDefenseGrade");
-    record.PostDefenseGrade = text("PostDefenseGrade");
-    record.ReboundGrade = text("ReboundGrade");
-    record.ShootingGrade = text("ShootingGrade");
-    record.PotentialGrade = text("PotentialGrade");
 
     recruit.ScoutingReport = WriteScoutingReport(game, record, 1);
     PickRecruitTeams(game, recruit, record);

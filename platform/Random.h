@@ -41,8 +41,6 @@ public:
     // Fixes the sequence (tests, benchmarks). A pinned generator ignores Randomize.
     void Pin(std::uint64_t seed);
 
-    bool IsSeeded() const { return seeded_; }
-
 private:
     Engine engine_{5489u};
     bool seeded_ = false;

@@ -151,7 +151,6 @@ public:
     Value Column(sqlite3_stmt* stmt, int col) { return ColumnValue(stmt, col); }
     bool StepRow(sqlite3_stmt* stmt);
     void ResetStatement(sqlite3_stmt* stmt);
-    void BindParams(sqlite3_stmt* stmt, const Params& params) { Bind(stmt, params); }
 };
 
 // A row handed to ForEach callbacks.

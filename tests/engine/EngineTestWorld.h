@@ -6,12 +6,14 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Game.h"
 #include "platform/Random.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "support/PlayerRowBuilder.h"
 
 namespace engine_test {
 
@@ -69,21 +71,34 @@ inline int AddPlayer(Database& db, Random& rng, int id, const std::string& schoo
     const int defRebounding =
         round(0.75 * jumping + defReb + 0.5 * strength + 0.5 * quickness + reach - 76);
     const double overall = (jump + three + perr + handling + passing + inside + post) / 7.0;
-    const std::string name = school + " Player" + std::to_string(id);
-    const std::string abbr = "P. " + std::to_string(id);
-    db.Execute(
-        "INSERT INTO Player (Id, Name, AbbrName, PlayerPosition, Team, AvoidInjury, Reach, "
-        "PlayerYear, Overall, Intelligence, Jumpshot, InScoring, Range, ThreePoint, FreeThrow, "
-        "PerrDefense, PostDefense, DefReb, OffReb, ShotBlock, Steal, OffRebounding, "
-        "DefRebounding, Handling, OffAware, DefAware, Passing, Jumping, Quickness, Endurance, "
-        "Strength, Inactive, SubPattern) VALUES "
-        "(?, ?, ?, ?, ?, ?, ?, 'Junior', ?, 60, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?, ?, ?, ?, ?, ?)",
-        {id,       name,     abbr,        position,  school,  o.avoidInjury, reach,
-         overall,  jump,     inside,      range,     three,   freeThrow,     perr,
-         post,     defReb,   offReb,      shotBlock, steal,   offRebounding, defRebounding,
-         handling, offAware, defAware,    passing,   jumping, quickness,     endurance,
-         strength, inactive, o.subPattern});
+    PlayerRow row(school);
+    row.Id(id).Name(school + " Player" + std::to_string(id)).Position(position).Overall(overall);
+    const std::pair<const char*, int> columns[] = {{"AvoidInjury", o.avoidInjury},
+                                                   {"Reach", reach},
+                                                   {"Jumpshot", jump},
+                                                   {"InScoring", inside},
+                                                   {"Range", range},
+                                                   {"ThreePoint", three},
+                                                   {"FreeThrow", freeThrow},
+                                                   {"PerrDefense", perr},
+                                                   {"PostDefense", post},
+                                                   {"DefReb", defReb},
+                                                   {"OffReb", offReb},
+                                                   {"ShotBlock", shotBlock},
+                                                   {"Steal", steal},
+                                                   {"OffRebounding", offRebounding},
+                                                   {"DefRebounding", defRebounding},
+                                                   {"Handling", handling},
+                                                   {"OffAware", offAware},
+                                                   {"DefAware", defAware},
+                                                   {"Passing", passing},
+                                                   {"Jumping", jumping},
+                                                   {"Quickness", quickness},
+                                                   {"Endurance", endurance},
+                                                   {"Strength", strength},
+                                                   {"Inactive", inactive}};
+    for (const auto& [column, value] : columns) row.Set(column, value);
+    row.Set("SubPattern", o.subPattern).Insert(db);
     db.Execute("INSERT INTO PlayerStats (Id) VALUES (?)", {id});
     return id;
 }

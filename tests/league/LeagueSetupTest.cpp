@@ -13,7 +13,7 @@ TEST_P(LeagueCopy, FixedAndChosenLeaguesAndTheirSchools) {
     Database& db = t.db();
     db.Execute("UPDATE Config SET CurrWeek = 9, CurrDay = 'Saturday'");
     const auto chosen = GetParam();
-    CopyLeagueWorld(t, chosen);
+    CopyLeagueWorld(*t.game, chosen);
 
     // Ids 1 to 6 are the template's fixed leagues; 7 to 9 the chosen ones in the order
     // of their places, without a challenge partner.
@@ -87,7 +87,7 @@ TEST(ChosenLeagues, SchoolNamesWithQuotesAreCopiedAsTheyAre) {
     t.db().Execute(
         "INSERT INTO LowLeagueSetup (SchoolName, Conference, Region, Prestige) "
         "VALUES ('St. Ann''s', 'Desert Sun', 'West', 41)");
-    CopyLeagueWorld(t, kSomeLeagues);
+    CopyLeagueWorld(*t.game);
     EXPECT_EQ(t.db()
                   .Scalar("SELECT InitialPrestige FROM Team WHERE SchoolName = ?", {"St. Ann's"})
                   .AsInt(),
@@ -96,7 +96,7 @@ TEST(ChosenLeagues, SchoolNamesWithQuotesAreCopiedAsTheyAre) {
 
 TEST(TeamStatRows, OneStatisticsAndOnePollRowPerLeagueSchool) {
     TestGame t;
-    CopyLeagueWorld(t, kSomeLeagues);
+    CopyLeagueWorld(*t.game);
     Database& db = t.db();
     const auto schools = db.Scalar("SELECT count(*) FROM Team").AsInt();
     StartProgress(*t.game, ProgressWindow::Message, "Finalizing Season Setup", 5000);

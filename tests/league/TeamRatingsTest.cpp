@@ -6,6 +6,7 @@
 #include "league/TeamRatings.h"
 #include "platform/ui/Progress.h"
 #include "support/LeagueWorld.h"
+#include "support/PlayerRowBuilder.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST(TeamRating, SeasonResultStepsByBandAndRecord) {
 class RatingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CopyLeagueWorld(t, kSomeLeagues);
+        CopyLeagueWorld(*t.game);
         game().CurrentYear = 2001;
         StartProgress(game(), ProgressWindow::Message, "Finalizing Season Setup", 5000);
     }
@@ -86,15 +87,15 @@ TEST_F(RatingsTest, ANewLeagueSchoolIsRatedFromItsRoster) {
     Database& db = t.db();
     // Nine players: seven best sum to 60*3 + 55*2 + 50*2 = 390; the flagged star
     // counts for the rating but not for his position's strength.
-    AddPlayer(db, school, 60, 1, "Senior", 1);
-    AddPlayer(db, school, 60, 2);
-    AddPlayer(db, school, 60, 3);
-    AddPlayer(db, school, 55, 4);
-    AddPlayer(db, school, 55, 4);
-    AddPlayer(db, school, 50, 1);
-    AddPlayer(db, school, 50.4, 3);
-    AddPlayer(db, school, 40, 2);
-    AddPlayer(db, school, 30, 2, "Junior", 1);
+    PlayerRow(school).Overall(60).Year("Senior").Set("NBAFlag", 1).Insert(db);
+    PlayerRow(school).Overall(60).Position(2).Insert(db);
+    PlayerRow(school).Overall(60).Position(3).Insert(db);
+    PlayerRow(school).Overall(55).Position(4).Insert(db);
+    PlayerRow(school).Overall(55).Position(4).Insert(db);
+    PlayerRow(school).Overall(50).Insert(db);
+    PlayerRow(school).Overall(50.4).Position(3).Insert(db);
+    PlayerRow(school).Overall(40).Position(2).Insert(db);
+    PlayerRow(school).Overall(30).Position(2).Set("NBAFlag", 1).Insert(db);
     db.Execute("UPDATE Team SET InitialPrestige = 70 WHERE SchoolName = ?", {school});
 
     Random probe = game().Rng;
@@ -123,7 +124,7 @@ TEST_F(RatingsTest, ANewLeagueSchoolIsRatedFromItsRoster) {
 
 TEST_F(RatingsTest, PrestigeIsCappedAtAHundred) {
     Database& db = t.db();
-    for (int i = 0; i < 7; ++i) AddPlayer(db, school, 99, 1 + i % 5);
+    for (int i = 0; i < 7; ++i) PlayerRow(school).Overall(99).Position(1 + i % 5).Insert(db);
     db.Execute("UPDATE Team SET InitialPrestige = 118 WHERE SchoolName = ?", {school});
     UpdateTeamRatings(game());
     EXPECT_EQ(db.Scalar("SELECT Prestige FROM Team WHERE SchoolName = ?", {school}).AsDouble(),
@@ -132,8 +133,9 @@ TEST_F(RatingsTest, PrestigeIsCappedAtAHundred) {
 
 TEST_F(RatingsTest, LaterSeasonsAddHistoryResultsAndAlumniAtThirtyPercent) {
     Database& db = t.db();
-    for (int i = 0; i < 6; ++i) AddPlayer(db, school, 53, 1 + i % 5);
-    AddPlayer(db, school, 55, 5);  // rating 373: the rating term is the draw alone
+    for (int i = 0; i < 6; ++i) PlayerRow(school).Overall(53).Position(1 + i % 5).Insert(db);
+    PlayerRow(school).Overall(55).Position(5).Insert(
+        db);  // rating 373: the rating term is the draw alone
     db.Execute(
         "UPDATE Team SET InitialPrestige = 70, NCTChamps = 1, ConfChamps = 2, NCTApps = 3, "
         "NCTWins = 5, NCTFinalFourApps = 2 WHERE SchoolName = ?",
@@ -160,8 +162,8 @@ TEST_F(RatingsTest, LaterSeasonsAddHistoryResultsAndAlumniAtThirtyPercent) {
 
 TEST_F(RatingsTest, AlumniCountOnlyOnceASeasonHasBeenPlayed) {
     Database& db = t.db();
-    for (int i = 0; i < 6; ++i) AddPlayer(db, school, 53, 1 + i % 5);
-    AddPlayer(db, school, 55, 5);  // rating 373: the rating term is the draw alone
+    for (int i = 0; i < 6; ++i) PlayerRow(school).Overall(53).Position(1 + i % 5).Insert(db);
+    PlayerRow(school).Overall(55).Position(5).Insert(db);  // rating 373: the rating term is the draw alone
     db.Execute("UPDATE Team SET InitialPrestige = 70 WHERE SchoolName = ?", {school});
     db.Execute("INSERT INTO Alumni (Id, Team) VALUES (1, ?), (2, ?)", {school, school});
     ASSERT_EQ(game().CurrentYear, 2001) << "no season played yet";

@@ -64,7 +64,7 @@ TEST(SchoolSnapshot, TemplateAndCareerRows) {
         << "not a school of the career yet";
     EXPECT_FALSE(LoadSchoolSnapshot(db, SnapshotSource::Template, "Nowhere"));
 
-    CopyLeagueWorld(t, {"Corn Belt", "Golden Coast", "Desert Sun"});
+    CopyLeagueWorld(*t.game, {"Corn Belt", "Golden Coast", "Desert Sun"});
     db.Execute("UPDATE Team SET InitialPrestige = 75 WHERE SchoolName = 'Tiny Tech'");
     s = LoadSchoolSnapshot(db, SnapshotSource::Career, "Tiny Tech");
     ASSERT_TRUE(s);
@@ -82,7 +82,7 @@ std::map<std::string, int> StartingPrestige(Database& db) {
 TEST(PrestigeSetup, ResetTakesTheTemplateValuesAfterAYes) {
     TestGame t;
     Database& db = t.db();
-    CopyLeagueWorld(t, kSomeLeagues);
+    CopyLeagueWorld(*t.game);
     const auto original = StartingPrestige(db);
     db.Execute("UPDATE Team SET InitialPrestige = 1");
     db.Execute(
@@ -107,7 +107,7 @@ TEST(PrestigeSetup, RandomizeRotatesTheValuesInNameOrder) {
     for (std::uint64_t seed : {1u, 7u, 99u}) {
         TestGame t(seed);
         Database& db = t.db();
-        CopyLeagueWorld(t, kSomeLeagues);
+        CopyLeagueWorld(*t.game);
         // Distinct values make the rotation visible.
         db.Execute("UPDATE Team SET InitialPrestige = rowid");
         std::vector<std::pair<std::string, int>> before;
@@ -133,7 +133,7 @@ TEST(PrestigeSetup, RandomizeRotatesTheValuesInNameOrder) {
 
 TEST(PrestigeSetup, RandomizeAnsweredNoChangesNothing) {
     TestGame t;
-    CopyLeagueWorld(t, kSomeLeagues);
+    CopyLeagueWorld(*t.game);
     const auto original = StartingPrestige(t.db());
     t.ui.answers = {false};
     EXPECT_FALSE(RandomizePrestige(*t.game));

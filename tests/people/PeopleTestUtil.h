@@ -3,26 +3,19 @@
 #include <string>
 
 #include "league/Config.h"
-#include "league/LeagueSetup.h"
 #include "people/PlayerRecord.h"
 #include "platform/Game.h"
 #include "platform/db/Database.h"
+#include "support/LeagueWorld.h"
 #include "support/TestGame.h"
 
-// A new career's league world as the wizard copies it: the six fixed leagues, three
-// chosen ones and their schools; the id counters loaded.
-inline void BuildLeagueWorld(Game& game, const std::array<std::string, 3>& chosen = {
-                                             "Cascade Athletic", "Golden Coast", "Desert Sun"}) {
-    LoadLeagueSetup(game);
-    LoadTeamSetup(game);
-    AddChosenLeagues(game, chosen);
-    AddChosenLeagueTeams(game);
-    LoadConfig(game);
-}
-
-// A test game holding that league world, and a count of rows by query.
+// A test game holding a new career's league world, its id counters loaded, and a
+// count of rows by query.
 struct PeopleWorld : TestGame {
-    explicit PeopleWorld(std::uint64_t seed = 12345) : TestGame(seed) { BuildLeagueWorld(*game); }
+    explicit PeopleWorld(std::uint64_t seed = 12345) : TestGame(seed) {
+        CopyLeagueWorld(*game);
+        LoadConfig(*game);
+    }
     long long Count(const std::string& sql, const Params& params = {}) {
         return db().Scalar(sql, params).AsInt();
     }

@@ -113,8 +113,7 @@ TEST(RecruitChoices, AChoiceIsStoredOnceAndNeverInSlotsZeroOrFour) {
 }
 
 TEST(RecruitChoices, ThreeDifferentSchoolsOfTheLeague) {
-    TestGame t;
-    BuildLeagueWorld(*t.game);
+    PeopleWorld t;
     t.db().Execute("UPDATE Team SET Prestige = InitialPrestige");
     for (int i = 0; i < 40; ++i) {
         PlayerRecord p = SamplePlayer(1 + i % 5, "East");
@@ -319,8 +318,7 @@ TEST(RecruitStatLine, HighSchoolNumbersFollowTheRatings) {
 }
 
 TEST(RecruitRebuild, AKeptJuniorCollegeRecruitGetsANewReportChoicesAndStatLine) {
-    TestGame t;
-    BuildLeagueWorld(*t.game);
+    PeopleWorld t;
     PlayerRecord p = SamplePlayer(1, "West");
     p.Id = 5;
     p.PlayerYear = "JCRecruit";

@@ -5,6 +5,7 @@
 #include "platform/ui/Progress.h"
 #include "recruiting/RecruitRanking.h"
 #include "support/LeagueWorld.h"
+#include "support/PlayerRowBuilder.h"
 
 namespace {
 
@@ -24,12 +25,17 @@ TEST(RecruitRanking, EachRatingMovesFiveToTheSpreadPlusFour) {
 class RecruitRankTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CopyLeagueWorld(t, kSomeLeagues);
+        CopyLeagueWorld(*t.game);
         t.game->CurrentYear = 2003;
         StartProgress(*t.game, ProgressWindow::Message, "Ranking Recruits", 5000);
     }
     int AddRecruit(int position, double overall, int inEligible = 0) {
-        const int id = AddPlayer(t.db(), "West", overall, position, "Recruit", 0, 60);
+        const int id = PlayerRow("West")
+                           .Overall(overall)
+                           .Position(position)
+                           .Year("Recruit")
+                           .Set("Potential", 60)
+                           .Insert(t.db());
         t.db().Execute("INSERT INTO Recruit (Id, Region, InEligible) VALUES (?, 'West', ?)",
                        {id, inEligible});
         return id;
@@ -73,11 +79,15 @@ TEST_F(RecruitRankTest, PositionRanksTheBestFifteenEligibleRecruits) {
 
 TEST_F(RecruitRankTest, ClassesScoreFreshmenOverOneMoreThanTheirNumber) {
     Database& db = t.db();
-    AddPlayer(db, "Kettlegate State", 70, 1, "Freshman", 0, 80);
-    AddPlayer(db, "Ospreycombe College", 70, 1, "Freshman", 0, 80);
-    const int redshirt = AddPlayer(db, "Ospreycombe College", 99, 1, "Freshman", 0, 99);
+    PlayerRow("Kettlegate State").Overall(70).Year("Freshman").Set("Potential", 80).Insert(db);
+    PlayerRow("Ospreycombe College").Overall(70).Year("Freshman").Set("Potential", 80).Insert(db);
+    const int redshirt = PlayerRow("Ospreycombe College")
+                             .Overall(99)
+                             .Year("Freshman")
+                             .Set("Potential", 99)
+                             .Insert(db);
     db.Execute("UPDATE Player SET Redshirt = 2 WHERE Id = ?", {redshirt});
-    AddPlayer(db, "Ospreycombe College", 99, 1, "Sophomore", 0, 99);
+    PlayerRow("Ospreycombe College").Overall(99).Year("Sophomore").Set("Potential", 99).Insert(db);
     db.Execute("UPDATE Team SET ClassRank = 4, ClassPoints = 12");
 
     RankRecruitingClasses(*t.game);

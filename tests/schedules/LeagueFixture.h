@@ -7,15 +7,14 @@
 // from the game's generator, so a pinned seed gives the same league every time.
 
 #include <array>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "league/LeagueSetup.h"
 #include "platform/Game.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "support/LeagueWorld.h"
 
 namespace schedules_test {
 
@@ -28,15 +27,11 @@ inline constexpr ChosenLeagues kUsualLeagues = {10, 8, 12};
 
 inline void MakeCareerLeagues(Game& game, const ChosenLeagues& chosen) {
     Database& db = game.Db();
-    LoadLeagueSetup(game);
-    LoadTeamSetup(game);
     std::array<std::string, 3> conferences;
     for (int i = 0; i < 3; ++i)
         conferences[i] =
             db.Scalar("SELECT Conference FROM LeagueSetup WHERE Id = ?", {chosen[i]}).AsText();
-    if (AddChosenLeagues(game, conferences) != ChosenLeaguesResult::Added)
-        throw std::runtime_error("a chosen league is missing from the template");
-    AddChosenLeagueTeams(game);
+    CopyLeagueWorld(game, conferences);
 
     Transaction tx(db);
     db.Execute("UPDATE Team SET Prestige = InitialPrestige");

@@ -273,7 +273,7 @@ TEST_F(ConfTourneyTest, AnUnplayedGameRefusesTheDayAndADayBookedTwiceChangesNoth
 class SmallAndLargeLeagues : public ::testing::Test {
 protected:
     void SetUp() override {
-        CopyLeagueWorld(w, {"Rocky Ridge", "Mesa Valley", "Frontier Trail"});
+        CopyLeagueWorld(*w.game, {"Rocky Ridge", "Mesa Valley", "Frontier Trail"});
         w.game->CurrentWeek = 15;
     }
     TestGame w;

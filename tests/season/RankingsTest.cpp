@@ -63,7 +63,7 @@ TEST(Poll, BackgroundResultsByPreviousPlace) {
 class PollTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CopyLeagueWorld(t, kSomeLeagues);
+        CopyLeagueWorld(*t.game);
         StartProgress(*t.game, ProgressWindow::Message, "Ranking Teams", 5000);
     }
     void Game(int table, int week, const char* home, const char* away) {

@@ -4,16 +4,24 @@
 
 #include "CareerWorld.h"
 #include "ChartChecks.h"
-#include "RowFixtures.h"
 #include "career/NewSeason.h"
 #include "platform/ui/Progress.h"
+#include "support/PlayerRowBuilder.h"
 #include "support/TestGame.h"
 
 namespace {
 
 using chartchecks::ExpectSoundChart;
 using chartchecks::ReadChart;
-using rows::InsertCoach;
+
+// An assistant coach written straight into the table, with the roles a case needs.
+void InsertCoach(Database& db, int id, const std::string& team, int off, int def, int offPoints = 0,
+                 int defPoints = 0) {
+    db.Execute(
+        "INSERT INTO Coach (Id, Name, Team, OffCoach, DefCoach, OffPoints, DefPoints) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {id, "Coach " + std::to_string(id), team, off, def, offPoints, defPoints});
+}
 
 // ---------------------------------------------------------------------------------
 // Coaching roles
@@ -291,11 +299,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CpuRosterEmpty, NoLeagueSchoolsMeansNothingAtAll) {
     TestGame t;
     t.db().Execute("INSERT INTO ScrubTeam (SchoolName) VALUES ('Lonely Tech')");
-    for (int i = 0; i < 8; ++i) {
-        rows::PlayerSpec p;
-        p.Position = i % 5 + 1;
-        rows::InsertScrubPlayer(t.db(), i + 1, "Lonely Tech", p);
-    }
+    for (int i = 0; i < 8; ++i)
+        PlayerRow("Lonely Tech").Id(i + 1).Position(i % 5 + 1).InsertScrub(t.db());
     StartProgress(*t.game, ProgressWindow::Message, "Setting up CPU lineups", 100);
     const auto report = SetCPURoster(*t.game);
     EXPECT_EQ(report.SchoolsHandled, 0);

@@ -3,25 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "ChartChecks.h"
-#include "RowFixtures.h"
+#include "support/PlayerRowBuilder.h"
 #include "support/TestGame.h"
 
 namespace {
 
 using chartchecks::ExpectSoundChart;
 using chartchecks::ReadChart;
-using rows::InsertPlayer;
-using rows::InsertScrubPlayer;
-using rows::PlayerSpec;
 
 // A school name with an apostrophe: it must travel as a value, never as SQL text.
 const std::string kSchool = "St. Mary's";
 
-PlayerSpec Shape(int position, double overall) {
-    PlayerSpec p;
-    p.Position = position;
-    p.Overall = overall;
-    p.ScoutOverall = overall;
+// A player of the school at a position, rated `overall`.
+PlayerRow Shape(const std::string& school, int position, double overall) {
+    PlayerRow p(school);
+    p.Position(position).Overall(overall);
     return p;
 }
 
@@ -36,7 +32,7 @@ protected:
     // A full roster, best first from 90 down by 3: ids 1..13, positions cycling.
     void AddRoster(int count = 13) {
         for (int i = 0; i < count; ++i)
-            InsertPlayer(db(), i + 1, kSchool, Shape(i % 5 + 1, 90 - 3 * i));
+            Shape(kSchool, i % 5 + 1, 90 - 3 * i).Id(i + 1).Insert(db());
     }
     int Marked() {
         return db()
@@ -57,8 +53,8 @@ protected:
 // cannot take the big men's bench places: were he listed at all, he would have
 // them.
 TEST_F(DepthChartTest, WhenAllCanPlayTheWeakestSitsOutAndIsNotListed) {
-    for (int i = 0; i < 11; ++i) InsertPlayer(db(), i + 1, kSchool, Shape(i % 3 + 1, 90 - 3 * i));
-    InsertPlayer(db(), 12, kSchool, Shape(5, 40));
+    for (int i = 0; i < 11; ++i) Shape(kSchool, i % 3 + 1, 90 - 3 * i).Id(i + 1).Insert(db());
+    Shape(kSchool, 5, 40).Id(12).Insert(db());
     ASSERT_EQ(Build(), DepthChartResult::Built);
     const auto chart = ReadChart(db(), "Team", kSchool);
     EXPECT_EQ(chart.Inactive, 12);
@@ -192,10 +188,10 @@ TEST_F(DepthChartTest, PlayersOwnSchoolIsJudgedByHisScout) {
                   {4, 60, 60}, {5, 40, 75}, {1, 30, 30}};
     int id = 1;
     for (const auto& p : roster) {
-        PlayerSpec s = Shape(p.position, p.overall);
-        s.ScoutOverall = p.scout;
-        if (id == 7) s.Health = "Sore Back";
-        InsertPlayer(db(), id++, kSchool, s);
+        PlayerRow s = Shape(kSchool, p.position, p.overall);
+        s.Set("ScoutOverall", p.scout);
+        if (id == 7) s.Set("Health", "Sore Back");
+        s.Id(id++).Insert(db());
     }
     ASSERT_EQ(Build(), DepthChartResult::Built);
     EXPECT_EQ(ReadChart(db(), "Team", kSchool).Position(5, 1), 2);
@@ -209,10 +205,8 @@ TEST_F(DepthChartTest, BackgroundWalkMovesOnInEveryCase) {
     db().Execute("INSERT INTO ScrubTeam (SchoolName, PG1) VALUES ('Kept Tech', 9)");
     db().Execute("INSERT INTO ScrubTeam (SchoolName) VALUES ('All Hurt')");
     for (int i = 0; i < 13; ++i) {
-        InsertScrubPlayer(db(), 100 + i, kSchool, Shape(i % 5 + 1, 80 - i));
-        PlayerSpec hurt = Shape(i % 5 + 1, 70);
-        hurt.Health = "Flu";
-        InsertScrubPlayer(db(), 200 + i, "All Hurt", hurt);
+        Shape(kSchool, i % 5 + 1, 80 - i).Id(100 + i).InsertScrub(db());
+        Shape("All Hurt", i % 5 + 1, 70).Set("Health", "Flu").Id(200 + i).InsertScrub(db());
     }
     Recordset rows = db().Query("SELECT SchoolName, PG1 FROM ScrubTeam ORDER BY rowid");
     std::vector<DepthChartResult> results;
@@ -229,9 +223,9 @@ TEST_F(DepthChartTest, BackgroundWalkMovesOnInEveryCase) {
 
 TEST_F(DepthChartTest, BackgroundInjuredPlayerSitsOut) {
     for (int i = 0; i < 13; ++i) {
-        PlayerSpec p = Shape(i % 5 + 1, 80 - i);
-        if (i == 2 || i == 4) p.Health = "Flu";
-        InsertScrubPlayer(db(), 100 + i, kSchool, p);
+        PlayerRow p = Shape(kSchool, i % 5 + 1, 80 - i);
+        if (i == 2 || i == 4) p.Set("Health", "Flu");
+        p.Id(100 + i).InsertScrub(db());
     }
     EXPECT_EQ(SetScrubDepthChart(*t.game, kSchool), DepthChartResult::Built);
     const auto chart = ReadChart(db(), "ScrubTeam", kSchool);

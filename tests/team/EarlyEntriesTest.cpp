@@ -2,6 +2,7 @@
 
 #include "history/Records.h"
 #include "support/LeagueWorld.h"
+#include "support/PlayerRowBuilder.h"
 #include "team/EarlyEntries.h"
 
 namespace {
@@ -26,17 +27,18 @@ TEST(EarlyEntries, ChanceByOverallPotentialAndGrades) {
 
 TEST(EarlyEntries, FlagsTheRegionAndCountsItsLeavers) {
     TestGame t;
-    CopyLeagueWorld(t, kSomeLeagues);
+    CopyLeagueWorld(*t.game);
     Database& db = t.db();
     const std::string south =
         db.Scalar("SELECT SchoolName FROM Team WHERE Region = 'South' LIMIT 1").AsText();
     const std::string west =
         db.Scalar("SELECT SchoolName FROM Team WHERE Region = 'West' LIMIT 1").AsText();
-    const int star = AddPlayer(db, south, 90, 1, "Sophomore");
-    const int seventyFive = AddPlayer(db, south, 75, 1, "Junior", 0, 99, 1.0);
-    AddPlayer(db, south, 95, 1, "Senior");
-    AddPlayer(db, south, 50, 1, "Senior");
-    const int westStar = AddPlayer(db, west, 99, 1, "Junior");
+    const int star = PlayerRow(south).Overall(90).Year("Sophomore").Insert(db);
+    const int seventyFive =
+        PlayerRow(south).Overall(75).Set("Potential", 99).Set("GPA", 1.0).Insert(db);
+    PlayerRow(south).Overall(95).Year("Senior").Insert(db);
+    PlayerRow(south).Overall(50).Year("Senior").Insert(db);
+    const int westStar = PlayerRow(west).Overall(99).Insert(db);
 
     EXPECT_EQ(FlagEarlyEntries(*t.game, "South"), 1 + 2 + 5);
     EXPECT_EQ(db.Scalar("SELECT NBAFlag FROM Player WHERE Id = ?", {star}).AsInt(), 1);
@@ -47,7 +49,7 @@ TEST(EarlyEntries, FlagsTheRegionAndCountsItsLeavers) {
 
 TEST(RecordBooks, OneEmptyBookPerSchoolLeagueAndTheNation) {
     TestGame t;
-    CopyLeagueWorld(t, kSomeLeagues);
+    CopyLeagueWorld(*t.game);
     Database& db = t.db();
     InitRecords(*t.game);
     const auto schools = db.Scalar("SELECT count(*) FROM Team").AsInt();

@@ -5,14 +5,11 @@
 #include <numeric>
 
 #include "CareerWorld.h"
-#include "RowFixtures.h"
 #include "platform/ui/Progress.h"
+#include "support/PlayerRowBuilder.h"
 #include "support/TestGame.h"
 
 namespace {
-
-using rows::InsertPlayer;
-using rows::PlayerSpec;
 
 TEST(SummerSchool, PointsFollowIntelligence) {
     const std::pair<int, int> cases[] = {{0, 9},  {39, 9}, {40, 8}, {49, 8}, {50, 7}, {59, 7},
@@ -70,11 +67,12 @@ protected:
     }
     Database& db() { return t.db(); }
     void Add(int id, const char* team, int position, int intelligence, const char* year) {
-        PlayerSpec p;
-        p.Position = position;
-        p.Intelligence = intelligence;
-        p.PlayerYear = year;
-        InsertPlayer(db(), id, team, p);
+        PlayerRow(team)
+            .Id(id)
+            .Position(position)
+            .Set("Intelligence", intelligence)
+            .Year(year)
+            .Insert(db());
     }
     void Seed(int id, int value) {
         std::string cols = "PlayerId", marks = "?";
