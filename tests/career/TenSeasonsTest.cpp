@@ -73,12 +73,12 @@ TEST(TenSeasons, ACareerRunsSeasonAfterSeason) {
     for (int season = 1; season <= 10; ++season) {
         SCOPED_TRACE("season " + std::to_string(season));
         const auto start = std::chrono::steady_clock::now();
-        StartSeason(game);
+        ASSERT_EQ(StartSeason(game), "");
         CheckSeasonStart(game);
-        PlayToSeasonOver(game);
+        ASSERT_EQ(PlayToSeasonOver(game), "");
         CheckGameNumbers(game);
-        RunOffseason(game);
-        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        ASSERT_EQ(EndTheSeason(game), "");
+        ASSERT_EQ(RunOffseason(game), "");
         EXPECT_EQ(game.CurrentYear, year + 1);
         year = game.CurrentYear;
         EXPECT_EQ(Count(c.db(), "SELECT count(*) FROM CoachHistory"), history + 1);

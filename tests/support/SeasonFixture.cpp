@@ -1,6 +1,7 @@
 #include "support/SeasonFixture.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "career/GameState.h"
 #include "career/NewSeason.h"
@@ -52,7 +53,8 @@ const std::filesystem::path& SharedSeasonOverFile() {
     if (file.empty()) {
         SeasonGame s;
         s.ui.defaultAnswer = true;
-        PlayToSeasonOver(*s.game);
+        if (const std::string failed = PlayToSeasonOver(*s.game); !failed.empty())
+            throw std::runtime_error("the shared season did not end: " + failed);
         // The season's statistics live in memory; a saved career holds them.
         SavePlayerStats(*s.game);
         s.Close();

@@ -1,8 +1,6 @@
 #include "support/SeasonRunner.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
+#include <vector>
 
 #include "career/AutoSim.h"
 #include "career/DayDriver.h"
@@ -12,11 +10,22 @@
 #include "platform/db/Recordset.h"
 #include "team/CoachReview.h"
 #include "team/CpuRoster.h"
+#include "team/DepthChart.h"
 #include "team/JobChange.h"
 
 namespace {
 
 constexpr int kAssistants = 3;
+// More days than any season has: a loop that never ends is a fault.
+constexpr int kMostDays = 80;
+
+std::string Where(const Game& game) {
+    return "week " + std::to_string(game.CurrentWeek) + " " + game.CurrentDayName;
+}
+
+std::string Step(StepResult result, const char* step) {
+    return result == StepResult::Done ? "" : std::string(step) + " did not run";
+}
 
 void HireBestCandidate(Game& game) {
     Database& db = game.Db();
@@ -32,32 +41,48 @@ void HireBestCandidate(Game& game) {
 
 }  // namespace
 
-void PlayToSeasonOver(Game& game) {
-    AutoSimSeason(game);
-    ASSERT_EQ(game.CurrentWeek, kAutoSimLastWeek);
-    for (int days = 0; game.CurrentStage == stage::kSeason; ++days) {
-        ASSERT_LT(days, 40) << "week " << game.CurrentWeek << " " << game.CurrentDayName;
-        const DayResult result = RunSimDay(game);
-        ASSERT_EQ(result, DayResult::Played)
-            << "week " << game.CurrentWeek << " " << game.CurrentDayName;
-    }
-    ASSERT_EQ(game.CurrentStage, stage::kSeasonOver);
+std::string SimOneDay(Game& game) {
+    SetTeamDepthChart(game, game.UserSchool, 0);
+    const std::string where = Where(game);
+    return RunSimDay(game) == DayResult::Played ? "" : "Sim Day refused at " + where;
 }
 
-void RunOffseason(Game& game) {
-    ASSERT_EQ(EndSeason(game), StepResult::Done);
-    ASSERT_EQ(RunDraft(game), StepResult::Done);
+std::string SimDaysUntilWeek(Game& game, int week) {
+    for (int days = 0; game.CurrentStage == stage::kSeason &&
+                       !(game.CurrentWeek == week && game.CurrentDayName == "Thursday");
+         ++days) {
+        if (days > kMostDays) return "no end of days at " + Where(game);
+        if (std::string failed = SimOneDay(game); !failed.empty()) return failed;
+    }
+    return "";
+}
+
+std::string PlayToSeasonOver(Game& game) {
+    AutoSimSeason(game);
+    if (game.CurrentWeek != kAutoSimLastWeek) return "AutoSim stopped at " + Where(game);
+    if (std::string failed = SimDaysUntilWeek(game, 0); !failed.empty()) return failed;
+    return game.CurrentStage == stage::kSeasonOver ? "" : "the season is not over";
+}
+
+std::string EndTheSeason(Game& game) {
+    return Step(EndSeason(game), "End Season");
+}
+
+std::string RunOffseason(Game& game) {
+    if (RunDraft(game) != StepResult::Done) return "the draft did not run";
     if (IsFired(game.UserSchool)) {
         const std::vector<CoachOffer> offers = LoadCoachOptions(game);
-        ASSERT_FALSE(offers.empty());
-        ASSERT_EQ(SendResume(game, offers.front().School), JobChangeResult::Changed);
+        if (offers.empty()) return "a fired coach has no offer";
+        if (SendResume(game, offers.front().School) != JobChangeResult::Changed)
+            return "the job change failed";
     }
-    ASSERT_EQ(BeginOffseason(game), StepResult::Done);
-    ASSERT_EQ(TrainPlayers(game), StepResult::Done);
+    if (BeginOffseason(game) != StepResult::Done) return "Begin Offseason did not run";
+    if (TrainPlayers(game) != StepResult::Done) return "Train Players did not run";
     HireBestCandidate(game);
+    return "";
 }
 
-void StartSeason(Game& game) {
-    ASSERT_EQ(StartNextSeason(game), StepResult::Done);
-    ASSERT_EQ(game.CurrentStage, stage::kSeason);
+std::string StartSeason(Game& game) {
+    if (StartNextSeason(game) != StepResult::Done) return "Start Next Season did not run";
+    return game.CurrentStage == stage::kSeason ? "" : "the season did not start";
 }
