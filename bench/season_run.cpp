@@ -3,10 +3,10 @@
 //
 // Makes a new career in FOLDER from the shipped template (the one beside this program)
 // as the new-career wizard makes it, starts its season and plays Sim Day (its lineup
-// set by AutoSet), every
-// question answered Yes, until Thursday of week WEEK (15 by default), through the
-// post-season to "Season Over", or on to "End Season". With --seasons K it plays K
-// whole seasons, the off-season between them included, and prints each one's time.
+// set by AutoSet), every question answered Yes, until Thursday of week WEEK (15 by
+// default), through the post-season to "Season Over", or on to "End Season". With
+// --seasons K it plays K whole seasons, the off-season between them included, and
+// prints each one's time.
 // Prints one line per week with its wall time. The working file and the log folder
 // stay in FOLDER. Exits non-zero with the message on any error.
 #include <array>
