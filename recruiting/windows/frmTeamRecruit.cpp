@@ -3,10 +3,12 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
@@ -48,6 +50,7 @@ QPixmap Diploma(bool bright) {
 
 frmTeamRecruit::frmTeamRecruit(frmMDI& mdi) : ChildForm(mdi) {
     auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
     auto* title = new QLabel("Recruiting Center", this);
     QFont big = font();
     big.setBold(true);
@@ -67,6 +70,12 @@ frmTeamRecruit::frmTeamRecruit(frmMDI& mdi) : ChildForm(mdi) {
     MSFlexTeamRecruit->SetFixedRows(1);
     MSFlexTeamRecruit->SetRows(1);
     MSFlexTeamRecruit->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The columns are as narrow as the board was drawn; a smaller type keeps every
+    // heading whole in them.
+    QFont small = MSFlexTeamRecruit->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    MSFlexTeamRecruit->setFont(small);
+    MSFlexTeamRecruit->horizontalHeader()->setFont(small);
     layout->addWidget(MSFlexTeamRecruit, 1, 0, 1, 4);
     layout->setRowStretch(1, 1);
 
@@ -147,7 +156,12 @@ frmTeamRecruit::frmTeamRecruit(frmMDI& mdi) : ChildForm(mdi) {
 }
 
 void frmTeamRecruit::Place(const QSize& area) {
-    const int width = Twips(kWidth), height = Twips(kHeight);
+    // The grid's columns shown whole: the window is at least as wide as they are with
+    // the grid's frame, the window's margins and its frame.
+    int columns = 0;
+    for (int c = 0; c < kBoardCols; ++c) columns += MSFlexTeamRecruit->columnWidth(c);
+    const int width = std::max(Twips(kWidth), columns + 2 * MSFlexTeamRecruit->frameWidth() + 20);
+    const int height = Twips(kHeight);
     if (!IsSmallScreen(area.height()))
         SetFrameGeometry(Twips(kTallLeft), Twips(kTallTop), width, height);
     else
