@@ -14,6 +14,7 @@
 
 #include "platform/Game.h"
 #include "platform/Inbox.h"
+#include "recruiting/windows/frmTeamRecruit.h"
 #include "shell/windows/frmAssistant.h"
 #include "shell/windows/frmCoachUpdate.h"
 #include "shell/windows/frmMDI.h"
@@ -186,4 +187,10 @@ void QtUi::UnloadDayForms() {
 
 void QtUi::EndProgram() {
     if (mdi_) mdi_->EndProgram();
+}
+
+void QtUi::DayPlayed() {
+    if (!mdi_) return;
+    // Only an open board follows the day; a closed one is not loaded for it.
+    if (frmTeamRecruit* board = mdi_->Loaded<frmTeamRecruit>()) board->DayPlayed();
 }
