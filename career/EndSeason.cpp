@@ -72,5 +72,6 @@ StepResult EndSeason(Game& game) {
         game.Ui.ShowMessage("Your game has been autosaved to " + AutoSavePath(game).string());
     HideProgress(game, ProgressWindow::Message);
     LoadAssistantMessage(game, "Dazurov Gazette", "Top 10 Coaches", kTopCoachesText);
+    ShowRecruitSignings(game);
     return StepResult::Done;
 }

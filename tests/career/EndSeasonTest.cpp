@@ -77,6 +77,9 @@ TEST_F(EndOfSeason, ClosesTheSeasonInItsPhasesAndLooksAsAfterALoad) {
               "listed have demonstrated an ability to bring their program to a higher level. You "
               "can see the top 10 list by selecting the Top 10 Coaches option under Headlines.");
     EXPECT_FALSE(std::filesystem::exists(AutoSavePath(game)));
+    // The news first, then the national list of signings.
+    ASSERT_EQ(s.ui.lists.size(), 1u);
+    EXPECT_EQ(s.ui.lists[0].Kind, SharedListKind::RecruitSignings);
 
     // A season is ended once.
     EXPECT_EQ(EndSeason(game), StepResult::WrongStage);
