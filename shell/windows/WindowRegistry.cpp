@@ -4,6 +4,7 @@
 
 #include "league/windows/LeagueWindows.h"
 #include "shell/windows/ShellWindows.h"
+#include "team/windows/TeamWindows.h"
 
 void WindowRegistry::Add(std::string_view name, Command run, bool whileBusy) {
     if (!entries_.emplace(std::string(name), Entry{std::move(run), whileBusy}).second)
@@ -24,4 +25,5 @@ std::vector<std::string> WindowRegistry::Names() const {
 void RegisterGameWindows(WindowRegistry& registry) {
     RegisterShellWindows(registry);
     RegisterLeagueWindows(registry);
+    RegisterTeamWindows(registry);
 }
