@@ -12,25 +12,10 @@
 #include "team/DepthChart.h"
 
 const std::array<RosterColumn, kRosterColumns> kRosterGridColumns = {{
-    {"", 0},
-    {"Name", 1250},
-    {"Pos", 450},
-    {"Ht", 450},
-    {"Year", 650},
-    {"Shoot", 600},
-    {"InScore", 700},
-    {"Threes", 650},
-    {"Perr D", 650},
-    {"Post D", 650},
-    {"Pass", 500},
-    {"Hands", 650},
-    {"Rebs", 550},
-    {"Athl", 500},
-    {"Pot", 450},
-    {"GPA", 530},
-    {"", 0},
-    {"", 0},
-    {"", 0},
+    {"", 0},        {"Name", 1250},   {"Pos", 450},    {"Ht", 450},     {"Year", 650},
+    {"Shoot", 600}, {"InScore", 700}, {"Threes", 650}, {"Perr D", 650}, {"Post D", 650},
+    {"Pass", 500},  {"Hands", 650},   {"Rebs", 550},   {"Athl", 500},   {"Pot", 450},
+    {"GPA", 530},   {"", 0},          {"", 0},         {"", 0},
 }};
 
 const std::array<std::vector<std::string>, 4> kTacticLists = {{
@@ -43,9 +28,8 @@ const std::array<std::vector<std::string>, 4> kTacticLists = {{
 namespace {
 // The grade columns 5 to 14, left to right.
 constexpr const char* kGradeFields[] = {
-    "ShootingGrade",  "ScoreGrade",    "OutsideShootGrade", "PerrDefenseGrade",
-    "PostDefenseGrade", "PassingGrade", "HandlingGrade",     "ReboundGrade",
-    "AthleticGrade",  "PotentialGrade"};
+    "ShootingGrade", "ScoreGrade",    "OutsideShootGrade", "PerrDefenseGrade", "PostDefenseGrade",
+    "PassingGrade",  "HandlingGrade", "ReboundGrade",      "AthleticGrade",    "PotentialGrade"};
 constexpr int kFirstGradeCol = 5;
 constexpr int kGpaCol = 15;
 
@@ -102,9 +86,8 @@ TeamRoster LoadTeamRoster(Game& game, std::string_view school) {
     Database& db = game.Db();
     TeamRoster roster;
     roster.caption = std::string(school) + " Roster";
-    Recordset players =
-        db.Query("SELECT * FROM Player WHERE Team = ? ORDER BY PlayerPosition ASC, rowid",
-                 {school});
+    Recordset players = db.Query(
+        "SELECT * FROM Player WHERE Team = ? ORDER BY PlayerPosition ASC, rowid", {school});
     for (; !players.Eof(); players.MoveNext()) {
         RosterRow row;
         row.Id = players["Id"].AsInt32();
@@ -205,12 +188,26 @@ int ValidateFields(const ChartChoice& chart, const std::vector<int>& players) {
 
 std::string ChartMessage(int code) {
     switch (code) {
-        case 1: return std::string("Your Depth Chart has the same player starting at two positions.") + kCorrect;
-        case 2: return std::string("Your Depth Chart has the same player listed twice for the same position.") + kCorrect;
-        case 3: return std::string("Your Depth Chart has the same player on the depth chart in more than two spots.") + kCorrect;
-        case 4: return std::string("Your Depth Chart has the inactive player listed in the depth chart.") + kCorrect;
-        case 5: return kCorrect;
-        default: return "";
+        case 1:
+            return std::string("Your Depth Chart has the same player starting at two positions.") +
+                   kCorrect;
+        case 2:
+            return std::string(
+                       "Your Depth Chart has the same player listed twice for the same position.") +
+                   kCorrect;
+        case 3:
+            return std::string(
+                       "Your Depth Chart has the same player on the depth chart in more than two "
+                       "spots.") +
+                   kCorrect;
+        case 4:
+            return std::string(
+                       "Your Depth Chart has the inactive player listed in the depth chart.") +
+                   kCorrect;
+        case 5:
+            return kCorrect;
+        default:
+            return "";
     }
 }
 

@@ -25,7 +25,8 @@ struct RosterColumn {
 extern const std::array<RosterColumn, kRosterColumns> kRosterGridColumns;
 
 // The tactic lists, in the order they are offered.
-extern const std::array<std::vector<std::string>, 4> kTacticLists;  // Tempo, offence, defence, press
+extern const std::array<std::vector<std::string>, 4>
+    kTacticLists;  // Tempo, offence, defence, press
 enum TacticIndex { kTempo = 0, kOffenseType = 1, kDefense = 2, kPress = 3 };
 
 // A player the coach cannot use today is coloured: red when not healthy, blue when

@@ -13,12 +13,12 @@
 #include "shell/windows/frmMDI.h"
 
 namespace {
-constexpr int kWidth = 10100;
+constexpr int kWidth = 11700;
 constexpr int kHeight = 8400;
 constexpr const char* kPositionHeadings[5] = {"POINT GUARD", "SHOOTING GUARD", "SMALL FORWARD",
                                               "POWER FORWARD", "CENTER"};
-constexpr const char* kTacticLabels[4] = {"Tempo:", "Offensive Style:", "Defensive Style:",
-                                          "Press:"};
+constexpr const char* kTacticLabels[4] = {
+    "Tempo:", "Offensive Style:", "Defensive Style:", "Press:"};
 
 QString Text(const std::string& s) {
     return QString::fromStdString(s);
@@ -26,9 +26,12 @@ QString Text(const std::string& s) {
 
 QColor Colour(RosterColour colour) {
     switch (colour) {
-        case RosterColour::Red: return QColor(255, 0, 0);
-        case RosterColour::Blue: return QColor(0, 0, 255);
-        default: return QColor(0, 0, 0);
+        case RosterColour::Red:
+            return QColor(255, 0, 0);
+        case RosterColour::Blue:
+            return QColor(0, 0, 255);
+        default:
+            return QColor(0, 0, 0);
     }
 }
 
@@ -142,6 +145,13 @@ void frmRoster::FillGrid() {
                 item->setForeground(Colour(row.colour));
         }
     }
+    // The designed widths are a floor: a wider font never cuts a name, a height or a class.
+    for (int c = 1; c < kRosterColumns; ++c) {
+        if (kRosterGridColumns[c].width == 0) continue;
+        const int designed = MSFlexPlayer->columnWidth(c);
+        MSFlexPlayer->resizeColumnToContents(c);
+        MSFlexPlayer->setColumnWidth(c, std::max(designed, MSFlexPlayer->columnWidth(c)));
+    }
 }
 
 void frmRoster::UpdatePlayerList(const std::string& school) {
@@ -149,7 +159,8 @@ void frmRoster::UpdatePlayerList(const std::string& school) {
     roster_ = LoadTeamRoster(game(), school);
     setWindowTitle(Text(roster_.caption));
     std::vector<QComboBox*> depthLists;
-    for (int p = 0; p < 5; ++p) depthLists.insert(depthLists.end(), {cmbStart[p], cmbSecondString[p], cmbThirdString[p]});
+    for (int p = 0; p < 5; ++p)
+        depthLists.insert(depthLists.end(), {cmbStart[p], cmbSecondString[p], cmbThirdString[p]});
     for (QComboBox* list : depthLists) list->clear();
     cmbInactive->clear();
     for (int t = 0; t < 4; ++t) TacticList(t)->clear();

@@ -41,8 +41,8 @@ TEST(ValidateFields, ReportsTheFirstRuleThatFails) {
          [](ChartChoice& c) { c.depth[SG][1] = c.depth[PG][0]; }, 0},
         {"PG starter twice at PG", [](ChartChoice& c) { c.depth[PG][1] = c.depth[PG][0]; }, 2},
         {"PG starter starts at C", [](ChartChoice& c) { c.depth[C][0] = c.depth[PG][0]; }, 1},
-        {"three slots",
-         [](ChartChoice& c) { c.depth[SG][1] = c.depth[SF][2] = c.depth[PG][0]; }, 3},
+        {"three slots", [](ChartChoice& c) { c.depth[SG][1] = c.depth[SF][2] = c.depth[PG][0]; },
+         3},
         {"duplicate in PG before a starter shared by SG and C",
          [](ChartChoice& c) {
              c.depth[PG][2] = c.depth[PG][1];
@@ -91,9 +91,10 @@ TEST(ValidateFields, MessagesAsThePlayerReadsThem) {
 }
 
 TEST(RosterCells, ClassWordsKeysAndGpa) {
-    const std::tuple<const char*, const char*, int> years[] = {
-        {"Freshman", "Fresh", 4}, {"Sophomore", "Soph", 3}, {"Junior", "Junior", 2},
-        {"Senior", "Senior", 1}};
+    const std::tuple<const char*, const char*, int> years[] = {{"Freshman", "Fresh", 4},
+                                                               {"Sophomore", "Soph", 3},
+                                                               {"Junior", "Junior", 2},
+                                                               {"Senior", "Senior", 1}};
     for (const auto& [year, word, key] : years) {
         EXPECT_EQ(ClassWord(year), word);
         EXPECT_EQ(ClassKey(year), key);
@@ -145,9 +146,10 @@ TEST_F(TeamRosterTest, ColoursAndListsFollowThePlayersState) {
     std::vector<int> players;
     for (; !ids.Eof(); ids.MoveNext()) players.push_back(ids["Id"].AsInt32());
     ASSERT_GE(players.size(), 5u);
-    db().Execute("UPDATE Player SET Inactive = 0, Suspended = 0, Redshirt = 0, Health = 'Good' "
-                 "WHERE Team = ?",
-                 {school()});
+    db().Execute(
+        "UPDATE Player SET Inactive = 0, Suspended = 0, Redshirt = 0, Health = 'Good' "
+        "WHERE Team = ?",
+        {school()});
     db().Execute("UPDATE Player SET Health = 'Injured', Suspended = 1 WHERE Id = ?", {players[0]});
     db().Execute("UPDATE Player SET Redshirt = 2 WHERE Id = ?", {players[1]});
     db().Execute("UPDATE Player SET Redshirt = 1 WHERE Id = ?", {players[2]});
@@ -176,7 +178,8 @@ TEST_F(TeamRosterTest, ColoursAndListsFollowThePlayersState) {
 }
 
 TEST_F(TeamRosterTest, AFourteenthPlayerIsListed) {
-    const int before = db().Scalar("SELECT count(*) FROM Player WHERE Team = ?", {school()}).AsInt32();
+    const int before =
+        db().Scalar("SELECT count(*) FROM Player WHERE Team = ?", {school()}).AsInt32();
     db().Execute(
         "UPDATE Player SET Team = ? WHERE Id IN (SELECT Id FROM Player WHERE Team <> ? AND "
         "Team IN (SELECT SchoolName FROM Team) LIMIT ?)",
@@ -198,7 +201,8 @@ TEST_F(TeamRosterTest, SubmitStoresTheChartTheInactiveFlagAndTheTactics) {
     for (auto& position : chart.depth)
         for (int& slot : position) {
             int held = 0;
-            for (const auto& p : chart.depth) held += static_cast<int>(std::count(p.begin(), p.end(), slot));
+            for (const auto& p : chart.depth)
+                held += static_cast<int>(std::count(p.begin(), p.end(), slot));
             if (held == 1 && !freed) freed = &slot;
         }
     ASSERT_NE(freed, nullptr);
