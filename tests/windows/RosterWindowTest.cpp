@@ -147,3 +147,11 @@ TEST(RosterWindow, AnEmptyPositionIsRefusedOnSubmit) {
     form->cmdSubmit->click();
     EXPECT_EQ(w.ui.LastMessage(), " Please correct this and re-submit.");
 }
+
+TEST(RosterWindow, TheDaysCloseIt) {
+    RosterCareer w;
+    ASSERT_NE(w.OpenRoster(), nullptr);
+    w.game->Notices.UnloadDayForms();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.mdi->Loaded<frmRoster>(), nullptr);
+}

@@ -58,6 +58,7 @@ const WiredCase kWired[] = {
     {"mnuFileCities", nullptr},        {"mnuFileFix", nullptr},
     {"mnuFileSetup", "frmOptions"},    {"mnuNewsTeamNotes", "frmNews"},
     {"mnuHelpContents", nullptr},      {"mnuHelpAbout", "frmAbout"},
+    {"mnuManagementRoster", "frmRoster"},
 };
 
 TEST(WindowRegistry, TheTableCoversEveryWiredMenuCommand) {
