@@ -3,6 +3,7 @@
 #include "platform/Game.h"
 #include "shell/windows/WindowRegistry.h"
 #include "shell/windows/frmMDI.h"
+#include "team/windows/frmCoachRoles.h"
 #include "team/windows/frmRoster.h"
 
 void RegisterTeamWindows(WindowRegistry& registry) {
@@ -11,4 +12,7 @@ void RegisterTeamWindows(WindowRegistry& registry) {
         roster->UpdatePlayerList(mdi.game.UserSchool);
         mdi.ShowForm(roster);
     });
+    // Opened by the assistant coaches window's Change Roles.
+    registry.Add(frmCoachRoles::kName,
+                 [](frmMDI& mdi) { mdi.ShowForm(mdi.Form<frmCoachRoles>()); });
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <QLabel>
 #include "ShellFixture.h"
 #include "career/DayDriver.h"
 #include "career/GameState.h"
@@ -15,6 +16,7 @@
 #include "shell/MenuTree.h"
 #include "support/CareerFixture.h"
 #include "team/DepthChart.h"
+#include "team/windows/frmCoachRoles.h"
 #include "team/windows/frmRoster.h"
 
 namespace {
@@ -154,4 +156,37 @@ TEST(RosterWindow, TheDaysCloseIt) {
     w.game->Notices.UnloadDayForms();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w.mdi->Loaded<frmRoster>(), nullptr);
+}
+
+TEST(CoachRolesWindow, PicksExcludeEachOtherAndSubmitWrites) {
+    RosterCareer w;
+    ASSERT_TRUE(w.mdi->Open("frmCoachRoles"));
+    auto* form = w.mdi->Loaded<frmCoachRoles>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle().toStdString(), w.school() + " Coaching Roles");
+    const auto roles = LoadCoachRoles(*w.game, w.school());
+    ASSERT_EQ(roles.size(), 3u);
+    EXPECT_EQ(form->lblCoach[1]->text().toStdString(), roles[1].Name);
+    Shoot(form, "frmCoachRoles");
+
+    // Row 3 offence, then row 3 defence: the defence pick takes his offence away.
+    auto pick = [](QComboBox* list, int index) {
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    };
+    pick(form->cmbOffense[2], 0);
+    pick(form->cmbDefense[2], 0);
+    EXPECT_EQ(form->cmbOffense[2]->currentText(), "0");
+    form->cmdSubmit->click();
+    EXPECT_EQ(w.ui.LastMessage(),
+              "You can only have one offensive specialist and one defensive specialist. Please "
+              "re-submit your coaching roles.");
+    pick(form->cmbOffense[0], 0);
+    form->cmdSubmit->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.mdi->Loaded<frmCoachRoles>(), nullptr);
+    const auto saved = LoadCoachRoles(*w.game, w.school());
+    EXPECT_EQ(saved[0].Offense, 1);
+    EXPECT_EQ(saved[2].Defense, 1);
+    EXPECT_EQ(saved[1].Offense + saved[1].Defense, 0);
 }
