@@ -5,6 +5,7 @@
 #include "league/windows/LeagueWindows.h"
 #include "recruiting/windows/RecruitingWindows.h"
 #include "shell/windows/ShellWindows.h"
+#include "team/windows/TeamWindows.h"
 
 void WindowRegistry::Add(std::string_view name, Command run, bool whileBusy) {
     if (!entries_.emplace(std::string(name), Entry{std::move(run), whileBusy}).second)
@@ -26,4 +27,5 @@ void RegisterGameWindows(WindowRegistry& registry) {
     RegisterShellWindows(registry);
     RegisterLeagueWindows(registry);
     RegisterRecruitingWindows(registry);
+    RegisterTeamWindows(registry);
 }

@@ -59,6 +59,7 @@ const WiredCase kWired[] = {
     {"mnuFileSetup", "frmOptions"},    {"mnuNewsTeamNotes", "frmNews"},
     {"mnuHelpContents", nullptr},      {"mnuHelpAbout", "frmAbout"},
     {"mnuRecruitViewTeam", "frmTeamRecruit"},
+    {"mnuManagementRoster", "frmRoster"},
 };
 
 TEST(WindowRegistry, TheTableCoversEveryWiredMenuCommand) {

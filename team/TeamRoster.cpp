@@ -1,0 +1,270 @@
+#include "team/TeamRoster.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <map>
+
+#include "people/Positions.h"
+#include "platform/Game.h"
+#include "platform/Numeric.h"
+#include "platform/db/Recordset.h"
+#include "team/DepthChart.h"
+
+const std::array<RosterColumn, kRosterColumns> kRosterGridColumns = {{
+    {"", 0},        {"Name", 1250},   {"Pos", 450},    {"Ht", 450},     {"Year", 650},
+    {"Shoot", 600}, {"InScore", 700}, {"Threes", 650}, {"Perr D", 650}, {"Post D", 650},
+    {"Pass", 500},  {"Hands", 650},   {"Rebs", 550},   {"Athl", 500},   {"Pot", 450},
+    {"GPA", 530},   {"", 0},          {"", 0},         {"", 0},
+}};
+
+const std::array<std::vector<std::string>, 4> kTacticLists = {{
+    {"Up Beat", "Normal", "Slow Down"},
+    {"Outside", "Inside", "Normal"},
+    {"Zone", "Man", "Matchup Zone", "Help"},
+    {"Full Court", "Half Court", "None"},
+}};
+
+namespace {
+// The grade columns 5 to 14, left to right.
+constexpr const char* kGradeFields[] = {
+    "ShootingGrade", "ScoreGrade",    "OutsideShootGrade", "PerrDefenseGrade", "PostDefenseGrade",
+    "PassingGrade",  "HandlingGrade", "ReboundGrade",      "AthleticGrade",    "PotentialGrade"};
+constexpr int kFirstGradeCol = 5;
+constexpr int kGpaCol = 15;
+
+// The chart's columns by position PG..C and string first..third.
+constexpr const char* kSlotColumns[5][3] = {{"PG1", "PG2", "PG3"},
+                                            {"SG1", "SG2", "SG3"},
+                                            {"SF1", "SF2", "SF3"},
+                                            {"PF1", "PF2", "PF3"},
+                                            {"C1", "C2", "C3"}};
+constexpr const char* kTacticColumns[4] = {"Tempo", "OffenseType", "Defense", "Press"};
+
+constexpr const char* kCorrect = " Please correct this and re-submit.";
+
+bool Contains(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+bool ReadNumber(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool CellLess(const std::string& a, const std::string& b) {
+    double x = 0, y = 0;
+    if (ReadNumber(a, x) && ReadNumber(b, y)) return x < y;
+    return a < b;
+}
+}  // namespace
+
+std::string ClassWord(std::string_view playerYear) {
+    if (playerYear == "Freshman") return "Fresh";
+    if (playerYear == "Sophomore") return "Soph";
+    return std::string(playerYear);
+}
+
+int ClassKey(std::string_view playerYear) {
+    const std::string_view start = playerYear.substr(0, 2);
+    if (start == "Fr") return 4;
+    if (start == "So") return 3;
+    if (start == "Ju") return 2;
+    if (start == "Se") return 1;
+    return 0;
+}
+
+std::string FormatGpa(double gpa) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", RoundHalfEven(gpa, 2));
+    return text;
+}
+
+TeamRoster LoadTeamRoster(Game& game, std::string_view school) {
+    Database& db = game.Db();
+    TeamRoster roster;
+    roster.caption = std::string(school) + " Roster";
+    Recordset players = db.Query(
+        "SELECT * FROM Player WHERE Team = ? ORDER BY PlayerPosition ASC, rowid", {school});
+    for (; !players.Eof(); players.MoveNext()) {
+        RosterRow row;
+        row.Id = players["Id"].AsInt32();
+        row.AbbrName = players["AbbrName"].AsText();
+        const std::string year = players["PlayerYear"].AsText();
+        const int position = players["PlayerPosition"].AsInt32();
+        auto& c = row.cells;
+        c[kRosterIdCol] = std::to_string(row.Id);
+        c[1] = row.AbbrName;
+        c[2] = PositionName(position);
+        c[3] = players["Height"].AsText();
+        c[4] = ClassWord(year);
+        for (int g = 0; g < 10; ++g) c[kFirstGradeCol + g] = players[kGradeFields[g]].AsText();
+        c[kGpaCol] = FormatGpa(players["GPA"].AsDouble());
+        c[kRosterPositionKeyCol] = std::to_string(position);
+        c[kRosterReachKeyCol] = std::to_string(players["Reach"].AsInt());
+        c[kRosterClassKeyCol] = std::to_string(ClassKey(year));
+
+        // Not healthy comes first: an injured player who is also suspended is red.
+        if (players["Health"].AsText() != "Good")
+            row.colour = RosterColour::Red;
+        else if (players["Suspended"].AsInt() == 1 || players["Inactive"].AsInt() == 1 ||
+                 players["Redshirt"].AsInt() == 1)
+            row.colour = RosterColour::Blue;
+        roster.InactiveListIds.push_back(row.Id);
+        if (row.OnDepthLists()) roster.DepthSlotIds.push_back(row.Id);
+        roster.rows.push_back(std::move(row));
+    }
+    if (roster.rows.empty()) return roster;
+
+    Recordset team = db.Query("SELECT * FROM Team WHERE SchoolName = ?", {school});
+    if (team.Eof()) return roster;
+    // A stored player who can no longer play comes up as an empty list, to be refilled.
+    for (int p = 0; p < 5; ++p)
+        for (int s = 0; s < 3; ++s) {
+            const int id = team[kSlotColumns[p][s]].AsInt32();
+            roster.stored.depth[p][s] = Contains(roster.DepthSlotIds, id) ? id : 0;
+        }
+    const int inactive = team["Inactive"].AsInt32();
+    roster.stored.inactive = Contains(roster.InactiveListIds, inactive) ? inactive : 0;
+    for (int t = 0; t < 4; ++t) {
+        const std::string text = team[kTacticColumns[t]].AsText();
+        const auto& list = kTacticLists[t];
+        roster.stored.tactics[t] =
+            std::find(list.begin(), list.end(), text) != list.end() ? text : "";
+    }
+    return roster;
+}
+
+std::optional<RosterSort> RosterSortFor(int clickedCol) {
+    if (clickedCol == 2) return RosterSort{kRosterPositionKeyCol, true};
+    if (clickedCol == 3) return RosterSort{kRosterReachKeyCol, false};
+    if (clickedCol == 4) return RosterSort{kRosterClassKeyCol, true};
+    if (clickedCol >= kFirstGradeCol && clickedCol < kGpaCol) return RosterSort{clickedCol, true};
+    if (clickedCol == kGpaCol) return RosterSort{kGpaCol, false};
+    return std::nullopt;
+}
+
+void SortRosterRows(std::vector<RosterRow>& rows, int clickedCol) {
+    const auto sort = RosterSortFor(clickedCol);
+    if (!sort) return;
+    const int col = sort->keyCol;
+    std::stable_sort(rows.begin(), rows.end(), [&](const RosterRow& a, const RosterRow& b) {
+        return sort->ascending ? CellLess(a.cells[col], b.cells[col])
+                               : CellLess(b.cells[col], a.cells[col]);
+    });
+}
+
+bool ChartComplete(const ChartChoice& chart) {
+    for (const auto& position : chart.depth)
+        for (int id : position)
+            if (id == 0) return false;
+    return chart.inactive != 0;
+}
+
+int ValidateFields(const ChartChoice& chart, const std::vector<int>& players) {
+    if (players.empty()) return 0;
+    // A tactic left empty would be stored empty and spoil every later opening.
+    if (!ChartComplete(chart)) return 5;
+    for (const auto& tactic : chart.tactics)
+        if (tactic.empty()) return 5;
+    const auto& s = chart.depth;
+    for (int p = 0; p < 5; ++p) {
+        if (s[p][0] == s[p][1] || s[p][0] == s[p][2] || s[p][1] == s[p][2]) return 2;
+        for (int later = p + 1; later < 5; ++later)
+            if (s[p][0] == s[later][0]) return 1;
+    }
+    std::map<int, int> slotsHeld;
+    for (const auto& position : s)
+        for (int id : position) ++slotsHeld[id];
+    for (int id : players)
+        if (slotsHeld[id] > 2) return 3;
+    for (const auto& position : s)
+        for (int id : position)
+            if (id == chart.inactive) return 4;
+    return 0;
+}
+
+std::string ChartMessage(int code) {
+    switch (code) {
+        case 1:
+            return std::string("Your Depth Chart has the same player starting at two positions.") +
+                   kCorrect;
+        case 2:
+            return std::string(
+                       "Your Depth Chart has the same player listed twice for the same position.") +
+                   kCorrect;
+        case 3:
+            return std::string(
+                       "Your Depth Chart has the same player on the depth chart in more than two "
+                       "spots.") +
+                   kCorrect;
+        case 4:
+            return std::string(
+                       "Your Depth Chart has the inactive player listed in the depth chart.") +
+                   kCorrect;
+        case 5:
+            return kCorrect;
+        default:
+            return "";
+    }
+}
+
+SubmitResult SubmitDepthChart(Game& game, std::string_view school, const ChartChoice& chart) {
+    Database& db = game.Db();
+    std::vector<int> players;
+    db.ForEach("SELECT Id FROM Player WHERE Team = ? ORDER BY rowid", {school},
+               [&](const RowView& row) { players.push_back(row[0].AsInt32()); });
+    if (players.empty()) return SubmitResult::NoPlayers;
+    const int code = ValidateFields(chart, players);
+    if (code != 0) {
+        game.Ui.ShowMessage(ChartMessage(code));
+        return SubmitResult::Invalid;
+    }
+    std::string sql = "UPDATE Team SET ";
+    Params params;
+    for (int p = 0; p < 5; ++p)
+        for (int s = 0; s < 3; ++s) {
+            sql += std::string(kSlotColumns[p][s]) + " = ?, ";
+            params.emplace_back(chart.depth[p][s]);
+        }
+    for (int t = 0; t < 4; ++t) {
+        sql += std::string(kTacticColumns[t]) + " = ?, ";
+        params.emplace_back(chart.tactics[t]);
+    }
+    sql += "Inactive = ? WHERE SchoolName = ?";
+    params.emplace_back(chart.inactive);
+    params.emplace_back(school);
+    try {
+        Transaction transaction(db);
+        db.Execute(sql, params);
+        // Clear before setting: the new inactive player may be the old one.
+        db.Execute("UPDATE Player SET Inactive = 0 WHERE Team = ?", {school});
+        db.Execute("UPDATE Player SET Inactive = 1 WHERE Id = ?", {chart.inactive});
+        transaction.Commit();
+    } catch (const DbError& error) {
+        game.Ui.ShowMessage(std::string("Your Depth Chart could not be saved: ") + error.what());
+        return SubmitResult::Failed;
+    }
+    game.Ui.ShowMessage("Your Depth Chart is now Updated.");
+    return SubmitResult::Updated;
+}
+
+AutoSetResult AutoSetDepthChart(Game& game, std::string_view school) {
+    if (!game.Ui.AskYesNo("Are you sure you want the computer to set your lineup?"))
+        return AutoSetResult::Declined;
+    const DepthChartResult built = [&] {
+        Transaction transaction(game.Db());
+        const DepthChartResult result = SetTeamDepthChart(game, school, 0);
+        transaction.Commit();
+        return result;
+    }();
+    return built == DepthChartResult::Built ? AutoSetResult::Set : AutoSetResult::NotSet;
+}
+
+bool ConfirmRosterExit(Game& game, const ChartChoice& chart) {
+    if (ChartComplete(chart)) return true;
+    game.Ui.ShowMessage("Please complete the Depth Chart before exiting.");
+    return false;
+}

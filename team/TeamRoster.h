@@ -1,0 +1,101 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Game;
+
+// The player's roster window: the grid of his players, the depth lists behind the
+// chart, and the chart and tactics he edits there.
+
+inline constexpr int kRosterColumns = 19;
+// The hidden columns: the Id and the keys the visible columns sort by.
+inline constexpr int kRosterIdCol = 0;
+inline constexpr int kRosterPositionKeyCol = 16;
+inline constexpr int kRosterReachKeyCol = 17;
+inline constexpr int kRosterClassKeyCol = 18;
+
+struct RosterColumn {
+    const char* heading;
+    int width;  // twips; 0 hides the column
+};
+// The grid's columns, left to right.
+extern const std::array<RosterColumn, kRosterColumns> kRosterGridColumns;
+
+// The tactic lists, in the order they are offered.
+extern const std::array<std::vector<std::string>, 4>
+    kTacticLists;  // Tempo, offence, defence, press
+enum TacticIndex { kTempo = 0, kOffenseType = 1, kDefense = 2, kPress = 3 };
+
+// A player the coach cannot use today is coloured: red when not healthy, blue when
+// suspended, inactive or redshirting.
+enum class RosterColour { Black, Red, Blue };
+
+struct RosterRow {
+    int Id = 0;
+    std::string AbbrName;
+    std::array<std::string, kRosterColumns> cells;
+    RosterColour colour = RosterColour::Black;
+    bool OnDepthLists() const { return colour == RosterColour::Black; }
+};
+
+// A chart as the window holds it: the player Id of every slot (0 for an empty
+// list), by position PG..C and string first..third, the inactive player and the four
+// tactics ("" for an empty list).
+struct ChartChoice {
+    std::array<std::array<int, 3>, 5> depth{};
+    int inactive = 0;
+    std::array<std::string, 4> tactics;
+};
+
+struct TeamRoster {
+    std::string caption;
+    std::vector<RosterRow> rows;    // the roster's order: position ascending
+    std::vector<int> DepthSlotIds;  // the players of every depth list, in list order
+    std::vector<int> InactiveListIds;
+    ChartChoice stored;  // the stored chart; players not on the lists come up empty
+};
+
+// The class word shown for a PlayerYear, and its sort key (seniors first).
+std::string ClassWord(std::string_view playerYear);
+int ClassKey(std::string_view playerYear);
+// A GPA rounded to two places, a half to the even neighbour: 3.456 -> "3.46".
+std::string FormatGpa(double gpa);
+
+// The school's players and its stored chart. A school without players gives only
+// the caption.
+TeamRoster LoadTeamRoster(Game& game, std::string_view school);
+
+// How a heading click sorts the grid: by which column, in which order. Nothing for
+// a column that does not sort.
+struct RosterSort {
+    int keyCol;
+    bool ascending;
+};
+std::optional<RosterSort> RosterSortFor(int clickedCol);
+// Sorts the rows as a heading click does (stable; numbers as numbers).
+void SortRosterRows(std::vector<RosterRow>& rows, int clickedCol);
+
+// The chart check: 0 valid, 1 a starter at two positions, 2 one player twice at a
+// position, 3 a player in more than two depth, 4 the inactive player in a slot,
+// 5 a list left empty. The first rule that fails decides. `players` are the
+// school's players; with none the chart is not checked (0).
+int ValidateFields(const ChartChoice& chart, const std::vector<int>& players);
+// The message of a check's code, as the player reads it.
+std::string ChartMessage(int code);
+// Every depth list and the inactive list have a choice.
+bool ChartComplete(const ChartChoice& chart);
+
+enum class SubmitResult { Updated, Invalid, NoPlayers, Failed };
+// Checks the chart and, when valid, stores it with the tactics and the inactive
+// player in one go. Tells the player the outcome.
+SubmitResult SubmitDepthChart(Game& game, std::string_view school, const ChartChoice& chart);
+
+enum class AutoSetResult { Declined, Set, NotSet };
+// Asks, then has the computer build the school's chart; tactics stay.
+AutoSetResult AutoSetDepthChart(Game& game, std::string_view school);
+
+// Exit leaves the window only with a complete chart; otherwise it says so.
+bool ConfirmRosterExit(Game& game, const ChartChoice& chart);
