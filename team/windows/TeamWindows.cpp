@@ -12,7 +12,10 @@ void RegisterTeamWindows(WindowRegistry& registry) {
         roster->UpdatePlayerList(mdi.game.UserSchool);
         mdi.ShowForm(roster);
     });
-    // Opened by the assistant coaches window's Change Roles.
+    // Opened by the assistant coaches window's Change Roles. Until that window is built,
+    // View Coaches opens the roles directly, so the player can name his offensive and
+    // defensive coaches before the first Sim Day.
     registry.Add(frmCoachRoles::kName,
                  [](frmMDI& mdi) { mdi.ShowForm(mdi.Form<frmCoachRoles>()); });
+    registry.Add("mnuStaffViewCoaches", [](frmMDI& mdi) { mdi.Open(frmCoachRoles::kName); });
 }

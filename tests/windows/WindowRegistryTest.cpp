@@ -53,13 +53,19 @@ struct WiredCase {
     const char* window;  // nullptr: the command asks or tells before anything opens
 };
 const WiredCase kWired[] = {
-    {"mnuFileNew", "frmLeagueSelect"}, {"mnuFileLoad", nullptr},
-    {"mnuFileSave", nullptr},          {"mnuFileQuit", nullptr},
-    {"mnuFileCities", nullptr},        {"mnuFileFix", nullptr},
-    {"mnuFileSetup", "frmOptions"},    {"mnuNewsTeamNotes", "frmNews"},
-    {"mnuHelpContents", nullptr},      {"mnuHelpAbout", "frmAbout"},
+    {"mnuFileNew", "frmLeagueSelect"},
+    {"mnuFileLoad", nullptr},
+    {"mnuFileSave", nullptr},
+    {"mnuFileQuit", nullptr},
+    {"mnuFileCities", nullptr},
+    {"mnuFileFix", nullptr},
+    {"mnuFileSetup", "frmOptions"},
+    {"mnuNewsTeamNotes", "frmNews"},
+    {"mnuHelpContents", nullptr},
+    {"mnuHelpAbout", "frmAbout"},
     {"mnuRecruitViewTeam", "frmTeamRecruit"},
     {"mnuManagementRoster", "frmRoster"},
+    {"mnuStaffViewCoaches", "frmCoachRoles"},
 };
 
 TEST(WindowRegistry, TheTableCoversEveryWiredMenuCommand) {
