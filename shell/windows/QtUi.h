@@ -45,6 +45,8 @@ public:
                               std::string_view text) override;
     void UnloadGameForms() override;
     void UnloadDayForms() override;
+    void BracketsChanged() override;
+    void OpenConfBracket(std::string_view conference) override;
 
     // A long job is running: it yields to the event loop, or it is one of the
     // commands that must finish before another may start.

@@ -58,6 +58,10 @@ const WiredCase kWired[] = {
     {"mnuFileCities", nullptr},        {"mnuFileFix", nullptr},
     {"mnuFileSetup", "frmOptions"},    {"mnuNewsTeamNotes", "frmNews"},
     {"mnuHelpContents", nullptr},      {"mnuHelpAbout", "frmAbout"},
+    {"mnuConferenceStandings", "frmStandings"}, {"mnuNationalStandings", "frmStandings"},
+    {"mnuNationalTop25", "frmTop25"},           {"mnuRecruitTopClasses", "frmTop25"},
+    {"mnuHeadlinesCoaches", "frmTop25"},        {"mnuNationalCRI", "frmCRI"},
+    {"mnuPostseasonConf", "frmConfBracket"},    {"mnuPostseasonNCT", "frmNCTBracket"},
 };
 
 TEST(WindowRegistry, TheTableCoversEveryWiredMenuCommand) {
