@@ -160,7 +160,9 @@ QRect NctBracketForm::SlotRect(Region region, int slot) const {
     const int col = Column(slot);
     const int width = !left && col == 0 ? g_.SeedWidthRight : g_.LabelWidth;
     const int x = (left ? g_.LeftColumns : g_.RightColumns)[static_cast<std::size_t>(col)];
-    return QRect(Twips(x), Twips(static_cast<int>(y(slot))), Twips(width), Twips(g_.LabelHeight));
+    // The right-hand seeds end at the window's edge.
+    const int fitted = std::min(width, g_.Width - x);
+    return QRect(Twips(x), Twips(static_cast<int>(y(slot))), Twips(fitted), Twips(g_.LabelHeight));
 }
 
 void NctBracketForm::Place(const QSize& area) {

@@ -51,10 +51,10 @@ frmConfBracket::frmConfBracket(frmMDI& mdi) : ChildForm(mdi) {
     setPalette(pal);
     Label1 = new QLabel("View Other Conference:", this);
     Label1->setStyleSheet("color: white; font-weight: bold;");
-    Label1->setGeometry(Twips(135), Twips(165), Twips(2160), Twips(300));
+    Label1->setGeometry(Twips(135), Twips(165), Twips(2400), Twips(300));
     cmbLeagues = new QComboBox(this);
     cmbLeagues->setObjectName("cmbLeagues");
-    cmbLeagues->setGeometry(Twips(2310), Twips(90), Twips(2200), Twips(360));
+    cmbLeagues->setGeometry(Twips(2600), Twips(90), Twips(2200), Twips(360));
     auto* panel = new QLabel(this);
     panel->setAutoFillBackground(true);
     QPalette panelColors = panel->palette();
@@ -83,7 +83,8 @@ frmConfBracket::frmConfBracket(frmMDI& mdi) : ChildForm(mdi) {
         } else {
             name->setGeometry(Twips(p.nameLeft), Twips(p.top), Twips(kNameWidth),
                               Twips(kBoxHeight));
-            name->setStyleSheet("background: rgb(224,224,224); color: rgb(0,0,128);");
+            name->setStyleSheet(
+                "background: rgb(224,224,224); color: rgb(0,0,128); font-size: 7pt;");
             auto* score = new QLineEdit(this);
             score->setReadOnly(true);
             score->setObjectName(QString("txt%1").arg(k));

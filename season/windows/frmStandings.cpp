@@ -1,7 +1,6 @@
 #include "season/windows/frmStandings.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,11 +30,11 @@ frmStandings::frmStandings(frmMDI& mdi) : ChildForm(mdi) {
     Label1 = new QLabel("Select Conference:", this);
     Label1->setObjectName("Label1");
     Label1->setStyleSheet("color: white;");
-    Label1->setGeometry(Twips(285), Twips(210), Twips(1680), Twips(375));
+    Label1->setGeometry(Twips(285), Twips(150), Twips(1900), Twips(375));
     cmbStandings = new QComboBox(this);
     cmbStandings->setObjectName("cmbStandings");
     cmbStandings->setEditable(false);
-    cmbStandings->setGeometry(Twips(1905), Twips(120), Twips(2400), Twips(330));
+    cmbStandings->setGeometry(Twips(2200), Twips(120), Twips(2400), Twips(330));
     cmdClose = new QPushButton("&Close", this);
     cmdClose->setObjectName("cmdClose");
     cmdClose->setGeometry(Twips(8050), Twips(150), Twips(1230), Twips(300));
@@ -44,14 +43,17 @@ frmStandings::frmStandings(frmMDI& mdi) : ChildForm(mdi) {
     MSFlexStand->SetCols(kStandingsCols);
     MSFlexStand->SetRows(kStandingsGridRows);
     MSFlexStand->SetFixedRows(kStandingsHeadingRows);
-    MSFlexStand->setGeometry(Twips(70), Twips(kGridTop), Twips(9200), Twips(kStandingsGridHeight));
+    // Every line and column shows: the grid never scrolls.
+    MSFlexStand->setGeometry(Twips(70), Twips(kGridTop), Twips(9300), Twips(kStandingsGridHeight));
+    MSFlexStand->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSFlexStand->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
     connect(cmbStandings, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         this->mdi.Run([this, text] { ShowStandings(text.toStdString()); });
     });
     windowHeight_ = 4605;
-    resize(Twips(kClientWidth), Twips(windowHeight_));
+    setFixedSize(Twips(kClientWidth), Twips(windowHeight_));
 }
 
 void frmStandings::Place(const QSize& area) {
@@ -94,8 +96,9 @@ void frmStandings::ShowStandings(const std::string& conference) {
     if (view.Lines.empty()) return;
     // Every display starts from an empty grid, so a longer list shown before leaves
     // nothing behind.
+    // The grid holds the lines shown and no more.
     const int rows = kStandingsHeadingRows + static_cast<int>(view.Lines.size());
-    MSFlexStand->SetRows(std::max(kStandingsGridRows, rows));
+    MSFlexStand->SetRows(rows);
     for (int r = kStandingsHeadingRows; r < MSFlexStand->Rows(); ++r)
         for (int c = 0; c < kStandingsCols; ++c) {
             MSFlexStand->SetTextMatrix(r, c, QString());
@@ -115,11 +118,12 @@ void frmStandings::ShowStandings(const std::string& conference) {
     windowHeight_ = view.WindowHeight;
     // The heights were chosen for the old grid's rows; ours are as tall as the font
     // needs, so the grid is never shorter than its lines.
-    const int needed = MSFlexStand->verticalHeader()->length() + 2 * MSFlexStand->frameWidth();
+    int needed = 2 * MSFlexStand->frameWidth();
+    for (int r = 0; r < MSFlexStand->Rows(); ++r) needed += MSFlexStand->rowHeight(r);
     MSFlexStand->setFixedHeight(std::max(Twips(view.GridHeight), needed));
     const int clientHeight =
         std::max(Twips(windowHeight_) - Twips(400), MSFlexStand->y() + MSFlexStand->height() + 8);
-    resize(Twips(kClientWidth), clientHeight);
+    setFixedSize(Twips(kClientWidth), clientHeight);
     if (QMdiSubWindow* sub = SubWindow()) sub->adjustSize();
     ResizeScreen();
 }

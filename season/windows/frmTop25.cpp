@@ -31,13 +31,13 @@ frmTop25::frmTop25(frmMDI& mdi) : ChildForm(mdi) {
     lblPoll = MakeLabel(this, "lblPoll", "", "white", 2000, 525, 3645, 345);
     lblDesc =
         MakeLabel(this, "lblDesc", "With  record,  total points and previous ranking:", "white",
-                  165, 1200, 4320, 270);
+                  165, 1200, 5400, 270);
     Label1 = MakeLabel(this, "Label1", "Mens College Basketball", "silver", 2000, 225, 3330, 405);
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setGeometry(Twips(7000), Twips(225), Twips(2325), Twips(780));
     Label2 =
-        MakeLabel(this, "Label2", "Others    Receiving Votes:", "silver", 150, 5800, 1470, 480);
+        MakeLabel(this, "Label2", "Others    Receiving Votes:", "silver", 150, 5900, 1400, 900);
     Label2->setWordWrap(true);
     lblVotes = new QLabel(this);
     lblVotes->setObjectName("lblVotes");
@@ -48,7 +48,10 @@ frmTop25::frmTop25(frmMDI& mdi) : ChildForm(mdi) {
     votes.setColor(QPalette::Window, QColor(212, 208, 200));
     votes.setColor(QPalette::WindowText, Qt::black);
     lblVotes->setPalette(votes);
-    lblVotes->setGeometry(Twips(1560), Twips(6010), Twips(3930), Twips(1485));
+    QFont small = lblVotes->font();
+    small.setPointSizeF(small.pointSizeF() - 1);
+    lblVotes->setFont(small);
+    lblVotes->setGeometry(Twips(1560), Twips(5910), Twips(4400), Twips(1800));
     cmdClose = new QPushButton("&Close", this);
     cmdClose->setObjectName("cmdClose");
     cmdClose->setGeometry(Twips(120), Twips(7150), Twips(1095), Twips(375));
