@@ -185,6 +185,28 @@ void QtUi::UnloadDayForms() {
     if (mdi_) mdi_->UnloadDayForms();
 }
 
+// The bracket windows are another area's: they are reached by their names and the
+// slots they declare, so the shell includes none of them.
+void QtUi::BracketsChanged() {
+    if (!mdi_) return;
+    const QStringList loaded = mdi_->LoadedForms();
+    for (QWidget* w : QApplication::allWidgets())
+        if (loaded.contains(w->objectName()) &&
+            w->metaObject()->indexOfMethod("RedrawBracket()") >= 0)
+            QMetaObject::invokeMethod(w, "RedrawBracket");
+}
+
+void QtUi::OpenConfBracket(std::string_view conference) {
+    if (!mdi_ || !mdi_->Open("frmConfBracket")) return;
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == "frmConfBracket" &&
+            w->metaObject()->indexOfMethod("ShowConference(QString)") >= 0)
+            QMetaObject::invokeMethod(w, "ShowConference",
+                                      Q_ARG(QString, QString::fromUtf8(conference.data(),
+                                                                       static_cast<qsizetype>(
+                                                                           conference.size()))));
+}
+
 void QtUi::EndProgram() {
     if (mdi_) mdi_->EndProgram();
 }

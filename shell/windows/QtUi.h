@@ -46,6 +46,8 @@ public:
     void UnloadGameForms() override;
     void UnloadDayForms() override;
     void DayPlayed() override;
+    void BracketsChanged() override;
+    void OpenConfBracket(std::string_view conference) override;
 
     // A long job is running: it yields to the event loop, or it is one of the
     // commands that must finish before another may start.

@@ -4,6 +4,7 @@
 
 #include "league/windows/LeagueWindows.h"
 #include "recruiting/windows/RecruitingWindows.h"
+#include "season/windows/RankingWindows.h"
 #include "shell/windows/ShellWindows.h"
 #include "team/windows/TeamWindows.h"
 
@@ -28,4 +29,5 @@ void RegisterGameWindows(WindowRegistry& registry) {
     RegisterLeagueWindows(registry);
     RegisterRecruitingWindows(registry);
     RegisterTeamWindows(registry);
+    RegisterRankingWindows(registry);
 }

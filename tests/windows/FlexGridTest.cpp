@@ -58,3 +58,35 @@ TEST(FlexGrid, SortsTheBodyRowsNumbersAsNumbers) {
     grid.Sort(1);
     EXPECT_EQ(grid.TextMatrix(1, 1), "a");
 }
+
+TEST(FlexGrid, SortingMovesEachRowsFormattingAndReadsPlacesAsNumbers) {
+    FlexGrid grid;
+    grid.SetCols(2);
+    grid.SetRows(4);
+    const char* places[] = {"10.", "2.", "3."};
+    for (int r = 1; r <= 3; ++r) grid.SetTextMatrix(r, 0, places[r - 1]);
+    grid.SetCellFontBold(1, 1, true);
+    grid.SetCellForeColor(1, 0, QColor(0, 0, 255));
+    grid.Sort(0);
+    EXPECT_EQ(grid.TextMatrix(1, 0), "2.");
+    EXPECT_EQ(grid.TextMatrix(3, 0), "10.");
+    EXPECT_TRUE(grid.CellFontBold(3, 1));
+    EXPECT_FALSE(grid.CellFontBold(1, 1));
+    EXPECT_EQ(grid.CellForeColor(3, 0), QColor(0, 0, 255));
+    EXPECT_NE(grid.CellForeColor(1, 0), QColor(0, 0, 255));
+}
+
+TEST(FlexGrid, AClickOnAHeadingCellIsTold) {
+    FlexGrid grid;
+    grid.SetCols(3);
+    grid.SetRows(3);
+    int heading = -1, clicks = 0;
+    QObject::connect(&grid, &FlexGrid::HeadingClick, [&](int col) { heading = col; });
+    QObject::connect(&grid, &FlexGrid::Click, [&] { ++clicks; });
+    emit grid.cellClicked(0, 2);
+    EXPECT_EQ(heading, 2);
+    heading = -1;
+    emit grid.cellClicked(1, 1);
+    EXPECT_EQ(heading, -1);
+    EXPECT_EQ(clicks, 2);
+}

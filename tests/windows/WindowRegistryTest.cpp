@@ -66,6 +66,14 @@ const WiredCase kWired[] = {
     {"mnuRecruitViewTeam", "frmTeamRecruit"},
     {"mnuManagementRoster", "frmRoster"},
     {"mnuStaffViewCoaches", "frmCoachRoles"},
+    {"mnuConferenceStandings", "frmStandings"},
+    {"mnuNationalStandings", "frmStandings"},
+    {"mnuNationalTop25", "frmTop25"},
+    {"mnuRecruitTopClasses", "frmTop25"},
+    {"mnuHeadlinesCoaches", "frmTop25"},
+    {"mnuNationalCRI", "frmCRI"},
+    {"mnuPostseasonConf", "frmConfBracket"},
+    {"mnuPostseasonNCT", "frmNCTBracket"},
 };
 
 TEST(WindowRegistry, TheTableCoversEveryWiredMenuCommand) {

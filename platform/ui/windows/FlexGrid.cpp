@@ -13,7 +13,10 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    connect(this, &QTableWidget::cellClicked, this, [this](int, int) { emit Click(); });
+    connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        if (row < fixedRows_) emit HeadingClick(col);
+        emit Click();
+    });
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int, int) { emit DblClick(); });
 }
 
@@ -93,6 +96,28 @@ Qt::Alignment FlexGrid::CellAlignment(int row, int col) const {
     return cell ? Qt::Alignment(cell->textAlignment()) : Qt::Alignment();
 }
 
+void FlexGrid::SetCellForeColor(int row, int col, const QColor& color) {
+    Cell(row, col)->setForeground(color.isValid() ? QBrush(color) : QBrush());
+}
+
+QColor FlexGrid::CellForeColor(int row, int col) const {
+    const QTableWidgetItem* cell = item(row, col);
+    if (!cell || cell->foreground().style() == Qt::NoBrush) return palette().text().color();
+    return cell->foreground().color();
+}
+
+void FlexGrid::SetCellFontBold(int row, int col, bool bold) {
+    QTableWidgetItem* cell = Cell(row, col);
+    QFont f = cell->font();
+    f.setBold(bold);
+    cell->setFont(f);
+}
+
+bool FlexGrid::CellFontBold(int row, int col) const {
+    const QTableWidgetItem* cell = item(row, col);
+    return cell && cell->font().bold();
+}
+
 void FlexGrid::Clear() {
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
@@ -100,22 +125,30 @@ void FlexGrid::Clear() {
 }
 
 void FlexGrid::Sort(int col, bool ascending) {
-    std::vector<std::vector<QString>> rows;
+    // Whole cells move, so a row's bold and colours stay with its texts.
+    std::vector<std::vector<QTableWidgetItem*>> rows;
     for (int r = fixedRows_; r < rowCount(); ++r) {
-        std::vector<QString> texts;
-        for (int c = 0; c < columnCount(); ++c) texts.push_back(TextMatrix(r, c));
-        rows.push_back(std::move(texts));
+        std::vector<QTableWidgetItem*> cells;
+        for (int c = 0; c < columnCount(); ++c) cells.push_back(takeItem(r, c));
+        rows.push_back(std::move(cells));
     }
-    auto less = [col](const std::vector<QString>& a, const std::vector<QString>& b) {
+    auto text = [col](const std::vector<QTableWidgetItem*>& row) {
+        return row[static_cast<std::size_t>(col)] ? row[static_cast<std::size_t>(col)]->text()
+                                                  : QString();
+    };
+    auto less = [&](const std::vector<QTableWidgetItem*>& a,
+                    const std::vector<QTableWidgetItem*>& b) {
+        const QString ta = text(a), tb = text(b);
         bool na = false, nb = false;
-        const double x = a[col].toDouble(&na), y = b[col].toDouble(&nb);
+        const double x = ta.toDouble(&na), y = tb.toDouble(&nb);
         if (na && nb) return x < y;
-        return QString::localeAwareCompare(a[col], b[col]) < 0;
+        return QString::localeAwareCompare(ta, tb) < 0;
     };
     std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
         return ascending ? less(a, b) : less(b, a);
     });
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (int c = 0; c < columnCount(); ++c)
-            SetTextMatrix(fixedRows_ + static_cast<int>(i), c, rows[i][c]);
+            if (QTableWidgetItem* cell = rows[i][static_cast<std::size_t>(c)])
+                setItem(fixedRows_ + static_cast<int>(i), c, cell);
 }

@@ -27,6 +27,11 @@ public:
     int ColWidth(int col) const;  // twips
     void SetCellAlignment(int row, int col, Qt::Alignment alignment);
     Qt::Alignment CellAlignment(int row, int col) const;
+    // A cell's text colour; an invalid colour gives the grid's own.
+    void SetCellForeColor(int row, int col, const QColor& color);
+    QColor CellForeColor(int row, int col) const;
+    void SetCellFontBold(int row, int col, bool bold);
+    bool CellFontBold(int row, int col) const;
 
     // Empties every cell, keeping the rows and columns.
     void Clear();
@@ -36,11 +41,13 @@ public:
     int Col() const { return currentColumn(); }
 
     // Sorts the rows below the headings by one column's text; numbers compare as
-    // numbers.
+    // numbers ("3." too). Each row's formatting moves with its texts.
     void Sort(int col, bool ascending = true);
 
 signals:
     void Click();
+    // A click on a heading cell of the first fixed rows.
+    void HeadingClick(int col);
     void DblClick();
 
 private:

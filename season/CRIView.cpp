@@ -1,0 +1,37 @@
+#include "season/CRIView.h"
+
+#include <cctype>
+
+#include "platform/Game.h"
+#include "platform/Numeric.h"
+#include "platform/db/Database.h"
+
+namespace {
+bool SameText(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+}  // namespace
+
+std::vector<CRIRow> BuildCRIRows(Game& game) {
+    std::vector<CRIRow> rows;
+    game.Db().ForEach(
+        "SELECT CRIRank, SchoolName, CRIValue, WinPer, SchedRank, SchedStrength FROM CRIRank "
+        "WHERE SchoolName IS NOT NULL ORDER BY CRIRank ASC, rowid",
+        {}, [&](const auto& r) {
+            CRIRow row;
+            row.Cells[0] = std::to_string(r[0].AsInt()) + ".";
+            row.Cells[1] = r[1].AsText();
+            row.Cells[2] = FormatNumber(RoundHalfEven(r[2].AsDouble(), 4), ".0000");
+            row.Cells[3] = FormatNumber(RoundHalfEven(r[3].AsDouble(), 3), "0.000");
+            row.Cells[4] = std::to_string(r[4].AsInt());
+            row.Cells[5] = FormatNumber(RoundHalfEven(r[5].AsDouble(), 4), ".0000");
+            row.Bold = SameText(row.Cells[1], game.UserSchool);
+            rows.push_back(std::move(row));
+        });
+    return rows;
+}

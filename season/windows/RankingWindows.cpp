@@ -1,0 +1,68 @@
+#include "season/windows/RankingWindows.h"
+
+#include "platform/ui/windows/Screen.h"
+#include "season/windows/NctBracketForm.h"
+#include "season/windows/frmCRI.h"
+#include "season/windows/frmConfBracket.h"
+#include "season/windows/frmStandings.h"
+#include "season/windows/frmTop25.h"
+#include "shell/windows/WindowRegistry.h"
+#include "shell/windows/frmMDI.h"
+
+#include <QScreen>
+
+namespace {
+void OpenConfBracket(frmMDI& mdi) {
+    auto* window = mdi.Form<frmConfBracket>();
+    window->SetupConfTourney();
+    mdi.ShowForm(window);
+}
+
+template <class T>
+void OpenNctBracket(frmMDI& mdi) {
+    auto* window = mdi.Form<T>();
+    window->ShowNCTBracket();
+    mdi.ShowForm(window);
+}
+
+void OpenStandings(frmMDI& mdi) {
+    auto* window = mdi.Form<frmStandings>();
+    window->SetupStandingFields();
+    window->LoadLeagues();
+    mdi.ShowForm(window);
+}
+}  // namespace
+
+void RegisterRankingWindows(WindowRegistry& registry) {
+    // Both menus open the same window on the player's conference.
+    registry.Add("mnuConferenceStandings", OpenStandings);
+    registry.Add("mnuNationalStandings", OpenStandings);
+    registry.Add("mnuNationalTop25", [](frmMDI& mdi) {
+        auto* window = mdi.Form<frmTop25>();
+        window->InitTop25();
+        window->ShowTop25();
+        mdi.ShowForm(window);
+    });
+    registry.Add("mnuRecruitTopClasses", [](frmMDI& mdi) {
+        auto* window = mdi.Form<frmTop25>();
+        window->ShowTopClass();
+        mdi.ShowForm(window);
+    });
+    registry.Add("mnuNationalCRI", [](frmMDI& mdi) {
+        auto* window = mdi.Form<frmCRI>();
+        window->InitCRI();
+        window->ShowCRI();
+        mdi.ShowForm(window);
+    });
+    registry.Add("mnuPostseasonConf", OpenConfBracket);
+    // Asked for by the post-season days, which then draw the conference they name.
+    registry.Add(frmConfBracket::kName, OpenConfBracket);
+    registry.Add("mnuPostseasonNCT", [](frmMDI& mdi) {
+        // The layout that fits the main window's screen.
+        if (IsSmallScreen(mdi.screen()->geometry().height()))
+            OpenNctBracket<frmNCTBracket800>(mdi);
+        else
+            OpenNctBracket<frmNCTBracket>(mdi);
+    });
+    registry.Add("mnuHeadlinesCoaches", [](frmMDI& mdi) { mdi.Form<frmTop25>()->ShowTopCoach(); });
+}
