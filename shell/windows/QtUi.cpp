@@ -187,3 +187,10 @@ void QtUi::UnloadDayForms() {
 void QtUi::EndProgram() {
     if (mdi_) mdi_->EndProgram();
 }
+
+// The day's list redraws itself; the main window knows it only by name.
+void QtUi::DayPlayed() {
+    if (!mdi_) return;
+    if (QWidget* days = mdi_->findChild<QWidget*>(QStringLiteral("frmSimGames")))
+        QMetaObject::invokeMethod(days, "DayPlayed");
+}

@@ -40,6 +40,7 @@ public:
     void SetCaption(std::string_view caption) override;
     void SetMenuEnabled(std::string_view entry, bool enabled) override;
     void InboxChanged() override;
+    void DayPlayed() override;
     void ShowInbox(std::string_view caption) override;
     void ShowAssistantMessage(std::string_view from, std::string_view subject,
                               std::string_view text) override;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "league/windows/LeagueWindows.h"
+#include "season/windows/SeasonWindows.h"
 #include "shell/windows/ShellWindows.h"
 
 void WindowRegistry::Add(std::string_view name, Command run, bool whileBusy) {
@@ -24,4 +25,5 @@ std::vector<std::string> WindowRegistry::Names() const {
 void RegisterGameWindows(WindowRegistry& registry) {
     RegisterShellWindows(registry);
     RegisterLeagueWindows(registry);
+    RegisterSeasonWindows(registry);
 }
