@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
@@ -54,6 +55,12 @@ frmSimGames::frmSimGames(frmMDI& mdi) : ChildForm(mdi) {
     MSFlexSchedule->SetFixedRows(1);
     MSFlexSchedule->SetFixedCols(1);
     MSFlexSchedule->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The list's columns are narrow for the longest school and tournament names: the
+    // grid takes the small type of the game's other lists.
+    QFont small = MSFlexSchedule->font();
+    small.setPointSize(8);
+    MSFlexSchedule->setFont(small);
+    MSFlexSchedule->horizontalHeader()->setFont(small);
     layout->addWidget(MSFlexSchedule);
 
     auto* buttons = new QHBoxLayout;
@@ -70,9 +77,9 @@ frmSimGames::frmSimGames(frmMDI& mdi) : ChildForm(mdi) {
     layout->addLayout(buttons);
 
     // Every button waits for a day that is being played, as the menu commands do.
-    connect(cmdSim, &QPushButton::clicked, this, [this] { mdi.Run([this] { cmdSim_Click(); }); });
-    connect(cmdNext, &QPushButton::clicked, this, [this] { mdi.Run([this] { cmdNext_Click(); }); });
-    connect(cmdPrev, &QPushButton::clicked, this, [this] { mdi.Run([this] { cmdPrev_Click(); }); });
+    connect(cmdSim, &QPushButton::clicked, this, [this] { this->mdi.Run([this] { cmdSim_Click(); }); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { this->mdi.Run([this] { cmdNext_Click(); }); });
+    connect(cmdPrev, &QPushButton::clicked, this, [this] { this->mdi.Run([this] { cmdPrev_Click(); }); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
 
     resize(Twips(SmallScreen() ? 11000 : 12180), Twips(5220));

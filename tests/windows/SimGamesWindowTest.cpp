@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <cstdlib>
 #include <QPushButton>
 
 #include "ShellFixture.h"
@@ -25,6 +26,12 @@ struct SeasonWindows : WindowGame {
         return mdi->Loaded<frmSimGames>();
     }
 };
+
+// Keeps a picture of the window when KORVANE_SHOTS names a folder, to look at.
+void Shot(QWidget* w, const char* name) {
+    if (const char* folder = std::getenv("KORVANE_SHOTS"))
+        w->grab().save(QString::fromUtf8(folder) + "/" + name);
+}
 
 // The grid shows the page the logic computes, cell for cell.
 void ExpectShows(frmSimGames* w, const DayPage& page) {
@@ -54,8 +61,12 @@ TEST(SimGamesWindow, OpensOnTheCalendarsDayAndPlaysIt) {
     EXPECT_FALSE(sim->chkCoachGame->isHidden());
     EXPECT_TRUE(sim->chkCoachGame->isChecked());
     const QImage shot = sim->grab().toImage();
-    shot.save("SimGames-open.png");
     EXPECT_GT(shot.width(), 400);
+    int dark = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) dark += qGray(shot.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 2000) << "the rows' texts are drawn";
+    Shot(sim, "SimGames-open.png");
 
     sim->cmdSim->click();
     EXPECT_EQ(w.game->CurrentDayName, "Friday");
@@ -65,7 +76,7 @@ TEST(SimGamesWindow, OpensOnTheCalendarsDayAndPlaysIt) {
     EXPECT_FALSE(sim->cmdSim->isEnabled());
     EXPECT_TRUE(sim->cmdNext->isEnabled());
     EXPECT_TRUE(sim->chkCoachGame->isHidden());
-    sim->grab().save("SimGames-played.png");
+    Shot(sim, "SimGames-played.png");
 
     sim->cmdNext->click();
     EXPECT_EQ(sim->Shown(), (ShownDay{1, "Friday"}));
@@ -100,7 +111,7 @@ TEST(SimGamesWindow, PlaysDayAfterDayAcrossAWeek) {
         EXPECT_EQ(sim->Shown(), (ShownDay{w.game->CurrentWeek, w.game->CurrentDayName}));
     }
     EXPECT_EQ(days, 5);
-    sim->grab().save("SimGames-week2.png");
+    Shot(sim, "SimGames-week2.png");
     sim->cmdPrev->click();
     EXPECT_EQ(sim->Shown(), (ShownDay{2, "Thursday"}));
     sim->cmdPrev->click();
