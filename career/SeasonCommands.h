@@ -33,7 +33,8 @@ CommandOutcome TrainPlayersCommand(Game& game);
 CommandOutcome StartNextSeasonCommand(Game& game);
 
 // The texts the commands ask and tell.
-inline constexpr const char* kStopAutoSimQuestion = "Do you wish to stop the auto sim of the season?";
+inline constexpr const char* kStopAutoSimQuestion =
+    "Do you wish to stop the auto sim of the season?";
 inline constexpr const char* kAutoSimStopsMessage =
     "The AutoSim will stop after the current day is completed.";
 inline constexpr const char* kRunDraftQuestion =

@@ -24,33 +24,33 @@ struct DayMove {
 // Next Day. The week-16 Saturday without a tournament game is handled before this
 // table: the NCT's Thursday of week 17 comes next.
 constexpr DayMove kNextMoves[] = {
-    {1, 1, kThursday, kFriday, 0},    {1, 1, kFriday, kSaturday, 0},
-    {1, 1, kSaturday, kSunday, 0},    {1, 1, kSunday, kThursday, 0, 2},
-    {2, 15, kThursday, kSaturday, 0}, {2, 15, kSaturday, kThursday, 1},
-    {16, 16, kThursday, kFriday, 0},  {16, 16, kFriday, kSaturday, 0},
-    {16, 16, kSaturday, kSunday, 0},  {16, 16, kSunday, kTuesday, 1},
+    {1, 1, kThursday, kFriday, 0},     {1, 1, kFriday, kSaturday, 0},
+    {1, 1, kSaturday, kSunday, 0},     {1, 1, kSunday, kThursday, 0, 2},
+    {2, 15, kThursday, kSaturday, 0},  {2, 15, kSaturday, kThursday, 1},
+    {16, 16, kThursday, kFriday, 0},   {16, 16, kFriday, kSaturday, 0},
+    {16, 16, kSaturday, kSunday, 0},   {16, 16, kSunday, kTuesday, 1},
     {17, 17, kTuesday, kWednesday, 0}, {17, 17, kWednesday, kThursday, 0},
-    {17, 18, kThursday, kFriday, 0},  {17, 18, kFriday, kSaturday, 0},
-    {17, 18, kSaturday, kSunday, 0},  {17, 18, kSunday, kMonday, 1},
-    {18, 18, kMonday, kWednesday, 0}, {18, 18, kWednesday, kThursday, 0},
-    {19, 19, kMonday, kWednesday, 0}, {19, 19, kWednesday, kSaturday, 0},
+    {17, 18, kThursday, kFriday, 0},   {17, 18, kFriday, kSaturday, 0},
+    {17, 18, kSaturday, kSunday, 0},   {17, 18, kSunday, kMonday, 1},
+    {18, 18, kMonday, kWednesday, 0},  {18, 18, kWednesday, kThursday, 0},
+    {19, 19, kMonday, kWednesday, 0},  {19, 19, kWednesday, kSaturday, 0},
     {19, 19, kSaturday, kMonday, 1},
 };
 
 // Previous Day. Thursday of week 2 goes back to week 1's Sunday before the rows of
 // weeks 2 to 16.
 constexpr DayMove kPreviousMoves[] = {
-    {1, 1, kFriday, kThursday, 0},    {1, 1, kSaturday, kFriday, 0},
-    {1, 1, kSunday, kSaturday, 0},    {2, 2, kThursday, kSunday, 0, 1},
+    {1, 1, kFriday, kThursday, 0},     {1, 1, kSaturday, kFriday, 0},
+    {1, 1, kSunday, kSaturday, 0},     {2, 2, kThursday, kSunday, 0, 1},
     {2, 16, kThursday, kSaturday, -1}, {2, 15, kSaturday, kThursday, 0},
-    {16, 16, kFriday, kThursday, 0},  {16, 16, kSaturday, kFriday, 0},
-    {16, 16, kSunday, kSaturday, 0},  {17, 17, kTuesday, kSunday, -1},
+    {16, 16, kFriday, kThursday, 0},   {16, 16, kSaturday, kFriday, 0},
+    {16, 16, kSunday, kSaturday, 0},   {17, 17, kTuesday, kSunday, -1},
     {17, 17, kWednesday, kTuesday, 0}, {17, 18, kThursday, kWednesday, 0},
-    {17, 18, kFriday, kThursday, 0},  {17, 18, kSaturday, kFriday, 0},
-    {17, 18, kSunday, kSaturday, 0},  {18, 18, kMonday, kSunday, -1},
-    {18, 18, kWednesday, kMonday, 0}, {19, 19, kMonday, kSunday, -1},
-    {19, 19, kWednesday, kMonday, 0}, {19, 19, kSaturday, kWednesday, 0},
-    {20, 20, kMonday, kSaturday, -1}, {21, 21, kMonday, kSaturday, 0, 19},
+    {17, 18, kFriday, kThursday, 0},   {17, 18, kSaturday, kFriday, 0},
+    {17, 18, kSunday, kSaturday, 0},   {18, 18, kMonday, kSunday, -1},
+    {18, 18, kWednesday, kMonday, 0},  {19, 19, kMonday, kSunday, -1},
+    {19, 19, kWednesday, kMonday, 0},  {19, 19, kSaturday, kWednesday, 0},
+    {20, 20, kMonday, kSaturday, -1},  {21, 21, kMonday, kSaturday, 0, 19},
 };
 
 template <std::size_t N>
@@ -64,8 +64,8 @@ ShownDay Move(const DayMove (&moves)[N], const ShownDay& shown) {
 
 // The days in calendar order, so two days can be compared.
 int DayOrder(const ShownDay& d) {
-    static const char* const kWeekdays[] = {kMonday,   kTuesday, kWednesday, kThursday,
-                                           kFriday,   kSaturday, kSunday};
+    static const char* const kWeekdays[] = {kMonday, kTuesday,  kWednesday, kThursday,
+                                            kFriday, kSaturday, kSunday};
     int index = 0;
     for (int i = 0; i < 7; ++i)
         if (EqualsNoCase(d.Day, kWeekdays[i])) index = i;
@@ -76,12 +76,11 @@ constexpr int kScheduleWidths[2][9] = {{1600, 2175, 2175, 0, 0, 1450, 1450, 1425
                                        {1500, 1950, 1950, 0, 0, 1300, 1300, 1300, 1300}};
 constexpr int kResultWidths[2][9] = {{1575, 1625, 575, 1625, 575, 1450, 1450, 1425, 1400},
                                      {1500, 1400, 550, 1400, 550, 1275, 1275, 1275, 1275}};
-constexpr const char* kScheduleHeaders[9] = {"",          "Home Team", "Away Team",
-                                             "",          "",          "Points(H)",
-                                             "Rebs.(H)",  "Points(A)", "Rebs.(A)"};
-constexpr const char* kResultHeaders[9] = {"",         "Home Team", "Score",
-                                           "Away Team", "Score",    "Points(H)",
-                                           "Rebs.(H)", "Points(A)", "Rebs.(A)"};
+constexpr const char* kScheduleHeaders[9] = {"",          "Home Team", "Away Team", "",        "",
+                                             "Points(H)", "Rebs.(H)",  "Points(A)", "Rebs.(A)"};
+constexpr const char* kResultHeaders[9] = {"",          "Home Team", "Score",
+                                           "Away Team", "Score",     "Points(H)",
+                                           "Rebs.(H)",  "Points(A)", "Rebs.(A)"};
 constexpr const char* kAutoSim = "Auto Sim";
 constexpr const char* kNoLeader = "-";
 
@@ -153,7 +152,8 @@ DayPage BuildPage(Game& game, const ShownDay& shown, bool anyGame, bool smallScr
         if (c > 0) page.Headers[c] = page.Results ? kResultHeaders[c] : kScheduleHeaders[c];
         page.Widths[c] = page.Results ? kResultWidths[screen][c] : kScheduleWidths[screen][c];
     }
-    if (!page.Rows.empty()) page.Rows.front().Cells[9] = list.View == DayView::Results ? "Yes" : "No";
+    if (!page.Rows.empty())
+        page.Rows.front().Cells[9] = list.View == DayView::Results ? "Yes" : "No";
 
     const DayGridSize size = SizeDayGrid(static_cast<int>(page.Rows.size()), page.Results);
     page.RowCount = size.Rows;
@@ -162,8 +162,10 @@ DayPage BuildPage(Game& game, const ShownDay& shown, bool anyGame, bool smallScr
     const ShownDay calendar{game.CurrentWeek, game.CurrentDayName};
     page.SeasonOver = game.CurrentWeek >= kSeasonOverWeek;
     const bool today = !page.SeasonOver && shown == calendar;
-    const bool breakThursday = today && shown.Week == kBreakWeek && EqualsNoCase(shown.Day, kThursday);
-    const bool breakSaturday = today && shown.Week == kBreakWeek && EqualsNoCase(shown.Day, kSaturday);
+    const bool breakThursday =
+        today && shown.Week == kBreakWeek && EqualsNoCase(shown.Day, kThursday);
+    const bool breakSaturday =
+        today && shown.Week == kBreakWeek && EqualsNoCase(shown.Day, kSaturday);
 
     if (page.Rows.empty()) {
         if (breakSaturday)

@@ -25,15 +25,15 @@ void RegisterSeasonWindows(WindowRegistry& registry) {
     registry.Add(frmSimGames::kName, OpenSimGames);
     registry.Add("mnuStartAutoSim", [](frmMDI& mdi) { StartAutoSimCommand(mdi.game); });
     // Stop AutoSim must reach a run that yields between its days.
-    registry.Add("mnuStopAutoSim", [](frmMDI& mdi) { StopAutoSimCommand(mdi.game); }, true);
+    registry.Add(
+        "mnuStopAutoSim", [](frmMDI& mdi) { StopAutoSimCommand(mdi.game); }, true);
     registry.Add("mnuProgressRunDraft", [](frmMDI& mdi) { RunDraftCommand(mdi.game); });
     registry.Add("mnuProgressJobs", [](frmMDI& mdi) {
         frmCoach* jobs = mdi.Form<frmCoach>();
         jobs->LoadCoachOptions();
         mdi.ShowForm(jobs);
     });
-    registry.Add("mnuProgressBeginOffseason",
-                 [](frmMDI& mdi) { BeginOffseasonCommand(mdi.game); });
+    registry.Add("mnuProgressBeginOffseason", [](frmMDI& mdi) { BeginOffseasonCommand(mdi.game); });
     registry.Add("mnuOffSeasonTrainPlayers", [](frmMDI& mdi) { TrainPlayersCommand(mdi.game); });
     registry.Add("mnuOffSeasonStart", [](frmMDI& mdi) { StartNextSeasonCommand(mdi.game); });
 }

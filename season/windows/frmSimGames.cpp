@@ -77,9 +77,12 @@ frmSimGames::frmSimGames(frmMDI& mdi) : ChildForm(mdi) {
     layout->addLayout(buttons);
 
     // Every button waits for a day that is being played, as the menu commands do.
-    connect(cmdSim, &QPushButton::clicked, this, [this] { this->mdi.Run([this] { cmdSim_Click(); }); });
-    connect(cmdNext, &QPushButton::clicked, this, [this] { this->mdi.Run([this] { cmdNext_Click(); }); });
-    connect(cmdPrev, &QPushButton::clicked, this, [this] { this->mdi.Run([this] { cmdPrev_Click(); }); });
+    connect(cmdSim, &QPushButton::clicked, this,
+            [this] { this->mdi.Run([this] { cmdSim_Click(); }); });
+    connect(cmdNext, &QPushButton::clicked, this,
+            [this] { this->mdi.Run([this] { cmdNext_Click(); }); });
+    connect(cmdPrev, &QPushButton::clicked, this,
+            [this] { this->mdi.Run([this] { cmdPrev_Click(); }); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
 
     resize(Twips(SmallScreen() ? 11000 : 12180), Twips(5220));

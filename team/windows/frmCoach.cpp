@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr const char* kTitles[] = {"", "School", "Win %", "Prestige", "Expectations", ""};
 constexpr int kWidths[] = {0, 1500, 700, 1500, 2500, 0};
 constexpr int kCols = 6;
+constexpr int kWindowWidth = 7185, kWindowHeight = 5055;
 }  // namespace
 
 frmCoach::frmCoach(frmMDI& mdi) : ChildForm(mdi) {
@@ -25,6 +27,10 @@ frmCoach::frmCoach(frmMDI& mdi) : ChildForm(mdi) {
     MSFlexCoach->SetCols(kCols);
     MSFlexCoach->SetFixedRows(1);
     MSFlexCoach->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Small type, so the longer school names fit their column.
+    QFont small = MSFlexCoach->font();
+    small.setPointSize(8);
+    MSFlexCoach->setFont(small);
     layout->addWidget(MSFlexCoach);
     auto* buttons = new QHBoxLayout;
     cmdApply = new QPushButton("Send Resume", this);
@@ -37,13 +43,13 @@ frmCoach::frmCoach(frmMDI& mdi) : ChildForm(mdi) {
     connect(cmdApply, &QPushButton::clicked, this,
             [this] { this->mdi.Run([this] { cmdApply_Click(); }); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
-    resize(Twips(7185), Twips(5055));
+    resize(Twips(kWindowWidth), Twips(kWindowHeight));
 }
 
 void frmCoach::Place(const QSize& area) {
-    const QSize frame = FrameSize();
-    SetFrameGeometry((area.width() - frame.width()) / 3, (area.height() - frame.height()) / 14,
-                     frame.width(), frame.height());
+    const int width = Twips(kWindowWidth), height = Twips(kWindowHeight);
+    SetFrameGeometry(std::max(0, (area.width() - width) / 3),
+                     std::max(0, (area.height() - height) / 14), width, height);
 }
 
 void frmCoach::LoadCoachOptions() {

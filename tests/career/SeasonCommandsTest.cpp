@@ -59,7 +59,8 @@ TEST(SeasonCommands, StopAutoSimClearsTheFlagWithOrWithoutARun) {
         EXPECT_EQ(StopAutoSimCommand(*s.game).Result, CommandResult::Ran);
         EXPECT_FALSE(s.game->AutoSimRunning);
         ASSERT_EQ(s.ui.messages.size(), 1u);
-        EXPECT_EQ(s.ui.messages[0].text, "The AutoSim will stop after the current day is completed.");
+        EXPECT_EQ(s.ui.messages[0].text,
+                  "The AutoSim will stop after the current day is completed.");
     }
 }
 
@@ -82,11 +83,8 @@ TEST(SeasonCommands, StartNextSeasonNeedsFourGamesAndThreeCoaches) {
         int games, coaches;
         const char* message;
     } cases[] = {
-        {3, 3, kFourGamesMessage},
-        {3, 2, kFourGamesMessage},
-        {4, 2, kThreeCoachesMessage},
-        {4, 3, nullptr},
-        {5, 4, nullptr},
+        {3, 3, kFourGamesMessage}, {3, 2, kFourGamesMessage}, {4, 2, kThreeCoachesMessage},
+        {4, 3, nullptr},           {5, 4, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.games) + " games, " + std::to_string(c.coaches) + " coaches");

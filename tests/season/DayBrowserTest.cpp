@@ -42,7 +42,8 @@ TEST(DayBrowser, NextAndPreviousDayFollowTheCalendarsMoves) {
         {{3, "Friday"}, true, false, {3, "Friday"}},  // a day week 3 does not hold
     };
     for (const MoveCase& c : cases) {
-        SCOPED_TRACE(std::to_string(c.from.Week) + " " + c.from.Day + (c.forward ? " next" : " prev"));
+        SCOPED_TRACE(std::to_string(c.from.Week) + " " + c.from.Day +
+                     (c.forward ? " next" : " prev"));
         const ShownDay to =
             c.forward ? NextShownDay(c.from, c.tournament) : PreviousShownDay(c.from);
         EXPECT_EQ(to.Week, c.to.Week);
@@ -57,9 +58,9 @@ TEST(DayBrowser, GridSizeByListedGames) {
         int rows;
         bool scroll;
     } cases[] = {
-        {0, false, 13, false}, {5, false, 13, false},  {12, false, 13, false},
-        {13, false, 14, true}, {15, false, 16, true},  {11, true, 13, false},
-        {12, true, 13, true},  {15, true, 16, true},   {60, true, 61, true},
+        {0, false, 13, false}, {5, false, 13, false}, {12, false, 13, false},
+        {13, false, 14, true}, {15, false, 16, true}, {11, true, 13, false},
+        {12, true, 13, true},  {15, true, 16, true},  {60, true, 61, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.listed) + (c.results ? " results" : " schedule"));

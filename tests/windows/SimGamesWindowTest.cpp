@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <cstdlib>
 #include <QPushButton>
+#include <cstdlib>
 
 #include "ShellFixture.h"
 #include "career/GameState.h"
@@ -10,6 +10,8 @@
 #include "season/DayBrowser.h"
 #include "season/windows/frmSimGames.h"
 #include "support/SeasonFixture.h"
+#include "team/JobChange.h"
+#include "team/windows/frmCoach.h"
 
 namespace {
 // The main window on a copy of the started season: Thursday of week 1.
@@ -122,9 +124,9 @@ TEST(SimGamesWindow, PlaysDayAfterDayAcrossAWeek) {
 TEST(SimGamesWindow, SeasonCommandsAreRegistered) {
     SeasonWindows w;
     const WindowRegistry& registry = w.mdi->Registry();
-    for (const char* name : {"mnuSeasonSimGames", "mnuStartAutoSim", "mnuProgressRunDraft",
-                             "mnuProgressBeginOffseason", "mnuOffSeasonTrainPlayers",
-                             "mnuOffSeasonStart"}) {
+    for (const char* name :
+         {"mnuSeasonSimGames", "mnuStartAutoSim", "mnuProgressRunDraft",
+          "mnuProgressBeginOffseason", "mnuOffSeasonTrainPlayers", "mnuOffSeasonStart"}) {
         ASSERT_NE(registry.Find(name), nullptr) << name;
         EXPECT_FALSE(registry.Find(name)->whileBusy) << name;
     }
@@ -140,4 +142,36 @@ TEST(SimGamesWindow, SeasonCommandsAreRegistered) {
     EXPECT_EQ(w.ui.LastMessage(), "The AutoSim will stop after the current day is completed.");
 }
 
+}  // namespace
+
+namespace {
+// Check Job Openings lists the offers the logic computes; Send Resume moves the coach
+// to the chosen school.
+TEST(JobOpeningsWindow, ListsTheOffersAndSendsTheResume) {
+    SeasonWindows w;
+    // A coach whom every school would hire.
+    w.db().Execute("UPDATE HeadCoach SET Rating = 100 WHERE Team = ?", {w.game->UserSchool});
+    w.db().Execute("UPDATE Team SET Prestige = 99 WHERE SchoolName = ?", {w.game->UserSchool});
+    const std::vector<CoachOffer> offers = LoadCoachOptions(*w.game);
+    ASSERT_FALSE(offers.empty());
+    w.mdi->Registry().Find("mnuProgressJobs")->run(*w.mdi);
+    frmCoach* jobs = w.mdi->Loaded<frmCoach>();
+    ASSERT_NE(jobs, nullptr);
+    ASSERT_EQ(jobs->MSFlexCoach->Rows(), static_cast<int>(offers.size()) + 1);
+    EXPECT_EQ(jobs->MSFlexCoach->TextMatrix(0, 1), "School");
+    for (int r = 1; r <= static_cast<int>(offers.size()); ++r) {
+        EXPECT_EQ(jobs->MSFlexCoach->TextMatrix(r, 1).toStdString(), offers[r - 1].School);
+        EXPECT_EQ(jobs->MSFlexCoach->TextMatrix(r, 4).toStdString(), offers[r - 1].Expectations);
+    }
+    Shot(jobs, "frmCoach.png");
+
+    jobs->MSFlexCoach->setCurrentCell(1, 1);
+    w.ui.answers = {true};
+    jobs->cmdApply->click();
+    ASSERT_EQ(w.ui.questions.size(), 1u);
+    EXPECT_EQ(w.ui.questions[0].text,
+              "Are you sure you wish to switch jobs and join " + offers[0].School + "?");
+    EXPECT_EQ(w.game->UserSchool, offers[0].School);
+    EXPECT_FALSE(jobs->cmdApply->isEnabled());
+}
 }  // namespace

@@ -58,6 +58,10 @@ const WiredCase kWired[] = {
     {"mnuFileCities", nullptr},        {"mnuFileFix", nullptr},
     {"mnuFileSetup", "frmOptions"},    {"mnuNewsTeamNotes", "frmNews"},
     {"mnuHelpContents", nullptr},      {"mnuHelpAbout", "frmAbout"},
+    {"mnuSeasonSimGames", "frmSimGames"}, {"mnuStartAutoSim", nullptr},
+    {"mnuStopAutoSim", nullptr},       {"mnuProgressRunDraft", nullptr},
+    {"mnuProgressJobs", "frmCoach"},   {"mnuProgressBeginOffseason", nullptr},
+    {"mnuOffSeasonTrainPlayers", nullptr}, {"mnuOffSeasonStart", nullptr},
 };
 
 TEST(WindowRegistry, TheTableCoversEveryWiredMenuCommand) {
