@@ -1,10 +1,14 @@
-// season_run FOLDER [--seed N] [--until WEEK] [--leagues "A,B,C"] [--school NAME]
+// season_run FOLDER [--seed N] [--until WEEK|season-over|end-season] [--seasons K]
+//            [--leagues "A,B,C"] [--school NAME]
 //
 // Makes a new career in FOLDER from the shipped template (the one beside this program)
-// as the new-career wizard makes it, starts its season and plays Sim Day, every
-// question answered Yes, until Thursday of week WEEK (15 by default). Prints one line
-// per week with its wall time. The working file and the log folder stay in FOLDER.
-// Exits non-zero with the message on any error.
+// as the new-career wizard makes it, starts its season and plays Sim Day (its lineup
+// set by AutoSet), every question answered Yes, until Thursday of week WEEK (15 by
+// default), through the post-season to "Season Over", or on to "End Season". With
+// --seasons K it plays K whole seasons, the off-season between them included, and
+// prints each one's time.
+// Prints one line per week with its wall time. The working file and the log folder
+// stay in FOLDER. Exits non-zero with the message on any error.
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -18,10 +22,12 @@
 #include "career/GameState.h"
 #include "career/NewLeague.h"
 #include "career/NewSeason.h"
+#include "engine/SeasonStatsStore.h"
 #include "league/Config.h"
 #include "platform/Game.h"
 #include "platform/Paths.h"
 #include "platform/db/Database.h"
+#include "support/SeasonRunner.h"
 #include "team/CpuRoster.h"
 #include "team/DepthChart.h"
 
@@ -78,6 +84,8 @@ int main(int argc, char** argv) {
                            "Season Runner",
                            std::nullopt};
     int until = 15;
+    enum class End { Week, SeasonOver, EndSeason } end = End::Week;
+    int seasons = 0;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) Fail("missing value after " + arg);
@@ -85,8 +93,14 @@ int main(int argc, char** argv) {
         try {
             if (arg == "--seed")
                 choice.seed = std::stoull(value);
+            else if (arg == "--until" && value == "season-over")
+                end = End::SeasonOver;
+            else if (arg == "--until" && value == "end-season")
+                end = End::EndSeason;
             else if (arg == "--until")
                 until = std::stoi(value);
+            else if (arg == "--seasons")
+                seasons = std::stoi(value);
             else if (arg == "--leagues")
                 choice.leagues = SplitLeagues(value);
             else if (arg == "--school")
@@ -98,6 +112,7 @@ int main(int argc, char** argv) {
         }
     }
     if (until < 1 || until > 15) Fail("--until takes a week from 1 to 15");
+    if (seasons < 0) Fail("--seasons takes a number of seasons");
 
     try {
         const fs::path shipped =
@@ -125,24 +140,44 @@ int main(int argc, char** argv) {
         std::printf("career and season started in %.2f s: %s, %d\n", seconds(started),
                     game.UserSchool.c_str(), game.CurrentYear);
 
-        auto weekStart = std::chrono::steady_clock::now();
-        int week = game.CurrentWeek;
-        while (!(game.CurrentWeek == until && game.CurrentDayName == "Thursday") &&
-               game.CurrentWeek < until + 1) {
-            const DayResult result = RunSimDay(game);
-            if (result != DayResult::Played)
-                Fail("week " + std::to_string(game.CurrentWeek) + " " + game.CurrentDayName + ": " +
-                     (ui.last.empty() ? "the day was not played" : ui.last));
-            if (game.CurrentWeek != week) {
-                std::printf("week %2d  %.2f s\n", week, seconds(weekStart));
+        const auto check = [](const std::string& failed) {
+            if (!failed.empty()) Fail(failed);
+        };
+        if (seasons > 0) {
+            for (int season = 1; season <= seasons; ++season) {
+                const auto seasonStart = std::chrono::steady_clock::now();
+                if (season > 1) check(StartSeason(game));
+                check(PlayToSeasonOver(game));
+                check(EndTheSeason(game));
+                check(RunOffseason(game));
+                std::printf("season %2d  %.2f s\n", season, seconds(seasonStart));
                 std::fflush(stdout);
-                week = game.CurrentWeek;
-                weekStart = std::chrono::steady_clock::now();
             }
+        } else {
+            auto weekStart = std::chrono::steady_clock::now();
+            int week = game.CurrentWeek;
+            const auto done = [&] {
+                return game.CurrentStage != stage::kSeason ||
+                       (end == End::Week && game.CurrentWeek == until &&
+                        game.CurrentDayName == "Thursday");
+            };
+            while (!done()) {
+                if (const std::string failed = SimOneDay(game); !failed.empty())
+                    Fail(failed + (ui.last.empty() ? "" : ": " + ui.last));
+                if (game.CurrentWeek != week) {
+                    std::printf("week %2d  %.2f s\n", week, seconds(weekStart));
+                    std::fflush(stdout);
+                    week = game.CurrentWeek;
+                    weekStart = std::chrono::steady_clock::now();
+                }
+            }
+            if (end == End::EndSeason) check(EndTheSeason(game));
         }
+        if (game.CurrentStage == stage::kSeason) SavePlayerStats(game);
         game.SaveDatabase->Close();
         game.SaveDatabase.reset();
-        std::printf("stopped at %s of week %d\n", game.CurrentDayName.c_str(), game.CurrentWeek);
+        std::printf("stopped at %s of week %d, %s\n", game.CurrentDayName.c_str(), game.CurrentWeek,
+                    game.CurrentStage.c_str());
     } catch (const std::exception& e) {
         Fail(e.what());
     }

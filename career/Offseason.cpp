@@ -19,7 +19,7 @@ constexpr const char* kSchoolInterestText =
 }  // namespace
 
 StepResult RunDraft(Game& game) {
-    return RunStageStep(
+    const StepResult result = RunStageStep(
         game, stage::kEndSeason,
         "The NBA draft could not be run, and nothing has been changed. The season stays at its "
         "end; please try the draft again.",
@@ -41,6 +41,8 @@ StepResult RunDraft(Game& game) {
                 LoadAssistantMessage(game, "Assistant", "Check School Interest",
                                      kSchoolInterestText);
         });
+    if (result == StepResult::Done) game.Notices.ShowList(DraftResultsList(game));
+    return result;
 }
 
 StepResult BeginOffseason(Game& game) {

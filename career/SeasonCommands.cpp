@@ -1,6 +1,7 @@
 #include "career/SeasonCommands.h"
 
 #include "career/AutoSim.h"
+#include "career/EndSeason.h"
 #include "career/Offseason.h"
 #include "platform/Game.h"
 #include "platform/db/Database.h"
@@ -46,6 +47,11 @@ CommandOutcome StopAutoSimCommand(Game& game) {
     game.AutoSimRunning = false;
     game.Ui.ShowMessage(kAutoSimStopsMessage);
     return Ran(StepResult::Done);
+}
+
+CommandOutcome EndSeasonCommand(Game& game) {
+    if (!game.Ui.AskYesNo(kEndSeasonQuestion)) return {};
+    return Ran(EndSeason(game));
 }
 
 CommandOutcome RunDraftCommand(Game& game) {

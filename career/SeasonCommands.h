@@ -27,6 +27,7 @@ std::string AutoSimQuestion(int week);
 CommandOutcome StartAutoSimCommand(Game& game);
 // Clears the run flag whether or not a run is on; the running day is finished first.
 CommandOutcome StopAutoSimCommand(Game& game);
+CommandOutcome EndSeasonCommand(Game& game);
 CommandOutcome RunDraftCommand(Game& game);
 CommandOutcome BeginOffseasonCommand(Game& game);
 CommandOutcome TrainPlayersCommand(Game& game);
@@ -37,6 +38,7 @@ inline constexpr const char* kStopAutoSimQuestion =
     "Do you wish to stop the auto sim of the season?";
 inline constexpr const char* kAutoSimStopsMessage =
     "The AutoSim will stop after the current day is completed.";
+inline constexpr const char* kEndSeasonQuestion = "Do you wish to end this season?";
 inline constexpr const char* kRunDraftQuestion =
     "Running the draft allows you to see which players have the potential to be stars at the "
     "next level. Any player taken in the first round will appear on that team's alumni page for "

@@ -6,8 +6,10 @@
 
 #include "league/Config.h"
 #include "people/PlayerCreation.h"
+#include "people/Positions.h"
 #include "platform/Game.h"
 #include "platform/ui/Progress.h"
+#include "platform/ui/SharedList.h"
 #include "recruiting/RecruitingRecords.h"
 
 namespace {
@@ -216,4 +218,44 @@ void RunSigningDecisions(Game& game) {
     StartProgress(game, ProgressWindow::Message, "Recruits Choosing Schools", kSigningSteps);
     RecruitsChooseSchools(game, 1);
     RecruitsChooseSchools(game, 0);
+}
+
+namespace {
+constexpr const char* kSigningsCaption = "National recruit signings";
+constexpr int kSigningsWidth = 10600;
+constexpr int kSigningsHeight = 7870;
+// A rank of 0 is no rank: shown as "-", sorted after every ranked recruit.
+constexpr const char* kNoRankShown = "-";
+constexpr const char* kNoRankKey = "99";
+}  // namespace
+
+SharedList RecruitSigningsList(Game& game) {
+    SharedList list;
+    list.Kind = SharedListKind::RecruitSignings;
+    list.Caption = kSigningsCaption;
+    list.Width = kSigningsWidth;
+    list.Height = kSigningsHeight;
+    list.Headers = {"",       "Name", "Height", "Pos.",     "Hometown", "HighSchool",
+                    "Choice", "",     "Pos Rank", "Top 50", "",         ""};
+    list.Widths = {0, 1700, 700, 450, 2000, 2600, 1200, 0, 820, 700, 0, 0};
+    game.Db().ForEach(
+        "SELECT Name, Height, PlayerPosition, Hometown, HighSchool, TeamChoice, PosRank, "
+        "Top50Rank, Player.Id FROM Player, Recruit WHERE Recruit.Id = Player.Id AND "
+        "TeamChoice <> '' ORDER BY TeamChoice ASC",
+        {}, [&](const RowView& r) {
+            auto text = [&](int i) { return r[i].IsNull() ? std::string() : r[i].AsText(); };
+            const int pos = r[2].AsInt32();
+            const int posRank = r[6].IsNull() ? 0 : r[6].AsInt32();
+            const int top50 = r[7].IsNull() ? 0 : r[7].AsInt32();
+            auto shown = [](int rank) { return rank ? std::to_string(rank) : kNoRankShown; };
+            auto key = [](int rank) { return rank ? std::to_string(rank) : kNoRankKey; };
+            list.Rows.push_back({std::to_string(r[8].AsInt32()), text(0), text(1),
+                                 PositionName(pos), text(3), text(4), text(5), std::to_string(pos),
+                                 shown(posRank), shown(top50), key(posRank), key(top50)});
+        });
+    return list;
+}
+
+void ShowRecruitSignings(Game& game) {
+    game.Notices.ShowList(RecruitSigningsList(game));
 }

@@ -41,3 +41,11 @@ void RecruitsChooseSchools(Game& game, int scholarshipFlag);
 // End Season's signing: the progress window "Recruits Choosing Schools" (250), then
 // the offers run and the open run.
 void RunSigningDecisions(Game& game);
+
+struct SharedList;
+// The nation's signings of the season: every recruit whose choice is stored (a school,
+// or "NBA"), by the name of his choice, with his ranks ("-" when unranked) and their
+// hidden sort keys ("99" when unranked).
+SharedList RecruitSigningsList(Game& game);
+// Shows that list in the shared list window.
+void ShowRecruitSignings(Game& game);

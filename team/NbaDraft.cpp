@@ -4,6 +4,7 @@
 
 #include "people/Positions.h"
 #include "platform/Game.h"
+#include "platform/Numeric.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Progress.h"
 
@@ -126,6 +127,28 @@ int MakePicks(Game& game, const std::vector<ProspectRecord>& prospects,
     }
     tx.Commit();
     return picks;
+}
+
+SharedList DraftResultsList(Game& game) {
+    SharedList list;
+    list.Kind = SharedListKind::NBADraft;
+    list.Caption = std::to_string(game.CurrentYear) + " NBA Draft";
+    list.Width = 10450;
+    list.Height = 7920;
+    list.Headers = {"", "Pick(OVR)", "Team", "Name", "Ht.", "Pos.", "School", "PPG", "RPG", "APG"};
+    list.Widths = {0, 1200, 1700, 1800, 700, 600, 1900, 700, 700, 700};
+    const Recordset picks = game.Db().Query(
+        "SELECT Team, Name, Height, Position, School, PPG, RPG, APG FROM NBADraft "
+        "WHERE Pick > 0 ORDER BY Pick");
+    const auto oneDecimal = [](const Value& v) {
+        return FormatNumber(RoundHalfEven(v.AsDouble(), 1), "0.0");
+    };
+    int n = 0;
+    for (const auto& p : picks.Rows())
+        list.Rows.push_back({"", PickText(++n), p[0].AsText(), p[1].AsText(), p[2].AsText(),
+                             p[3].AsText(), p[4].AsText(), oneDecimal(p[5]), oneDecimal(p[6]),
+                             oneDecimal(p[7])});
+    return list;
 }
 
 std::string PickText(int pick) {

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/SharedList.h"
+
 class Game;
 
 // One prospect of the NBA draft, as the ranking reads him.
@@ -50,3 +52,8 @@ int MakePicks(Game& game, const std::vector<ProspectRecord>& prospects,
 
 // The pick texts of the results list: "7(7)", and "1(30)" for the first of round two.
 std::string PickText(int pick);
+
+// The stored draft as the results list shows it ("<year> NBA Draft"): pick, club,
+// name, height, position, school and the three averages to one decimal. A draft row
+// names no player, so the hidden Id column stays empty.
+SharedList DraftResultsList(Game& game);

@@ -4,7 +4,10 @@
 
 bool ScriptedUi::AskYesNo(std::string_view text, std::string_view title) {
     questions.push_back({std::string(text), std::string(title)});
-    if (answers.empty()) throw std::logic_error("Unexpected question: " + std::string(text));
+    if (answers.empty()) {
+        if (defaultAnswer) return *defaultAnswer;
+        throw std::logic_error("Unexpected question: " + std::string(text));
+    }
     const bool yes = answers.front();
     answers.pop_front();
     return yes;

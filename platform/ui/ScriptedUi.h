@@ -24,8 +24,10 @@ public:
         bool visible = false;
     };
 
-    // Queued answers; an unanswered question is an error in the test.
+    // Queued answers; an unanswered question is an error in the test, unless a default
+    // answer is set (a player who answers every question the same way).
     std::deque<bool> answers;
+    std::optional<bool> defaultAnswer;
     std::deque<std::optional<std::filesystem::path>> files;
 
     std::vector<Shown> questions;

@@ -27,6 +27,7 @@ void RegisterSeasonWindows(WindowRegistry& registry) {
     // Stop AutoSim must reach a run that yields between its days.
     registry.Add(
         "mnuStopAutoSim", [](frmMDI& mdi) { StopAutoSimCommand(mdi.game); }, true);
+    registry.Add("mnuProgressEnd", [](frmMDI& mdi) { EndSeasonCommand(mdi.game); });
     registry.Add("mnuProgressRunDraft", [](frmMDI& mdi) { RunDraftCommand(mdi.game); });
     registry.Add("mnuProgressJobs", [](frmMDI& mdi) {
         frmCoach* jobs = mdi.Form<frmCoach>();

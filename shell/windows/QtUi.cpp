@@ -14,6 +14,7 @@
 
 #include "platform/Game.h"
 #include "platform/Inbox.h"
+#include "recruiting/windows/frmTeamRecruit.h"
 #include "shell/windows/frmAssistant.h"
 #include "shell/windows/frmCoachUpdate.h"
 #include "shell/windows/frmMDI.h"
@@ -188,9 +189,11 @@ void QtUi::EndProgram() {
     if (mdi_) mdi_->EndProgram();
 }
 
-// The day's list redraws itself; the main window knows it only by name.
 void QtUi::DayPlayed() {
     if (!mdi_) return;
+    // Only an open board follows the day; a closed one is not loaded for it.
+    if (frmTeamRecruit* board = mdi_->Loaded<frmTeamRecruit>()) board->DayPlayed();
+    // The day's list redraws itself; the main window knows it only by name.
     if (QWidget* days = mdi_->findChild<QWidget*>(QStringLiteral("frmSimGames")))
         QMetaObject::invokeMethod(days, "DayPlayed");
 }

@@ -40,12 +40,12 @@ public:
     void SetCaption(std::string_view caption) override;
     void SetMenuEnabled(std::string_view entry, bool enabled) override;
     void InboxChanged() override;
-    void DayPlayed() override;
     void ShowInbox(std::string_view caption) override;
     void ShowAssistantMessage(std::string_view from, std::string_view subject,
                               std::string_view text) override;
     void UnloadGameForms() override;
     void UnloadDayForms() override;
+    void DayPlayed() override;
 
     // A long job is running: it yields to the event loop, or it is one of the
     // commands that must finish before another may start.

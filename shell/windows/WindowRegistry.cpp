@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "league/windows/LeagueWindows.h"
+#include "recruiting/windows/RecruitingWindows.h"
 #include "season/windows/SeasonWindows.h"
 #include "shell/windows/ShellWindows.h"
 
@@ -25,5 +26,6 @@ std::vector<std::string> WindowRegistry::Names() const {
 void RegisterGameWindows(WindowRegistry& registry) {
     RegisterShellWindows(registry);
     RegisterLeagueWindows(registry);
+    RegisterRecruitingWindows(registry);
     RegisterSeasonWindows(registry);
 }

@@ -47,6 +47,13 @@ TEST_F(Offseason, TheStepsRunInTheirOrderAndOnlyThere) {
     EXPECT_EQ(RunDraft(game), StepResult::Done);
     EXPECT_EQ(ConfigStage(), stage::kNBADraft);
     EXPECT_EQ(Count("SELECT count(*) FROM NBADraft"), std::min(58, flagged));
+    ASSERT_EQ(c.ui.lists.size(), 1u);
+    const SharedList& results = c.ui.lists[0];
+    EXPECT_EQ(results.Kind, SharedListKind::NBADraft);
+    EXPECT_EQ(results.Caption, std::to_string(game.CurrentYear) + " NBA Draft");
+    ASSERT_EQ(results.Rows.size(), static_cast<std::size_t>(std::min(58, flagged)));
+    EXPECT_EQ(results.Rows[0][1], "1(1)");
+    EXPECT_EQ(results.Rows[0][3], db().Scalar("SELECT Name FROM NBADraft WHERE Pick = 1").AsText());
     EXPECT_EQ(c.ui.Menu("mnuProgressBeginOffseason"), true);
     ASSERT_FALSE(game.Inbox.empty());
     EXPECT_EQ(game.Inbox.back().Subject, "Check School Interest");

@@ -29,6 +29,7 @@ TEST(SeasonCommands, NoChangesNothing) {
     } cases[] = {
         {"start autosim", StartAutoSimCommand, AutoSimQuestion(1)},
         {"stop autosim", StopAutoSimCommand, kStopAutoSimQuestion},
+        {"end season", EndSeasonCommand, kEndSeasonQuestion},
         {"draft", RunDraftCommand, kRunDraftQuestion},
         {"offseason", BeginOffseasonCommand, kBeginOffseasonQuestion},
         {"train", TrainPlayersCommand, kTrainPlayersQuestion},

@@ -1,11 +1,14 @@
 #include "support/SeasonFixture.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "career/GameState.h"
 #include "career/NewSeason.h"
+#include "engine/SeasonStatsStore.h"
 #include "league/Config.h"
 #include "platform/Paths.h"
+#include "support/SeasonRunner.h"
 #include "team/CpuRoster.h"
 #include "team/DepthChart.h"
 
@@ -29,10 +32,39 @@ const std::filesystem::path& SharedSeasonFile() {
     return file;
 }
 
-SeasonGame::SeasonGame(std::uint64_t seed) : TestGame(seed, false) {
-    std::filesystem::copy_file(SharedSeasonFile(), game->WorkingDatabase(),
+namespace {
+// Opens a copy of a shared working file as the test's game.
+void OpenCopy(TestGame& t, const std::filesystem::path& shared) {
+    std::filesystem::copy_file(shared, t.game->WorkingDatabase(),
                                std::filesystem::copy_options::overwrite_existing);
-    Open();
-    RefreshGameState(*game);
-    ui = ScriptedUi{};
+    t.Open();
+    RefreshGameState(*t.game);
+    t.ui = ScriptedUi{};
+}
+}  // namespace
+
+SeasonGame::SeasonGame(std::uint64_t seed) : TestGame(seed, false) {
+    OpenCopy(*this, SharedSeasonFile());
+}
+
+const std::filesystem::path& SharedSeasonOverFile() {
+    static std::unique_ptr<TempFolder> folder;
+    static std::filesystem::path file;
+    if (file.empty()) {
+        SeasonGame s;
+        s.ui.defaultAnswer = true;
+        if (const std::string failed = PlayToSeasonOver(*s.game); !failed.empty())
+            throw std::runtime_error("the shared season did not end: " + failed);
+        // The season's statistics live in memory; a saved career holds them.
+        SavePlayerStats(*s.game);
+        s.Close();
+        folder = std::make_unique<TempFolder>();
+        file = folder->path() / paths::kWorkingDatabase;
+        std::filesystem::copy_file(s.game->WorkingDatabase(), file);
+    }
+    return file;
+}
+
+SeasonOverGame::SeasonOverGame(std::uint64_t seed) : TestGame(seed, false) {
+    OpenCopy(*this, SharedSeasonOverFile());
 }

@@ -15,3 +15,13 @@ const std::filesystem::path& SharedSeasonFile();
 struct SeasonGame : TestGame {
     explicit SeasonGame(std::uint64_t seed = 12345);
 };
+
+// The same season played to its end ("Season Over", Monday of week 21): AutoSim to
+// week 15, then Sim Day with every question answered Yes. Made once per process.
+const std::filesystem::path& SharedSeasonOverFile();
+
+// A game on a copy of the finished season, opened and refreshed, with a pinned seed
+// and a scripted UI that has recorded nothing yet.
+struct SeasonOverGame : TestGame {
+    explicit SeasonOverGame(std::uint64_t seed = 12345);
+};

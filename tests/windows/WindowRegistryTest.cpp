@@ -59,9 +59,10 @@ const WiredCase kWired[] = {
     {"mnuFileSetup", "frmOptions"},    {"mnuNewsTeamNotes", "frmNews"},
     {"mnuHelpContents", nullptr},      {"mnuHelpAbout", "frmAbout"},
     {"mnuSeasonSimGames", "frmSimGames"}, {"mnuStartAutoSim", nullptr},
-    {"mnuStopAutoSim", nullptr},       {"mnuProgressRunDraft", nullptr},
+    {"mnuStopAutoSim", nullptr}, {"mnuProgressEnd", nullptr},       {"mnuProgressRunDraft", nullptr},
     {"mnuProgressJobs", "frmCoach"},   {"mnuProgressBeginOffseason", nullptr},
     {"mnuOffSeasonTrainPlayers", nullptr}, {"mnuOffSeasonStart", nullptr},
+    {"mnuRecruitViewTeam", "frmTeamRecruit"},
 };
 
 TEST(WindowRegistry, TheTableCoversEveryWiredMenuCommand) {

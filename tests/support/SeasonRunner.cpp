@@ -1,0 +1,88 @@
+#include "support/SeasonRunner.h"
+
+#include <vector>
+
+#include "career/AutoSim.h"
+#include "career/DayDriver.h"
+#include "career/EndSeason.h"
+#include "career/Offseason.h"
+#include "platform/Game.h"
+#include "platform/db/Recordset.h"
+#include "team/CoachReview.h"
+#include "team/CpuRoster.h"
+#include "team/DepthChart.h"
+#include "team/JobChange.h"
+
+namespace {
+
+constexpr int kAssistants = 3;
+// More days than any season has: a loop that never ends is a fault.
+constexpr int kMostDays = 80;
+
+std::string Where(const Game& game) {
+    return "week " + std::to_string(game.CurrentWeek) + " " + game.CurrentDayName;
+}
+
+std::string Step(StepResult result, const char* step) {
+    return result == StepResult::Done ? "" : std::string(step) + " did not run";
+}
+
+void HireBestCandidate(Game& game) {
+    Database& db = game.Db();
+    const auto staff =
+        db.Scalar("SELECT count(*) FROM Coach WHERE Team = ?", {game.UserSchool}).AsInt();
+    if (staff >= kAssistants) return;
+    db.Execute(
+        "UPDATE Coach SET Team = ?1, RecPoints = 2 WHERE Id = (SELECT Id FROM Coach WHERE "
+        "Team = 'Looking at ' || ?1 ORDER BY OffCoach DESC, Id LIMIT 1)",
+        {game.UserSchool});
+    SetCPUCoachPoints(game, game.UserSchool);
+}
+
+}  // namespace
+
+std::string SimOneDay(Game& game) {
+    SetTeamDepthChart(game, game.UserSchool, 0);
+    const std::string where = Where(game);
+    return RunSimDay(game) == DayResult::Played ? "" : "Sim Day refused at " + where;
+}
+
+std::string SimDaysUntilWeek(Game& game, int week) {
+    for (int days = 0; game.CurrentStage == stage::kSeason &&
+                       !(game.CurrentWeek == week && game.CurrentDayName == "Thursday");
+         ++days) {
+        if (days > kMostDays) return "no end of days at " + Where(game);
+        if (std::string failed = SimOneDay(game); !failed.empty()) return failed;
+    }
+    return "";
+}
+
+std::string PlayToSeasonOver(Game& game) {
+    AutoSimSeason(game);
+    if (game.CurrentWeek != kAutoSimLastWeek) return "AutoSim stopped at " + Where(game);
+    if (std::string failed = SimDaysUntilWeek(game, 0); !failed.empty()) return failed;
+    return game.CurrentStage == stage::kSeasonOver ? "" : "the season is not over";
+}
+
+std::string EndTheSeason(Game& game) {
+    return Step(EndSeason(game), "End Season");
+}
+
+std::string RunOffseason(Game& game) {
+    if (RunDraft(game) != StepResult::Done) return "the draft did not run";
+    if (IsFired(game.UserSchool)) {
+        const std::vector<CoachOffer> offers = LoadCoachOptions(game);
+        if (offers.empty()) return "a fired coach has no offer";
+        if (SendResume(game, offers.front().School) != JobChangeResult::Changed)
+            return "the job change failed";
+    }
+    if (BeginOffseason(game) != StepResult::Done) return "Begin Offseason did not run";
+    if (TrainPlayers(game) != StepResult::Done) return "Train Players did not run";
+    HireBestCandidate(game);
+    return "";
+}
+
+std::string StartSeason(Game& game) {
+    if (StartNextSeason(game) != StepResult::Done) return "Start Next Season did not run";
+    return game.CurrentStage == stage::kSeason ? "" : "the season did not start";
+}
