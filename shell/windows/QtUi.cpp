@@ -215,4 +215,7 @@ void QtUi::DayPlayed() {
     if (!mdi_) return;
     // Only an open board follows the day; a closed one is not loaded for it.
     if (frmTeamRecruit* board = mdi_->Loaded<frmTeamRecruit>()) board->DayPlayed();
+    // The day's list redraws itself; the main window knows it only by name.
+    if (QWidget* days = mdi_->findChild<QWidget*>(QStringLiteral("frmSimGames")))
+        QMetaObject::invokeMethod(days, "DayPlayed");
 }

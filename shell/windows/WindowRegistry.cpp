@@ -5,6 +5,7 @@
 #include "league/windows/LeagueWindows.h"
 #include "recruiting/windows/RecruitingWindows.h"
 #include "season/windows/RankingWindows.h"
+#include "season/windows/SeasonWindows.h"
 #include "shell/windows/ShellWindows.h"
 #include "team/windows/TeamWindows.h"
 
@@ -30,4 +31,5 @@ void RegisterGameWindows(WindowRegistry& registry) {
     RegisterRecruitingWindows(registry);
     RegisterTeamWindows(registry);
     RegisterRankingWindows(registry);
+    RegisterSeasonWindows(registry);
 }

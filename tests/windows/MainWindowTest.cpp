@@ -110,12 +110,12 @@ TEST(MainWindowCareer, ARefreshAppliesTheGatingAndTheCaption) {
 TEST(MainWindowCareer, AnEntryUnderAClosedMenuCannotBeChosen) {
     Career w;
     int runs = 0;
-    w.mdi->Registry().Add("mnuSeasonSimGames", [&](frmMDI&) { ++runs; });
-    w.mdi->Choose("mnuSeasonSimGames");
+    w.mdi->Registry().Add("mnuSeasonScout", [&](frmMDI&) { ++runs; });
+    w.mdi->Choose("mnuSeasonScout");
     EXPECT_EQ(runs, 1);
     w.mdi->SetMenuEnabled("mnuSeason", false);
-    w.mdi->Choose("mnuSeasonSimGames");
-    w.mdi->MenuAction("mnuSeasonSimGames")->trigger();
+    w.mdi->Choose("mnuSeasonScout");
+    w.mdi->MenuAction("mnuSeasonScout")->trigger();
     EXPECT_EQ(runs, 1);
 }
 

@@ -1,0 +1,6 @@
+#pragma once
+
+class WindowRegistry;
+
+// The season's menu commands and windows.
+void RegisterSeasonWindows(WindowRegistry& registry);
