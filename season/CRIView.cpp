@@ -6,17 +6,6 @@
 #include "platform/Numeric.h"
 #include "platform/db/Database.h"
 
-namespace {
-bool SameText(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-}  // namespace
-
 std::vector<CRIRow> BuildCRIRows(Game& game) {
     std::vector<CRIRow> rows;
     game.Db().ForEach(
@@ -30,7 +19,7 @@ std::vector<CRIRow> BuildCRIRows(Game& game) {
             row.Cells[3] = FormatNumber(RoundHalfEven(r[3].AsDouble(), 3), "0.000");
             row.Cells[4] = std::to_string(r[4].AsInt());
             row.Cells[5] = FormatNumber(RoundHalfEven(r[5].AsDouble(), 4), ".0000");
-            row.Bold = SameText(row.Cells[1], game.UserSchool);
+            row.Bold = EqualsNoCase(row.Cells[1], game.UserSchool);
             rows.push_back(std::move(row));
         });
     return rows;

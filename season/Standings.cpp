@@ -17,15 +17,6 @@ constexpr int kTallWindow = 6000;
 
 constexpr const char* kNoDivision = "None";
 
-bool SameText(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 // The schools of a conference (and division, when given), best first; ties keep the
 // order the rows were written in.
 void AddSchools(Game& game, const std::string& conference, const std::string* division,
@@ -46,7 +37,7 @@ void AddSchools(Game& game, const std::string& conference, const std::string* di
         for (int c = 1; c <= 9; ++c)
             line.Cells[c] =
                 c == 5 ? FormatStandingsPct(r[c].AsDouble()) : std::to_string(r[c].AsInt());
-        line.Blue = SameText(line.Cells[0], game.UserSchool);
+        line.Blue = EqualsNoCase(line.Cells[0], game.UserSchool);
         lines.push_back(std::move(line));
     });
 }
@@ -77,11 +68,11 @@ StandingsView BuildStandings(Game& game, const std::string& conference) {
         "(SELECT SchoolName FROM TeamStats) ORDER BY Division",
         {conference}, [&](const auto& r) { divisions.push_back(r[0].AsText()); });
     if (divisions.empty()) return view;
-    if (divisions.size() == 1 && SameText(divisions[0], kNoDivision)) {
+    if (divisions.size() == 1 && EqualsNoCase(divisions[0], kNoDivision)) {
         AddSchools(game, conference, nullptr, view.Lines);
     } else {
         for (const std::string& division : divisions) {
-            if (SameText(division, kNoDivision)) continue;
+            if (EqualsNoCase(division, kNoDivision)) continue;
             StandingsLine line;
             line.Division = true;
             line.Cells[0] = division;

@@ -71,14 +71,6 @@ std::string Place(long long n) {
 std::string Record(long long wins, long long losses) {
     return std::to_string(wins) + "-" + std::to_string(losses);
 }
-bool SameText(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 }  // namespace
 
 const Top25Layout& LayoutOf(Top25View view) {
@@ -184,7 +176,7 @@ Top25Grid BuildTop25Poll(Game& game) {
                 league ? Record(r[4].AsInt(), r[5].AsInt()) : Record(r[6].AsInt(), r[7].AsInt());
             row.Cells[3] = std::to_string(ShownPollPoints(r[3].AsDouble(), gridRow));
             row.Cells[4] = std::to_string(r[2].AsInt());
-            if (SameText(row.Cells[1], game.UserSchool))
+            if (EqualsNoCase(row.Cells[1], game.UserSchool))
                 for (int c = 1; c <= 4; ++c) row.Bold[static_cast<std::size_t>(c)] = true;
             grid.Rows.push_back(std::move(row));
         });
@@ -241,7 +233,7 @@ Top25Grid BuildTopCoaches(Game& game) {
     for (const Coach& coach : coaches) {
         Top25Row row;
         row.Cells[0] = Place(coach.rank);
-        if (SameText(coach.school, game.UserSchool)) {
+        if (EqualsNoCase(coach.school, game.UserSchool)) {
             db.ForEach("SELECT Name FROM HeadCoach WHERE Team = ? ORDER BY rowid LIMIT 1",
                        {coach.school}, [&](const auto& r) { row.Cells[1] = r[0].AsText(); });
             for (int c = 0; c <= 4; ++c) row.Bold[static_cast<std::size_t>(c)] = true;
