@@ -1,6 +1,5 @@
 #include "season/CRIView.h"
 
-#include <cctype>
 
 #include "platform/Game.h"
 #include "platform/Numeric.h"

@@ -1,6 +1,5 @@
 #include "season/Standings.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 

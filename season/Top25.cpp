@@ -1,6 +1,5 @@
 #include "season/Top25.h"
 
-#include <cctype>
 
 #include "platform/Game.h"
 #include "platform/Numeric.h"
