@@ -12,10 +12,10 @@
 #include "team/CpuRoster.h"
 #include "team/DepthChart.h"
 #include "team/JobChange.h"
+#include "team/Staff.h"
 
 namespace {
 
-constexpr int kAssistants = 3;
 // More days than any season has: a loop that never ends is a fault.
 constexpr int kMostDays = 80;
 
@@ -31,11 +31,11 @@ void HireBestCandidate(Game& game) {
     Database& db = game.Db();
     const auto staff =
         db.Scalar("SELECT count(*) FROM Coach WHERE Team = ?", {game.UserSchool}).AsInt();
-    if (staff >= kAssistants) return;
-    db.Execute(
-        "UPDATE Coach SET Team = ?1, RecPoints = 2 WHERE Id = (SELECT Id FROM Coach WHERE "
-        "Team = 'Looking at ' || ?1 ORDER BY OffCoach DESC, Id LIMIT 1)",
+    if (staff >= kAssistantCoaches) return;
+    const Value best = db.Scalar(
+        "SELECT Id FROM Coach WHERE Team = 'Looking at ' || ? ORDER BY OffCoach DESC, Id LIMIT 1",
         {game.UserSchool});
+    if (best.IsNull() || HireCoach(game, best.AsInt32()) != HireResult::Hired) return;
     SetCPUCoachPoints(game, game.UserSchool);
 }
 
