@@ -111,10 +111,13 @@ TEST_F(Clearing, LogFilesAreDeletedOrTheirBoxScoresArchived) {
 TEST_F(Clearing, TheArchiveIsOneFolderWhateverTheSchoolIsCalled) {
     game.CurrentYear = 2002;
     game.OptSaveBoxScores = 1;
-    game.UserSchool = "../x";
+    // A name of this game folder's own, so no other run's folder beside it counts.
+    const std::string name = game.Folder.filename().string();
+    game.UserSchool = "../" + name + "x";
     fs::create_directories(Log());
     Touch(Log() / "Box7-2.txt");
     DeleteLogFiles(game);
-    EXPECT_TRUE(fs::exists(game.File("___x2002") / "1" / "Box7-2.txt"));
-    EXPECT_FALSE(fs::exists(game.Folder.parent_path() / "x2002"));
+    EXPECT_TRUE(fs::exists(game.File(SafeFileName(game.UserSchool + "2002")) / "1" / "Box7-2.txt"));
+    EXPECT_EQ(SafeFileName("../x"), "___x");
+    EXPECT_FALSE(fs::exists(game.Folder.parent_path() / (name + "x2002")));
 }
