@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "career/GameSnapshot.h"
 #include "career/GameState.h"
 #include "career/RecruitingCalendar.h"
 #include "engine/DayResults.h"
@@ -26,57 +27,6 @@
 #include "team/DepthChart.h"
 
 namespace {
-
-// The in-memory state a day may touch, copied before it starts so that a failed day
-// leaves the game as it found it.
-struct DaySnapshot {
-    explicit DaySnapshot(const Game& g)
-        : Stats(g.SeasonPlayerStats),
-          Week(g.CurrentWeek),
-          Day(g.CurrentDayName),
-          Year(g.CurrentYear),
-          Stage(g.CurrentStage),
-          Period(g.RecruitingPeriod),
-          Inbox(g.Inbox),
-          InboxWeek(g.InboxWeek),
-          SeasonOver(g.SeasonOver),
-          NextPlayerId(g.NextPlayerId),
-          RecruitCounter(g.RecruitCounter),
-          GameCounter(g.GameCounter) {}
-
-    void Restore(Game& g) const {
-        g.SeasonPlayerStats = Stats;
-        g.CurrentWeek = Week;
-        g.CurrentDayName = Day;
-        g.CurrentYear = Year;
-        g.CurrentStage = Stage;
-        g.RecruitingPeriod = Period;
-        g.Inbox = Inbox;
-        g.InboxWeek = InboxWeek;
-        g.SeasonOver = SeasonOver;
-        g.NextPlayerId = NextPlayerId;
-        g.RecruitCounter = RecruitCounter;
-        g.GameCounter = GameCounter;
-        g.Notices.SetCaption(MainCaption(g.RecruitingPeriod));
-        ApplyMenuState(g, ComputeMenuState({CareerFound::Open, g.CurrentStage, g.CurrentWeek}));
-        g.Notices.InboxChanged();
-        HideProgress(g, ProgressWindow::Message);
-        HideProgress(g, ProgressWindow::Games);
-    }
-
-    SeasonStats Stats;
-    int Week;
-    std::string Day;
-    int Year;
-    std::string Stage;
-    std::string Period;
-    std::vector<InboxMessage> Inbox;
-    int InboxWeek;
-    int SeasonOver;
-    std::int16_t NextPlayerId;
-    std::int16_t RecruitCounter;
-    int GameCounter;
-};
 
 // One day in progress.
 struct Day {
@@ -256,7 +206,7 @@ DayResult PlayDay(Day& d) {
 
 DayResult RunDay(Game& game, bool autoSim, const SimDayOptions& options) {
     Day d(game, game.CurrentDayName, autoSim, options);
-    DaySnapshot before(game);
+    GameSnapshot before(game);
     DayResult result = DayResult::Failed;
     std::string message;
     try {

@@ -108,6 +108,24 @@ TEST_F(Offseason, AFailedStepChangesNothing) {
     EXPECT_EQ(RunDraft(game), StepResult::Done);
 }
 
+TEST_F(Offseason, AStepThatFailsLateTakesBackWhatItToldAndChangedInMemory) {
+    // The review fires the coach (a message, a new school name); then the stage
+    // cannot be written.
+    db().Execute(
+        "UPDATE HeadCoach SET Seasons = 1, Wins = 1, Losses = 20, Strikes = 9, "
+        "Expectations = 1 WHERE Team = ?",
+        {game.UserSchool});
+    db().Execute(
+        "CREATE TEMP TRIGGER NoStage BEFORE UPDATE OF Stage ON Config BEGIN "
+        "SELECT RAISE(ABORT, 'no stage'); END");
+    const std::string school = game.UserSchool;
+    const auto inbox = game.Inbox.size();
+    EXPECT_EQ(RunDraft(game), StepResult::Failed);
+    EXPECT_EQ(game.UserSchool, school);
+    EXPECT_EQ(game.Inbox.size(), inbox);
+    EXPECT_EQ(Count("SELECT count(*) FROM HeadCoach WHERE Team = ?", {school}), 1);
+}
+
 TEST_F(Offseason, AFiredCoachMustFindAJobBeforeTheOffseasonBegins) {
     db().Execute(
         "UPDATE HeadCoach SET Seasons = 1, Wins = 1, Losses = 20, Strikes = 9, "
