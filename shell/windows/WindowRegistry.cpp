@@ -2,12 +2,15 @@
 
 #include <stdexcept>
 
+#include "engine/windows/EngineWindows.h"
+#include "history/windows/HistoryWindows.h"
 #include "league/windows/LeagueWindows.h"
 #include "recruiting/windows/RecruitingWindows.h"
 #include "season/windows/RankingWindows.h"
 #include "season/windows/SeasonWindows.h"
 #include "shell/windows/ShellWindows.h"
 #include "team/windows/TeamWindows.h"
+#include "views/windows/ViewWindows.h"
 
 void WindowRegistry::Add(std::string_view name, Command run, bool whileBusy) {
     if (!entries_.emplace(std::string(name), Entry{std::move(run), whileBusy}).second)
@@ -32,4 +35,7 @@ void RegisterGameWindows(WindowRegistry& registry) {
     RegisterTeamWindows(registry);
     RegisterRankingWindows(registry);
     RegisterSeasonWindows(registry);
+    RegisterEngineWindows(registry);
+    RegisterHistoryWindows(registry);
+    RegisterViewWindows(registry);
 }

@@ -275,6 +275,23 @@ void frmMDI::Register(QWidget* form, const char* name) {
     loaded_.emplace_back(form);
 }
 
+void frmMDI::OpenCard(int playerId, int grades) {
+    lastCard_ = std::pair{playerId, grades};
+    if (cardOpener_) cardOpener_(playerId, grades);
+}
+
+void frmMDI::SetCardOpener(std::function<void(int, int)> opener) {
+    cardOpener_ = std::move(opener);
+}
+
+void frmMDI::OpenSubRates(const std::vector<SubRateRow>& rows) {
+    if (subRatesOpener_) subRatesOpener_(rows);
+}
+
+void frmMDI::SetSubRatesOpener(std::function<void(const std::vector<SubRateRow>&)> opener) {
+    subRatesOpener_ = std::move(opener);
+}
+
 QWidget* frmMDI::FindLoaded(const char* name) const {
     for (const auto& form : loaded_)
         if (form && form->objectName() == QLatin1String(name)) return form;

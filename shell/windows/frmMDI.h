@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,13 @@ class QtUi;
 
 // The main window: the menu bar, the chalkboard behind the game's windows, and the
 // set of game windows. It lives for the whole run; closing it ends the program.
+// One row the roster grid hands to the substitution-rate window, in the grid's order.
+struct SubRateRow {
+    int Id = 0;
+    std::string Name;
+    std::string Pos;
+};
+
 class frmMDI : public QMainWindow {
     Q_OBJECT
 public:
@@ -68,6 +77,16 @@ public:
     // Closes the live game, the recruit list, the roster management and the depth chart.
     void UnloadDayForms();
 
+    // --- Windows every area opens, installed by the area that owns them ------------
+    // Opens a player's card; `grades` 1 shows his grades. Until the card window has
+    // installed its opener nothing opens; every request is remembered for the tests.
+    void OpenCard(int playerId, int grades);
+    void SetCardOpener(std::function<void(int playerId, int grades)> opener);
+    const std::optional<std::pair<int, int>>& LastCardRequest() const { return lastCard_; }
+    // Opens the substitution-rate window on the roster grid's rows, in their order.
+    void OpenSubRates(const std::vector<SubRateRow>& rows);
+    void SetSubRatesOpener(std::function<void(const std::vector<SubRateRow>&)> opener);
+
     QMdiArea* Area() const { return area_; }
     QString ImagesFolder() const;
 
@@ -101,6 +120,9 @@ private:
     std::map<std::string, bool, std::less<>> enabled_;
     WindowRegistry registry_;
     std::vector<QPointer<QWidget>> loaded_;
+    std::function<void(int, int)> cardOpener_;
+    std::optional<std::pair<int, int>> lastCard_;
+    std::function<void(const std::vector<SubRateRow>&)> subRatesOpener_;
     bool quitConfirmed_ = false;
     bool endWithoutReset_ = false;
     bool closed_ = false;

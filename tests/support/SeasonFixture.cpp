@@ -68,3 +68,31 @@ const std::filesystem::path& SharedSeasonOverFile() {
 SeasonOverGame::SeasonOverGame(std::uint64_t seed) : TestGame(seed, false) {
     OpenCopy(*this, SharedSeasonOverFile());
 }
+
+const std::filesystem::path& TenSeasonCareerFile() {
+    static const std::filesystem::path file =
+        std::filesystem::path(KORVANE_BUILD_DIR) / "bench-cache" / "ten-seasons.dat";
+    if (!std::filesystem::exists(file)) {
+        SeasonGame s;
+        s.ui.defaultAnswer = true;
+        for (int season = 1; season <= 10; ++season) {
+            std::string failed = season > 1 ? StartSeason(*s.game) : "";
+            if (failed.empty()) failed = PlayToSeasonOver(*s.game);
+            if (failed.empty()) failed = EndTheSeason(*s.game);
+            if (failed.empty()) failed = RunOffseason(*s.game);
+            if (!failed.empty())
+                throw std::runtime_error("season " + std::to_string(season) + ": " + failed);
+        }
+        s.Close();
+        std::filesystem::create_directories(file.parent_path());
+        const auto partial = std::filesystem::path(file).concat(".part");
+        std::filesystem::copy_file(s.game->WorkingDatabase(), partial,
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::rename(partial, file);
+    }
+    return file;
+}
+
+TenSeasonGame::TenSeasonGame(std::uint64_t seed) : TestGame(seed, false) {
+    OpenCopy(*this, TenSeasonCareerFile());
+}

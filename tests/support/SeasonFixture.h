@@ -25,3 +25,14 @@ const std::filesystem::path& SharedSeasonOverFile();
 struct SeasonOverGame : TestGame {
     explicit SeasonOverGame(std::uint64_t seed = 12345);
 };
+
+// A career after ten whole seasons of the headless player (each season played, ended
+// and its off-season run), stopped before the eleventh starts. It takes minutes to
+// make, so it is kept in the build tree and made again only when missing; the
+// benchmarks open their windows on copies of it.
+const std::filesystem::path& TenSeasonCareerFile();
+
+// A game on a copy of the ten-season career, opened and refreshed.
+struct TenSeasonGame : TestGame {
+    explicit TenSeasonGame(std::uint64_t seed = 12345);
+};

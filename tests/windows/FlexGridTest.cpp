@@ -90,3 +90,34 @@ TEST(FlexGrid, AClickOnAHeadingCellIsTold) {
     EXPECT_EQ(heading, -1);
     EXPECT_EQ(clicks, 2);
 }
+
+TEST(FlexGrid, SortsByHiddenKeysWithBlankRowsBelow) {
+    // Columns: shown name, hidden key, second key. Row 5 is a padding row.
+    FlexGrid grid;
+    grid.SetCols(3);
+    grid.SetRows(6);
+    grid.SetColWidth(1, 0);
+    const char* cells[][3] = {{"Ames", "98", "b"}, {"Best", "3", "z"}, {"Cole", "98", "a"},
+                              {"Dunn", "12", "c"}};
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 0; c < 3; ++c) grid.SetTextMatrix(r, c, cells[r - 1][c]);
+    grid.SetCellBackColor(2, 0, QColor(0, 128, 0));
+
+    grid.SortBy({1, 2}, true);
+    const char* order[] = {"Best", "Dunn", "Cole", "Ames", ""};
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(grid.TextMatrix(r, 0), order[r - 1]) << r;
+    EXPECT_EQ(grid.CellBackColor(1, 0), QColor(0, 128, 0));  // back colour moved with Best
+    EXPECT_NE(grid.CellBackColor(2, 0), QColor(0, 128, 0));
+
+    // Descending leaves the blank row below too; as text "3" comes after "12".
+    grid.SortBy({1}, false, FlexGrid::SortMode::Text);
+    EXPECT_EQ(grid.TextMatrix(3, 0), "Best");
+    EXPECT_EQ(grid.TextMatrix(4, 0), "Dunn");
+    EXPECT_EQ(grid.TextMatrix(5, 0), "");
+
+    // Numeric puts a text that is no number lowest.
+    grid.SetTextMatrix(1, 1, "NA");
+    grid.SortBy({1}, true, FlexGrid::SortMode::Numeric);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "NA");
+    EXPECT_EQ(grid.TextMatrix(5, 0), "");
+}

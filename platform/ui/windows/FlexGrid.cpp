@@ -124,29 +124,61 @@ void FlexGrid::Clear() {
             if (QTableWidgetItem* cell = item(r, c)) cell->setText(QString());
 }
 
+void FlexGrid::SetCellBackColor(int row, int col, const QColor& color) {
+    Cell(row, col)->setBackground(color.isValid() ? QBrush(color) : QBrush());
+}
+
+QColor FlexGrid::CellBackColor(int row, int col) const {
+    const QTableWidgetItem* cell = item(row, col);
+    if (!cell || cell->background().style() == Qt::NoBrush) return palette().base().color();
+    return cell->background().color();
+}
+
 void FlexGrid::Sort(int col, bool ascending) {
+    SortBy({col}, ascending);
+}
+
+void FlexGrid::SortBy(const std::vector<int>& keyCols, bool ascending, SortMode mode) {
     // Whole cells move, so a row's bold and colours stay with its texts.
-    std::vector<std::vector<QTableWidgetItem*>> rows;
+    using Row = std::vector<QTableWidgetItem*>;
+    std::vector<Row> rows, blank;
     for (int r = fixedRows_; r < rowCount(); ++r) {
-        std::vector<QTableWidgetItem*> cells;
-        for (int c = 0; c < columnCount(); ++c) cells.push_back(takeItem(r, c));
-        rows.push_back(std::move(cells));
+        Row cells;
+        bool empty = true;
+        for (int c = 0; c < columnCount(); ++c) {
+            cells.push_back(takeItem(r, c));
+            if (cells.back() && !cells.back()->text().isEmpty()) empty = false;
+        }
+        (empty ? blank : rows).push_back(std::move(cells));
     }
-    auto text = [col](const std::vector<QTableWidgetItem*>& row) {
-        return row[static_cast<std::size_t>(col)] ? row[static_cast<std::size_t>(col)]->text()
-                                                  : QString();
+    auto text = [](const Row& row, int col) {
+        const auto at = static_cast<std::size_t>(col);
+        return at < row.size() && row[at] ? row[at]->text() : QString();
     };
-    auto less = [&](const std::vector<QTableWidgetItem*>& a,
-                    const std::vector<QTableWidgetItem*>& b) {
-        const QString ta = text(a), tb = text(b);
-        bool na = false, nb = false;
-        const double x = ta.toDouble(&na), y = tb.toDouble(&nb);
-        if (na && nb) return x < y;
-        return QString::localeAwareCompare(ta, tb) < 0;
+    // -1, 0 or 1 as a's key in one column comes before, with or after b's.
+    auto compare = [&](const QString& a, const QString& b) {
+        if (mode != SortMode::Text) {
+            bool na = false, nb = false;
+            const double x = a.toDouble(&na), y = b.toDouble(&nb);
+            if (na && nb) return x < y ? -1 : (y < x ? 1 : 0);
+            if (mode == SortMode::Numeric) {
+                // A text that is no number counts as the lowest value.
+                if (na != nb) return na ? 1 : -1;
+                return 0;
+            }
+        }
+        const int order = QString::localeAwareCompare(a, b);
+        return order < 0 ? -1 : (order > 0 ? 1 : 0);
     };
-    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
-        return ascending ? less(a, b) : less(b, a);
+    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+        for (int col : keyCols) {
+            const int order = compare(text(a, col), text(b, col));
+            if (order != 0) return ascending ? order < 0 : order > 0;
+        }
+        return false;
     });
+    rows.insert(rows.end(), std::make_move_iterator(blank.begin()),
+                std::make_move_iterator(blank.end()));
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (int c = 0; c < columnCount(); ++c)
             if (QTableWidgetItem* cell = rows[i][static_cast<std::size_t>(c)])

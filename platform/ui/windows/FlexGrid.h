@@ -1,5 +1,6 @@
 #pragma once
 #include <QTableWidget>
+#include <vector>
 
 // The game's grid: a table of text cells addressed by row and column, whose first
 // FixedRows rows and FixedCols columns are headings (shaded, never selected). The
@@ -33,6 +34,10 @@ public:
     void SetCellFontBold(int row, int col, bool bold);
     bool CellFontBold(int row, int col) const;
 
+    // A cell's background; an invalid colour gives the grid's own.
+    void SetCellBackColor(int row, int col, const QColor& color);
+    QColor CellBackColor(int row, int col) const;
+
     // Empties every cell, keeping the rows and columns.
     void Clear();
 
@@ -40,9 +45,15 @@ public:
     int Row() const { return currentRow(); }
     int Col() const { return currentColumn(); }
 
-    // Sorts the rows below the headings by one column's text; numbers compare as
-    // numbers ("3." too). Each row's formatting moves with its texts.
+    // How sort keys compare: Auto as numbers when both texts are numbers ("3." too),
+    // else as text.
+    enum class SortMode { Auto, Numeric, Text };
+    // Sorts the rows below the headings by one column's text (Auto). Each row's
+    // formatting moves with its texts; rows with no text at all stay below.
     void Sort(int col, bool ascending = true);
+    // Sorts as Sort does by several key columns, the first deciding first; a hidden
+    // (width 0) column serves as a key as well as a shown one.
+    void SortBy(const std::vector<int>& keyCols, bool ascending, SortMode mode = SortMode::Auto);
 
 signals:
     void Click();

@@ -1,0 +1,12 @@
+// Opening the main window on a long career: the frame every window benchmark uses.
+#include <benchmark/benchmark.h>
+
+#include "WindowBench.h"
+
+static void BM_OpenCareerWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        WindowBench bench;
+        benchmark::DoNotOptimize(bench.mdi.get());
+    }
+}
+BENCHMARK(BM_OpenCareerWindow)->Unit(benchmark::kMillisecond)->Iterations(3);

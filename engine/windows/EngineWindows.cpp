@@ -1,0 +1,7 @@
+#include "engine/windows/EngineWindows.h"
+
+#include "shell/windows/WindowRegistry.h"
+
+void RegisterEngineWindows(WindowRegistry& registry) {
+    (void)registry;
+}

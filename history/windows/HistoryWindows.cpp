@@ -1,0 +1,7 @@
+#include "history/windows/HistoryWindows.h"
+
+#include "shell/windows/WindowRegistry.h"
+
+void RegisterHistoryWindows(WindowRegistry& registry) {
+    (void)registry;
+}
