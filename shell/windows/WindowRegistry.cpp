@@ -10,6 +10,7 @@
 #include "season/windows/SeasonWindows.h"
 #include "shell/windows/ShellWindows.h"
 #include "team/windows/TeamWindows.h"
+#include "views/windows/ReportWindows.h"
 #include "views/windows/ViewWindows.h"
 
 void WindowRegistry::Add(std::string_view name, Command run, bool whileBusy) {
@@ -38,4 +39,5 @@ void RegisterGameWindows(WindowRegistry& registry) {
     RegisterEngineWindows(registry);
     RegisterHistoryWindows(registry);
     RegisterViewWindows(registry);
+    RegisterReportWindows(registry);
 }
