@@ -83,6 +83,9 @@ const WiredCase kWired[] = {
     {"mnuNationalCRI", "frmCRI"},
     {"mnuPostseasonConf", "frmConfBracket"},
     {"mnuPostseasonNCT", "frmNCTBracket"},
+    {"mnuOutputMochDraft", nullptr},
+    {"mnuOutputDraftQLY", nullptr},
+    {"mnuOutputDraftMRB", nullptr},
 };
 
 TEST(WindowRegistry, TheTableCoversEveryWiredMenuCommand) {
