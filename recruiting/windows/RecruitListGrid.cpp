@@ -1,8 +1,16 @@
 #include "recruiting/windows/RecruitListGrid.h"
 
+#include <QHeaderView>
 #include <algorithm>
 
 #include "platform/ui/windows/FlexGrid.h"
+
+void UseListFont(FlexGrid& grid) {
+    QFont small = grid.font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    grid.setFont(small);
+    grid.verticalHeader()->setDefaultSectionSize(grid.fontMetrics().height() + 4);
+}
 
 void FillRecruitGrid(FlexGrid& grid, const std::vector<std::string>& headers,
                      const std::vector<int>& widths, const std::vector<RecruitListRow>& rows,

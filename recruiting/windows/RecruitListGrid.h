@@ -6,6 +6,10 @@
 
 class FlexGrid;
 
+// The lists' columns are as narrow as they were drawn; a smaller type keeps their
+// headings and numbers whole in them.
+void UseListFont(FlexGrid& grid);
+
 // Shows a recruit list in a grid, in place of what it showed: the headings and widths,
 // the recruits' rows coloured up to the last shown column, blank rows below.
 void FillRecruitGrid(FlexGrid& grid, const std::vector<std::string>& headers,

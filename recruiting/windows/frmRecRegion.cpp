@@ -52,6 +52,7 @@ frmRecRegion::frmRecRegion(frmMDI& mdi) : ChildForm(mdi) {
     MSFlexRecruit->setObjectName("MSFlexRecruit");
     MSFlexRecruit->SetFixedRows(1);
     MSFlexRecruit->setSelectionBehavior(QAbstractItemView::SelectRows);
+    UseListFont(*MSFlexRecruit);
     layout->addWidget(MSFlexRecruit, 1, 0, 1, 3);
     layout->setRowStretch(1, 1);
 

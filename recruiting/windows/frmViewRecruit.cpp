@@ -54,6 +54,7 @@ frmViewRecruit::frmViewRecruit(frmMDI& mdi) : ChildForm(mdi) {
     MSFlexTopRecruits->setObjectName("MSFlexTopRecruits");
     MSFlexTopRecruits->SetFixedRows(1);
     MSFlexTopRecruits->setSelectionBehavior(QAbstractItemView::SelectRows);
+    UseListFont(*MSFlexTopRecruits);
     layout->addWidget(MSFlexTopRecruits, 1, 0, 1, 3);
     layout->setRowStretch(1, 1);
 

@@ -376,6 +376,7 @@ struct FullBoard : RecruitLists {
         db().Execute("UPDATE Team SET Scholarships = 3 WHERE SchoolName = ?", {game->UserSchool});
         ui.messages.clear();
         board = Choose<frmTeamRecruit>("mnuRecruitViewTeam");
+        Shot(board, "teamrecruit.png");
     }
     int Points() {
         return db()
@@ -480,5 +481,29 @@ TEST(RecruitBoardFlow, AWeekCloseRefreshesTheOpenBoard) {
     for (int i = 0; i < w.board->cmbAction->count(); ++i)
         EXPECT_EQ(w.board->cmbAction->itemText(i).toStdString(), actions[i]);
     EXPECT_EQ(w.mdi->Loaded<frmTeamRecruit>(), w.board);
+}
+
+TEST(RecruitSigningsWindow, EndSeasonShowsTheListAfterItsTopCoachesMessage) {
+    RecruitLists w;
+    w.game->CurrentWeek = 21;
+    SaveCalendar(*w.game);
+    SaveStage(*w.game, stage::kSeasonOver);
+    RefreshGameState(*w.game);
+    w.game->OptAutosave = 0;
+    w.ui.answers = {true};
+    w.mdi->SetMenuEnabled("mnuProgress", true);
+    w.mdi->SetMenuEnabled("mnuProgressEnd", true);
+    w.mdi->Choose("mnuProgressEnd");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.game->CurrentStage, stage::kEndSeason) << w.ui.LastMessage();
+    ASSERT_FALSE(w.game->Inbox.empty());
+    EXPECT_EQ(w.game->Inbox.back().Subject, "Top 10 Coaches");
+    frmLeaders* list = w.mdi->Loaded<frmLeaders>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->SubWindow()->isVisible());
+    EXPECT_EQ(list->windowTitle(), "National recruit signings");
+    EXPECT_EQ(list->MSFlexLeader->Rows(),
+              static_cast<int>(RecruitSigningsList(*w.game).Rows.size()) + 1);
+    EXPECT_GT(list->MSFlexLeader->Rows(), 1);
 }
 }  // namespace

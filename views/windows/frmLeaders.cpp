@@ -1,6 +1,7 @@
 #include "views/windows/frmLeaders.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -26,6 +27,12 @@ frmLeaders::frmLeaders(frmMDI& mdi) : ChildForm(mdi) {
     MSFlexLeader->setObjectName("MSFlexLeader");
     MSFlexLeader->SetFixedRows(1);
     MSFlexLeader->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The lists' columns are as narrow as they were drawn; a smaller type keeps their
+    // headings whole in them.
+    QFont small = MSFlexLeader->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    MSFlexLeader->setFont(small);
+    MSFlexLeader->verticalHeader()->setDefaultSectionSize(MSFlexLeader->fontMetrics().height() + 4);
     layout->addWidget(MSFlexLeader, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
