@@ -5,8 +5,7 @@
 #include <QCoreApplication>
 
 #include "WindowBench.h"
-#include "career/NewSeason.h"
-#include "league/Config.h"
+#include "career/Offseason.h"
 #include "platform/ui/SharedList.h"
 #include "recruiting/PlayerRecruiting.h"
 #include "recruiting/RecruitBoard.h"
@@ -16,19 +15,13 @@
 #include "shell/MenuTree.h"
 
 namespace {
-// The long career in its next season, with a class of recruits and five of them on the
-// player's list.
+// The long career in its eleventh season, with its class of recruits, five of them on
+// the player's list, and the last season's signings still stored.
 struct RecruitingBench : WindowBench {
     RecruitingBench() {
+        // The career stopped before its eleventh season: start it, with its new class.
+        if (game->CurrentStage == stage::kPostTraining) StartNextSeason(*game);
         Database& db = game->Db();
-        if (db.Scalar("SELECT count(*) FROM Player WHERE PlayerYear LIKE '%Recruit'").AsInt32() ==
-            0) {
-            game->CurrentWeek = 1;
-            game->CurrentDayName = "Thursday";
-            SaveCalendar(*game);
-            SaveStage(*game, stage::kSeason);
-            StartNewSeasonSetup(*game);
-        }
         game->CurrentWeek = 3;
         db.ForEach("SELECT Id FROM Recruit ORDER BY Id LIMIT 5", {}, [&](const RowView& r) {
             db.Execute("INSERT INTO RecruitDecision (Team, PlayerID) VALUES (?, ?)",
