@@ -205,6 +205,8 @@ TEST(RecruitCardWindow, OpensFromAListPagesAndRecruits) {
     card->cmdPrev->click();
     EXPECT_EQ(card->lblId->text(), grid->TextMatrix(1, 0));
     EXPECT_FALSE(card->cmdPrev->isEnabled());
+    // Back on the first recruit, his report stands as it first did (a notice once).
+    EXPECT_EQ(card->txtScoutReport->toPlainText().toStdString(), expected->Report);
     // To the grid's last row (a blank one when the list is short): Next closes.
     const int last = grid->Rows() - 1;
     grid->setCurrentCell(last - 1, 1);
@@ -469,6 +471,8 @@ TEST(RecruitBoardFlow, AWeekCloseRefreshesTheOpenBoard) {
     w.game->RecruitingPeriod = "Dead";
     SaveCalendar(*w.game);
     w.board->UpdateTeamRecruitList();
+    // The magazine is open too: a played day closes it.
+    ASSERT_NE(w.Choose<frmViewRecruit>("mnuRecruitMagazine50"), nullptr);
     // Every question of the days (points left unspent) answered Yes.
     for (int day = 0; day < 8 && w.game->CurrentWeek == 1; ++day) {
         w.ui.answers.assign(4, true);
@@ -480,7 +484,9 @@ TEST(RecruitBoardFlow, AWeekCloseRefreshesTheOpenBoard) {
     ASSERT_EQ(w.board->cmbAction->count(), static_cast<int>(actions.size()));
     for (int i = 0; i < w.board->cmbAction->count(); ++i)
         EXPECT_EQ(w.board->cmbAction->itemText(i).toStdString(), actions[i]);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w.mdi->Loaded<frmTeamRecruit>(), w.board);
+    EXPECT_EQ(w.mdi->Loaded<frmViewRecruit>(), nullptr);
 }
 
 TEST(RecruitSigningsWindow, EndSeasonShowsTheListAfterItsTopCoachesMessage) {
