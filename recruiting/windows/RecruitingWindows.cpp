@@ -1,7 +1,12 @@
 #include "recruiting/windows/RecruitingWindows.h"
 
+#include "recruiting/RecruitLists.h"
+#include "recruiting/Signing.h"
 #include "recruiting/windows/frmRank.h"
+#include "recruiting/windows/frmRecRegion.h"
+#include "recruiting/windows/frmRecruit.h"
 #include "recruiting/windows/frmTeamRecruit.h"
+#include "recruiting/windows/frmViewRecruit.h"
 #include "shell/windows/WindowRegistry.h"
 #include "shell/windows/frmMDI.h"
 
@@ -20,10 +25,49 @@ void ShowRank(frmMDI& mdi) {
     rank->InitRank();
     mdi.ShowForm(rank);
 }
+
+void ShowRegion(frmMDI& mdi, const char* key) {
+    mdi.Run([&mdi, key] {
+        auto* region = mdi.Form<frmRecRegion>();
+        region->UpdateRecruitList(key);
+        mdi.ShowForm(region);
+    });
+}
+
+void ShowTopList(frmMDI& mdi, const char* name) {
+    mdi.Run([&mdi, name] {
+        const auto choice = TopListByName(name);
+        if (!choice) return;
+        auto* top = mdi.Form<frmViewRecruit>();
+        top->UpdateRecruitList(choice->count, choice->name, choice->position);
+        mdi.ShowForm(top);
+    });
+}
+
+// The Recruit menu's lists: each entry and the list it shows.
+struct ListEntry {
+    const char* entry;
+    const char* key;
+};
+constexpr ListEntry kRegionEntries[] = {{"mnuRecruitViewRecruitsEast", "East"},
+                                        {"mnuRecruitViewRecruitsMidwest", "Midwest"},
+                                        {"mnuRecruitViewRecruitsSouth", "South"},
+                                        {"mnuRecruitViewRecruitsWest", "West"},
+                                        {"mnuRecruitInterested", "Team1"}};
+constexpr ListEntry kMagazineEntries[] = {
+    {"mnuRecruitMagazine50", "Top 50"},         {"mnuRecruitMagazinePG", "Point Guard"},
+    {"mnuRecruitMagazineSG", "Shooting Guard"}, {"mnuRecruitMagazineSF", "Small Forward"},
+    {"mnuRecruitMagazinePF", "Power Forward"},  {"mnuRecruitMagazineC", "Center"}};
 }  // namespace
 
 void RegisterRecruitingWindows(WindowRegistry& registry) {
     registry.Add("mnuRecruitViewTeam", ShowTeamRecruits);
     registry.Add(frmTeamRecruit::kName, ShowTeamRecruits);
     registry.Add(frmRank::kName, ShowRank);
+    for (const ListEntry& e : kRegionEntries)
+        registry.Add(e.entry, [key = e.key](frmMDI& mdi) { ShowRegion(mdi, key); });
+    for (const ListEntry& e : kMagazineEntries)
+        registry.Add(e.entry, [name = e.key](frmMDI& mdi) { ShowTopList(mdi, name); });
+    registry.Add("mnuNewsRecruitSignings",
+                 [](frmMDI& mdi) { mdi.Run([&mdi] { ShowRecruitSignings(mdi.game); }); });
 }

@@ -1,19 +1,21 @@
 #include "recruiting/windows/frmTeamRecruit.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <algorithm>
 
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
+#include "recruiting/RecruitCard.h"
 #include "recruiting/windows/frmRank.h"
+#include "recruiting/windows/frmRecruit.h"
 #include "shell/windows/frmMDI.h"
 
 namespace {
@@ -27,25 +29,6 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// A rolled diploma with a ribbon: bright while the scholarship is free, dark once
-// offered.
-QPixmap Diploma(bool bright) {
-    QPixmap pix(34, 22);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor paper = bright ? QColor(250, 240, 200) : QColor(110, 100, 80);
-    p.setPen(QPen(bright ? QColor(150, 120, 60) : QColor(60, 50, 40), 1));
-    p.setBrush(paper);
-    p.drawRoundedRect(QRectF(2, 5, 30, 12), 6, 6);
-    p.drawEllipse(QRectF(1, 5, 6, 12));
-    p.setPen(Qt::NoPen);
-    p.setBrush(bright ? QColor(200, 30, 30) : QColor(90, 20, 20));
-    p.drawRect(QRectF(15, 4, 4, 14));
-    p.drawPolygon(QPolygonF({QPointF(15, 17), QPointF(13, 21), QPointF(17, 18)}));
-    p.drawPolygon(QPolygonF({QPointF(19, 17), QPointF(21, 21), QPointF(17, 18)}));
-    return pix;
-}
 }  // namespace
 
 frmTeamRecruit::frmTeamRecruit(frmMDI& mdi) : ChildForm(mdi) {
@@ -81,11 +64,13 @@ frmTeamRecruit::frmTeamRecruit(frmMDI& mdi) : ChildForm(mdi) {
 
     auto* scholarshipSlots = new QHBoxLayout;
     scholarshipSlots->addWidget(new QLabel("Available Scholarships:", this));
-    const QPixmap bright = Diploma(true), dark = Diploma(false);
+    // The diplomas the game's pictures hold: bright while free, dark once offered.
+    const QDir images(mdi.ImagesFolder());
+    const QPixmap bright(images.filePath("scroll.png")), dark(images.filePath("dscroll.png"));
     for (int i = 0; i < kScholarshipSlots; ++i) {
         // Both pictures of a slot sit at the same place; at most one shows.
         auto* holder = new QWidget(this);
-        holder->setFixedSize(bright.size());
+        holder->setFixedSize(std::max(bright.width(), 34), std::max(bright.height(), 22));
         imgScroll[i] = new QLabel(holder);
         imgScroll[i]->setObjectName(QString("imgScroll%1").arg(i + 1));
         imgScroll[i]->setPixmap(bright);
@@ -149,6 +134,7 @@ frmTeamRecruit::frmTeamRecruit(frmMDI& mdi) : ChildForm(mdi) {
     connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
     connect(cmdOrder, &QPushButton::clicked, this, [this] { cmdOrder_Click(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    connect(MSFlexTeamRecruit, &FlexGrid::DblClick, this, [this] { MSFlexTeamRecruit_OpenCard(); });
 
     cmdRecruit->setEnabled(false);
     cmbBid->setEnabled(false);
@@ -305,4 +291,18 @@ void frmTeamRecruit::cmdOrder_Click() {
 
 void frmTeamRecruit::cmdExit_Click() {
     if (BoardFinish(game()) == FinishResult::Close) Unload();
+}
+
+void frmTeamRecruit::MSFlexTeamRecruit_OpenCard() {
+    const int row = MSFlexTeamRecruit->Row();
+    if (row < 1 || row >= MSFlexTeamRecruit->Rows()) return;
+    mdi.Run([this, row] {
+        const auto card =
+            BoardRecruitCard(game(), MSFlexTeamRecruit->TextMatrix(row, kBoardIdCol).toStdString());
+        if (!card) return;
+        frmRecruit* recruit = mdi.Form<frmRecruit>();
+        recruit->Fill(*card);
+        recruit->ShowOnly();
+        mdi.ShowForm(recruit);
+    });
 }

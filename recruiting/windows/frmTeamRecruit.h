@@ -49,6 +49,8 @@ public:
     void cmdRemove_Click();
     void cmdOrder_Click();
     void cmdExit_Click();
+    // A double click on a recruit's row shows his card, which pages nowhere.
+    void MSFlexTeamRecruit_OpenCard();
 
 private:
     void FillActions();

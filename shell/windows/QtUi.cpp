@@ -19,6 +19,7 @@
 #include "shell/windows/frmCoachUpdate.h"
 #include "shell/windows/frmMDI.h"
 #include "shell/windows/frmMessage.h"
+#include "views/windows/frmLeaders.h"
 
 namespace {
 QString Text(std::string_view s) {
@@ -218,4 +219,11 @@ void QtUi::DayPlayed() {
     // The day's list redraws itself; the main window knows it only by name.
     if (QWidget* days = mdi_->findChild<QWidget*>(QStringLiteral("frmSimGames")))
         QMetaObject::invokeMethod(days, "DayPlayed");
+}
+
+void QtUi::ShowList(const SharedList& list) {
+    if (!mdi_) return;
+    frmLeaders* window = mdi_->Form<frmLeaders>();
+    window->ShowList(list);
+    mdi_->ShowForm(window);
 }

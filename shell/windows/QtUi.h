@@ -48,6 +48,7 @@ public:
     void DayPlayed() override;
     void BracketsChanged() override;
     void OpenConfBracket(std::string_view conference) override;
+    void ShowList(const SharedList& list) override;
 
     // A long job is running: it yields to the event loop, or it is one of the
     // commands that must finish before another may start.

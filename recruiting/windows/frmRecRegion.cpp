@@ -1,0 +1,168 @@
+#include "recruiting/windows/frmRecRegion.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <algorithm>
+
+#include "platform/Game.h"
+#include "platform/ui/windows/FlexGrid.h"
+#include "platform/ui/windows/Screen.h"
+#include "recruiting/PlayerRecruiting.h"
+#include "recruiting/RecruitCard.h"
+#include "recruiting/windows/RecruitListGrid.h"
+#include "shell/windows/frmMDI.h"
+
+namespace {
+constexpr int kLoadHeight = 6360;
+constexpr int kSmallWidth = 11650;
+constexpr int kSmallLeft = 30;
+constexpr int kTallWidth = 12000;
+
+// The legend of the row colours, top to bottom.
+struct Legend {
+    const char* word;
+    const char* meaning;
+    RecruitColour colour;
+};
+constexpr Legend kLegend[] = {{"Red", "=   Ineligible", RecruitColour::Red},
+                              {"Blue", "=   Declared for Draft", RecruitColour::Blue},
+                              {"Green", "=   JC Recruit", RecruitColour::Green}};
+}  // namespace
+
+frmRecRegion::frmRecRegion(frmMDI& mdi) : ChildForm(mdi) {
+    setWindowTitle("Regional Recruits");
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* selector = new QHBoxLayout;
+    lblTitle = new QLabel("Region:", this);
+    lblTitle->setObjectName("lblTitle");
+    selector->addWidget(lblTitle);
+    cmbRecruit = new QComboBox(this);
+    cmbRecruit->setObjectName("cmbRecruit");
+    cmbRecruit->setMinimumWidth(Twips(1500));
+    selector->addWidget(cmbRecruit);
+    selector->addStretch(1);
+    layout->addLayout(selector, 0, 0, 1, 3);
+
+    MSFlexRecruit = new FlexGrid(this);
+    MSFlexRecruit->setObjectName("MSFlexRecruit");
+    MSFlexRecruit->SetFixedRows(1);
+    MSFlexRecruit->setSelectionBehavior(QAbstractItemView::SelectRows);
+    UseListFont(*MSFlexRecruit);
+    layout->addWidget(MSFlexRecruit, 1, 0, 1, 3);
+    layout->setRowStretch(1, 1);
+
+    auto* legend = new QGridLayout;
+    for (int i = 0; i < 3; ++i) {
+        auto* word = new QLabel(kLegend[i].word, this);
+        word->setObjectName(QString("Label%1").arg(i + 1));
+        const Rgb rgb = ColourRgb(kLegend[i].colour);
+        word->setStyleSheet(QString("color: rgb(%1, %2, %3)").arg(rgb.r).arg(rgb.g).arg(rgb.b));
+        legend->addWidget(word, i, 0);
+        legend->addWidget(new QLabel(kLegend[i].meaning, this), i, 1);
+    }
+    layout->addLayout(legend, 2, 0, Qt::AlignLeft);
+    cmdRecruit = new QPushButton("&Recruit Player", this);
+    cmdRecruit->setObjectName("cmdRecruit");
+    cmdExit = new QPushButton("E&xit", this);
+    cmdExit->setObjectName("cmdExit");
+    layout->addWidget(cmdRecruit, 2, 1, Qt::AlignCenter);
+    layout->addWidget(cmdExit, 2, 2, Qt::AlignCenter);
+
+    connect(cmbRecruit, &QComboBox::activated, this, [this] { cmbRecruit_Click(); });
+    connect(cmdRecruit, &QPushButton::clicked, this, [this] { cmdRecruit_Click(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    connect(MSFlexRecruit, &FlexGrid::DblClick, this, [this] { MSFlexRecruit_OpenCard(); });
+    connect(MSFlexRecruit, &FlexGrid::HeadingClick, this,
+            [this](int col) { MSFlexRecruit_SortByHeader(col); });
+}
+
+bool frmRecRegion::TallScreen() const {
+    return !IsSmallScreen(mdi.Area()->viewport()->height());
+}
+
+void frmRecRegion::Place(const QSize& area) {
+    const int height = Twips(kLoadHeight);
+    const int top = std::max((area.height() - height) / 2 - Twips(800), 0);
+    int width = Twips(kSmallWidth), left = Twips(kSmallLeft);
+    if (!IsSmallScreen(area.height())) {
+        width = Twips(kTallWidth);
+        left = std::max((area.width() - width) / 4 - Twips(200), 0);
+    }
+    if (list_.size) {
+        width = Twips(list_.size->windowWidth);
+        SetFrameGeometry(left, top, width, Twips(kRegionWindowHeight));
+    } else {
+        SetFrameGeometry(left, top, width, height);
+    }
+}
+
+void frmRecRegion::UpdateRecruitList(const std::string& key) {
+    list_ = BuildRegionList(game(), key, TallScreen());
+    setWindowTitle(QString::fromStdString(list_.caption));
+    FlexGrid& grid = *MSFlexRecruit;
+    FillRecruitGrid(grid, list_.headers, list_.widths, list_.rows, list_.gridRows,
+                    kRegionLastShownCol);
+    for (int r = 0; r <= static_cast<int>(list_.rows.size()); ++r)
+        for (int c = kRegionPosCol; c <= kRegionLastShownCol; ++c)
+            grid.SetCellAlignment(r, c, Qt::AlignCenter);
+    listing_ = true;
+    cmbRecruit->clear();
+    for (const std::string& e : list_.selectorEntries)
+        cmbRecruit->addItem(QString::fromStdString(e));
+    cmbRecruit->setCurrentIndex(cmbRecruit->findText(QString::fromStdString(key)));
+    listing_ = false;
+    lblTitle->setText(QString::fromStdString(list_.selectorLabel));
+    if (list_.size && SubWindow())
+        SetFrameSize(Twips(list_.size->windowWidth), Twips(kRegionWindowHeight));
+}
+
+void frmRecRegion::ShowRecruit(int row) {
+    const auto card = RegionalRecruitCard(game(), GridRowCells(*MSFlexRecruit, row));
+    if (!card) return;
+    mdi.Form<frmRecruit>()->Fill(*card);
+}
+
+void frmRecRegion::cmbRecruit_Click() {
+    if (listing_) return;
+    UpdateRecruitList(cmbRecruit->currentText().toStdString());
+}
+
+void frmRecRegion::cmdRecruit_Click() {
+    mdi.Run([this] {
+        const int row = MSFlexRecruit->Row();
+        const std::string name =
+            row >= 1 ? MSFlexRecruit->TextMatrix(row, kRegionNameCol).toStdString() : "";
+        if (!game().Ui.AskYesNo("Do you wish to add " + name + " to your list of recruits?"))
+            return;
+        if (row < 1) return;
+        if (const auto id = CellId(MSFlexRecruit->TextMatrix(row, 0).toStdString()))
+            AddRecruitToList(game(), *id, name);
+    });
+}
+
+void frmRecRegion::MSFlexRecruit_OpenCard() {
+    const int row = MSFlexRecruit->Row();
+    if (row < 1 || !CellId(MSFlexRecruit->TextMatrix(row, 0).toStdString())) return;
+    mdi.Run([this, row] {
+        frmRecruit* card = mdi.Form<frmRecruit>();
+        card->SetPager(this);
+        ShowRecruit(row);
+        card->cmdRecruitPlayer->setEnabled(true);
+        card->CheckButtons();
+        mdi.ShowForm(card);
+    });
+}
+
+void frmRecRegion::MSFlexRecruit_SortByHeader(int col) {
+    if (const auto sort = RegionListSort(list_.interest, col))
+        SortRecruitGrid(*MSFlexRecruit, *sort);
+}
+
+void frmRecRegion::cmdExit_Click() {
+    Unload();
+}

@@ -1,0 +1,154 @@
+#include "recruiting/windows/frmViewRecruit.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+#include "platform/Game.h"
+#include "platform/ui/windows/FlexGrid.h"
+#include "platform/ui/windows/Screen.h"
+#include "recruiting/PlayerRecruiting.h"
+#include "recruiting/RecruitCard.h"
+#include "recruiting/windows/RecruitListGrid.h"
+#include "shell/windows/frmMDI.h"
+
+namespace {
+// The window as it was drawn: wide enough for the grid of the nation's list.
+constexpr int kWidth = 11220;
+constexpr int kHeight = 7500;
+
+struct Legend {
+    const char* word;
+    const char* meaning;
+    RecruitColour colour;
+};
+constexpr Legend kLegend[] = {{"Red ", "=   Ineligible", RecruitColour::Red},
+                              {"Blue ", "=   Declared for Draft", RecruitColour::Blue},
+                              {"Green ", "=   JC Recruit", RecruitColour::Green}};
+constexpr const char* kLegendNames[] = {"Label4", "Label5", "Label3"};
+}  // namespace
+
+frmViewRecruit::frmViewRecruit(frmMDI& mdi) : ChildForm(mdi) {
+    setWindowTitle("Top 50 Recruits");
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* heading = new QLabel("TOP PREP PROSPECTS", this);
+    QFont big = heading->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 5);
+    heading->setFont(big);
+    layout->addWidget(heading, 0, 0);
+    auto* selector = new QHBoxLayout;
+    selector->addStretch(1);
+    selector->addWidget(new QLabel("View by Position:", this));
+    cmbRank = new QComboBox(this);
+    cmbRank->setObjectName("cmbRank");
+    for (const TopListChoice& c : kTopLists) cmbRank->addItem(c.name);
+    selector->addWidget(cmbRank);
+    layout->addLayout(selector, 0, 1, 1, 2);
+
+    MSFlexTopRecruits = new FlexGrid(this);
+    MSFlexTopRecruits->setObjectName("MSFlexTopRecruits");
+    MSFlexTopRecruits->SetFixedRows(1);
+    MSFlexTopRecruits->setSelectionBehavior(QAbstractItemView::SelectRows);
+    UseListFont(*MSFlexTopRecruits);
+    layout->addWidget(MSFlexTopRecruits, 1, 0, 1, 3);
+    layout->setRowStretch(1, 1);
+
+    auto* legend = new QGridLayout;
+    for (int i = 0; i < 3; ++i) {
+        auto* word = new QLabel(kLegend[i].word, this);
+        word->setObjectName(kLegendNames[i]);
+        const Rgb rgb = ColourRgb(kLegend[i].colour);
+        word->setStyleSheet(QString("color: rgb(%1, %2, %3)").arg(rgb.r).arg(rgb.g).arg(rgb.b));
+        legend->addWidget(word, i, 0);
+        legend->addWidget(new QLabel(kLegend[i].meaning, this), i, 1);
+    }
+    layout->addLayout(legend, 2, 0, Qt::AlignLeft);
+    cmdRecruit = new QPushButton("&Recruit Player", this);
+    cmdRecruit->setObjectName("cmdRecruit");
+    cmdExit = new QPushButton("E&xit", this);
+    cmdExit->setObjectName("cmdExit");
+    layout->addWidget(cmdRecruit, 2, 1, Qt::AlignCenter);
+    layout->addWidget(cmdExit, 2, 2, Qt::AlignCenter);
+
+    connect(cmbRank, &QComboBox::activated, this, [this] { cmbRank_Click(); });
+    connect(cmdRecruit, &QPushButton::clicked, this, [this] { cmdRecruit_Click(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    connect(MSFlexTopRecruits, &FlexGrid::DblClick, this, [this] { MSFlexTopRecruits_OpenCard(); });
+    connect(MSFlexTopRecruits, &FlexGrid::HeadingClick, this,
+            [this](int col) { MSFlexTopRecruits_SortByHeader(col); });
+}
+
+void frmViewRecruit::Place(const QSize& area) {
+    const int width = Twips(kWidth), height = Twips(kHeight);
+    SetFrameGeometry(std::max((area.width() - width) / 4 - Twips(200), 0),
+                     std::max((area.height() - height) / 2 - Twips(800), 0), width, height);
+}
+
+void frmViewRecruit::UpdateRecruitList(int rowCount, const std::string& name, int position) {
+    list_ = BuildTopList(game(), rowCount, name, position);
+    setWindowTitle(QString::fromStdString(list_.caption));
+    FlexGrid& grid = *MSFlexTopRecruits;
+    FillRecruitGrid(grid, list_.headers, list_.widths, list_.rows, list_.gridRows,
+                    kTopLastShownCol);
+    for (int r = 1; r < grid.Rows(); ++r) {
+        grid.SetCellAlignment(r, 1, Qt::AlignLeft | Qt::AlignVCenter);
+        grid.SetCellAlignment(r, kTopHeightCol, Qt::AlignCenter);
+    }
+    grid.setVerticalScrollBarPolicy(list_.scrollBar ? Qt::ScrollBarAsNeeded
+                                                    : Qt::ScrollBarAlwaysOff);
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listing_ = true;
+    cmbRank->setCurrentIndex(cmbRank->findText(QString::fromStdString(name)));
+    listing_ = false;
+}
+
+void frmViewRecruit::ShowRecruit(int row) {
+    const auto card = TopRecruitCard(game(), GridRowCells(*MSFlexTopRecruits, row));
+    if (!card) return;
+    mdi.Form<frmRecruit>()->Fill(*card);
+}
+
+void frmViewRecruit::cmbRank_Click() {
+    if (listing_) return;
+    if (const auto choice = TopListByName(cmbRank->currentText().toStdString()))
+        UpdateRecruitList(choice->count, choice->name, choice->position);
+}
+
+void frmViewRecruit::cmdRecruit_Click() {
+    mdi.Run([this] {
+        const int row = MSFlexTopRecruits->Row();
+        const std::string name =
+            row >= 1 ? MSFlexTopRecruits->TextMatrix(row, kTopNameCol).toStdString() : "";
+        if (!game().Ui.AskYesNo("Do you wish to add " + name + " to your list of recruits?"))
+            return;
+        if (row < 1) return;
+        if (const auto id = CellId(MSFlexTopRecruits->TextMatrix(row, 0).toStdString()))
+            AddRecruitToList(game(), *id, name);
+    });
+}
+
+void frmViewRecruit::MSFlexTopRecruits_OpenCard() {
+    const int row = MSFlexTopRecruits->Row();
+    if (row < 1 || !CellId(MSFlexTopRecruits->TextMatrix(row, 0).toStdString())) return;
+    mdi.Run([this, row] {
+        frmRecruit* card = mdi.Form<frmRecruit>();
+        card->SetPager(this);
+        ShowRecruit(row);
+        card->cmdRecruitPlayer->setEnabled(true);
+        card->CheckButtons();
+        mdi.ShowForm(card);
+    });
+}
+
+void frmViewRecruit::MSFlexTopRecruits_SortByHeader(int col) {
+    if (const auto sort = TopListSort(col)) SortRecruitGrid(*MSFlexTopRecruits, *sort);
+}
+
+void frmViewRecruit::cmdExit_Click() {
+    Unload();
+}

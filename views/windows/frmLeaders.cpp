@@ -1,0 +1,124 @@
+#include "views/windows/frmLeaders.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/ui/windows/FlexGrid.h"
+#include "platform/ui/windows/Screen.h"
+#include "recruiting/RecruitCard.h"
+#include "recruiting/windows/frmRecruit.h"
+#include "shell/windows/frmMDI.h"
+#include "views/SharedListView.h"
+
+namespace {
+// The signings list centres the height, the position and both ranks.
+constexpr int kSigningsCentred[] = {2, 3, 8, 9};
+}  // namespace
+
+frmLeaders::frmLeaders(frmMDI& mdi) : ChildForm(mdi) {
+    setWindowTitle("Stat Leaders");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(3, 3, 3, 3);
+    MSFlexLeader = new FlexGrid(this);
+    MSFlexLeader->setObjectName("MSFlexLeader");
+    MSFlexLeader->SetFixedRows(1);
+    MSFlexLeader->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The lists' columns are as narrow as they were drawn; a smaller type keeps their
+    // headings whole in them.
+    QFont small = MSFlexLeader->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    MSFlexLeader->setFont(small);
+    MSFlexLeader->verticalHeader()->setDefaultSectionSize(MSFlexLeader->fontMetrics().height() + 4);
+    layout->addWidget(MSFlexLeader, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    cmdClose = new QPushButton("&Close", this);
+    cmdClose->setObjectName("cmdClose");
+    buttons->addWidget(cmdClose);
+    layout->addLayout(buttons);
+
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    connect(MSFlexLeader, &FlexGrid::DblClick, this, [this] { MSFlexLeader_OpenDetails(); });
+    connect(MSFlexLeader, &FlexGrid::HeadingClick, this,
+            [this](int col) { MSFlexLeader_SortByHeader(col); });
+}
+
+void frmLeaders::Place(const QSize&) {
+    PlaceList();
+}
+
+void frmLeaders::PlaceList() {
+    if (list_.Width <= 0 || list_.Height <= 0) return;
+    const QSize area = mdi.Area()->viewport()->size();
+    const ListPlace at =
+        PlaceSharedList(list_, area.width() * kTwipsPerPixel, area.height() * kTwipsPerPixel);
+    SetFrameGeometry(std::max(Twips(at.left), 0), std::max(Twips(at.top), 0), Twips(list_.Width),
+                     Twips(list_.Height));
+}
+
+void frmLeaders::ShowList(const SharedList& list) {
+    list_ = list;
+    setWindowTitle(QString::fromStdString(list.Caption));
+    FlexGrid& grid = *MSFlexLeader;
+    // Nothing of the last list stays: no text, colour or width.
+    grid.clearContents();
+    grid.SetRows(0);
+    grid.SetCols(static_cast<int>(list.Headers.size()));
+    grid.SetRows(static_cast<int>(list.Rows.size()) + 1);
+    for (int c = 0; c < grid.Cols(); ++c) {
+        grid.SetTextMatrix(0, c, QString::fromStdString(list.Headers[c]));
+        grid.SetCellAlignment(0, c, Qt::AlignCenter);
+        grid.SetColWidth(c, c < static_cast<int>(list.Widths.size()) ? list.Widths[c] : 0);
+    }
+    for (int r = 0; r < static_cast<int>(list.Rows.size()); ++r) {
+        const auto& cells = list.Rows[r];
+        for (int c = 0; c < grid.Cols() && c < static_cast<int>(cells.size()); ++c)
+            grid.SetTextMatrix(r + 1, c, QString::fromStdString(cells[c]));
+        if (list.Kind == SharedListKind::RecruitSignings)
+            for (int c : kSigningsCentred)
+                if (c < grid.Cols()) grid.SetCellAlignment(r + 1, c, Qt::AlignCenter);
+    }
+    if (SubWindow()) PlaceList();
+}
+
+void frmLeaders::MSFlexLeader_SortByHeader(int col) {
+    const auto sort = SharedListSort(list_, col);
+    if (!sort) return;
+    MSFlexLeader->SortBy(sort->keys, sort->ascending,
+                         sort->numeric ? FlexGrid::SortMode::Numeric : FlexGrid::SortMode::Auto);
+}
+
+void frmLeaders::MSFlexLeader_OpenDetails() {
+    const int row = MSFlexLeader->Row();
+    if (row < 1 || row >= MSFlexLeader->Rows()) return;
+    std::vector<std::string> cells;
+    for (int c = 0; c < MSFlexLeader->Cols(); ++c)
+        cells.push_back(MSFlexLeader->TextMatrix(row, c).toStdString());
+    const ListOpen open = SharedListOpens(list_, cells);
+    switch (open.opens) {
+        case ListOpens::Nothing:
+            break;
+        case ListOpens::PlayerCard:
+            mdi.OpenCard(open.id, open.grades);
+            break;
+        case ListOpens::RecruitCard:
+            mdi.Run([this, id = open.id] {
+                const auto card = SignedRecruitCard(game(), id);
+                if (!card) return;
+                auto* recruit = mdi.Form<frmRecruit>();
+                recruit->Fill(*card);
+                // The card opened from here pages through nothing and recruits nobody.
+                recruit->ShowOnly();
+                mdi.ShowForm(recruit);
+            });
+            break;
+    }
+}
+
+void frmLeaders::cmdClose_Click() {
+    Unload();
+}
