@@ -18,6 +18,11 @@ struct Career : WindowGame {
     Career() {
         mdi->Start();
         WriteCareer(db(), "Ridgecrest", "Ridgecrest", "Big Ten", 2, stage::kSeason, 8);
+        // One game before the conference season, for the pre-conference schedule.
+        db().Execute(
+            "INSERT INTO NonConfSchedule (Week, GameDay, GameNo, HomeTeam, HomeConf, AwayTeam, "
+            "AwayConf, GameType) VALUES (2, 'Thursday', 1, 'Ridgecrest', 'Big Ten', 'Pine Hollow', "
+            "'Lowland', 'NonConference')");
         RefreshGameState(*game);
     }
 };
@@ -98,6 +103,8 @@ const WiredCase kWired[] = {
     {"mnuOutputMochDraft", nullptr},
     {"mnuOutputDraftQLY", nullptr},
     {"mnuOutputDraftMRB", nullptr},
+    {"mnuNonConfPre", "frmSchedGames"},
+    {"mnuNonConfOther", "frmSchedGames"},
 };
 
 TEST(WindowRegistry, TheTableCoversEveryWiredMenuCommand) {

@@ -1,0 +1,561 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "league/NonConfPicks.h"
+#include "league/Schema.h"
+#include "platform/db/Recordset.h"
+#include "support/CareerFixture.h"
+
+namespace {
+
+constexpr const char* kSameTeam =
+    "You cannot schedule the same team for more than one non-conference game. Please select "
+    "again.";
+constexpr const char* kMissing = "Please Select a team for each game before hitting Submit.";
+constexpr const char* kSaved = "Your changes have been saved";
+
+struct GameSides {
+    int Week = 0;
+    std::string GameDay, HomeTeam, AwayTeam, HomeConf, AwayConf;
+    bool operator==(const GameSides&) const = default;
+};
+
+std::optional<GameSides> ReadGame(Database& db, int gameNo) {
+    Recordset rs = db.Query(
+        "SELECT Week, GameDay, HomeTeam, AwayTeam, HomeConf, AwayConf FROM NonConfSchedule "
+        "WHERE GameNo = ?",
+        {gameNo});
+    if (rs.Eof()) return std::nullopt;
+    return GameSides{rs[0].AsInt32(), rs[1].AsText(), rs[2].AsText(),
+                     rs[3].AsText(),  rs[4].AsText(), rs[5].AsText()};
+}
+
+std::map<int, GameSides> AllNonConfGames(Database& db) {
+    std::map<int, GameSides> all;
+    db.ForEach("SELECT GameNo FROM NonConfSchedule", {},
+               [&](const RowView& r) { all[r[0].AsInt32()] = {}; });
+    for (auto& [no, sides] : all) sides = *ReadGame(db, no);
+    return all;
+}
+
+// Every school plays at most once on a date, over all ten tables (the week-1
+// placeholder rows name no school yet).
+void ExpectNoSchoolTwiceOnADate(Database& db) {
+    std::map<std::tuple<int, std::string, std::string>, int> seen;
+    std::vector<std::string> tables = {"NonConfSchedule"};
+    for (int league = 1; league <= kLeagueCount; ++league)
+        tables.push_back(LeagueScheduleTable(league));
+    for (const std::string& table : tables)
+        db.ForEach("SELECT Week, GameDay, lower(HomeTeam), lower(AwayTeam) FROM " + table +
+                       " WHERE GameType NOT LIKE '%Temp'",
+                   {}, [&](const RowView& r) {
+                       for (int side : {2, 3})
+                           ++seen[{r[0].AsInt32(), r[1].AsText(), r[side].AsText()}];
+                   });
+    for (const auto& [key, count] : seen)
+        EXPECT_EQ(count, 1) << std::get<2>(key) << " plays " << count << " times in week "
+                            << std::get<0>(key) << " on " << std::get<1>(key);
+}
+
+std::string ConferenceOf(Database& db, const std::string& school) {
+    Value v = db.Scalar("SELECT Conference FROM Team WHERE SchoolName = ?", {school});
+    if (v.IsNull())
+        v = db.Scalar("SELECT Conference FROM ScrubTeam WHERE SchoolName = ?", {school});
+    return v.AsText();
+}
+
+bool IsBackground(Database& db, const std::string& school) {
+    return !db.Scalar("SELECT 1 FROM ScrubTeam WHERE SchoolName = ?", {school}).IsNull();
+}
+
+bool PlaysWeekOneTournament(Database& db, const std::string& school) {
+    return db.Scalar(
+                 "SELECT count(*) FROM NonConfSchedule WHERE (HomeTeam = ?1 OR AwayTeam = "
+                 "?1) AND Week = 1 AND GameType <> 'NonConference'",
+                 {school})
+               .AsInt() > 0;
+}
+
+// A league school of the career that plays no week-1 tournament and has all eight
+// games of weeks 1 to 4: the plain pre-conference case.
+std::string PlainSchool(Database& db) {
+    std::string found;
+    db.ForEach("SELECT SchoolName FROM Team ORDER BY rowid", {}, [&](const RowView& r) {
+        const std::string name = r[0].AsText();
+        if (!found.empty() || PlaysWeekOneTournament(db, name)) return;
+        const auto games = db.Scalar(
+                                 "SELECT count(*) FROM NonConfSchedule WHERE (HomeTeam = ?1 "
+                                 "OR AwayTeam = ?1) AND Week < 5",
+                                 {name})
+                               .AsInt();
+        if (games == kNonConfGrids) found = name;
+    });
+    return found;
+}
+
+// A league school that plays a week-1 tournament.
+std::string TournamentEntrant(Database& db) {
+    return db
+        .Scalar(
+            "SELECT t.SchoolName FROM Team t JOIN NonConfSchedule n ON (n.HomeTeam = "
+            "t.SchoolName OR n.AwayTeam = t.SchoolName) WHERE n.Week = 1 AND n.GameType <> "
+            "'NonConference' ORDER BY t.rowid LIMIT 1")
+        .AsText();
+}
+
+// The season set-up may give a school the same opponent on two dates of one kind;
+// the player then picks another school for one of them. Picks the first row of
+// each grid that no earlier grid of its kind has picked.
+void MakePicksDistinct(NonConfWindow& w) {
+    for (const auto& group : {std::array{0, 1, 4, 5}, std::array{2, 3, 6, 7}}) {
+        std::set<std::string> taken;
+        for (int g : group) {
+            NonConfGrid& grid = w.Grids[g];
+            if (grid.GameNo == 0) continue;
+            for (int r = 1; r <= kNonConfRows; ++r)
+                if (!grid.Rows[r - 1].SchoolName.empty() &&
+                    !taken.count(grid.Rows[r - 1].SchoolName)) {
+                    grid.Current = r;
+                    break;
+                }
+            taken.insert(grid.Pick().SchoolName);
+        }
+    }
+}
+
+int RowsWritten(const NonConfGrid& grid) {
+    int n = 0;
+    for (const NonConfRow& row : grid.Rows) n += !row.SchoolName.empty();
+    return n;
+}
+
+}  // namespace
+
+TEST(NonConfPicks, PrestigeWordsByBand) {
+    const std::vector<std::pair<std::optional<double>, std::string>> cases = {
+        {100, "Elite"},        {74.5, "Elite"},         {74, "High"},      {65, "High"},
+        {64, "Above Average"}, {59.5, "Above Average"}, {59, "Average"},   {50, "Average"},
+        {49, "Below Average"}, {40, "Below Average"},   {39, "Low"},       {29.5, "Low"},
+        {29, "Very Low"},      {0, "Very Low"},         {std::nullopt, ""}};
+    for (const auto& [value, word] : cases)
+        EXPECT_EQ(PrestigeWord(value), word) << (value ? *value : -1);
+}
+
+// The bounds of the first six candidates follow the prestige p, which the floors of
+// the games before raise.
+TEST(NonConfPicks, PreConferenceBoundsAndFloors) {
+    struct Step {
+        std::optional<int> bound;
+        int next;
+    };
+    const std::vector<Step> from30 = {{25, 40}, {std::nullopt, 40}, {std::nullopt, 50},
+                                      {35, 50}, {37, 50},           {50, 50},
+                                      {37, 50}, {std::nullopt, 50}};
+    int p = 30;
+    for (int g = 1; g <= kNonConfGrids; ++g) {
+        const PreConfBound b = PreConferenceBound(g, p);
+        EXPECT_EQ(b.bound, from30[g - 1].bound) << "game " << g;
+        EXPECT_EQ(b.nextPrestige, from30[g - 1].next) << "game " << g;
+        p = b.nextPrestige;
+    }
+    // 40.5 goes to the even neighbour, 41.5 too.
+    EXPECT_EQ(PreConferenceBound(1, 61).bound, 40);
+    EXPECT_EQ(PreConferenceBound(1, 63).bound, 42);
+    EXPECT_EQ(PreConferenceBound(6, 80).bound, 80);
+    EXPECT_EQ(PreConferenceBound(4, 80).nextPrestige, 80) << "a floor never lowers p";
+}
+
+TEST(NonConfPicks, PreConferenceGridsOfAPlainSchool) {
+    CareerGame t;
+    Database& db = t.db();
+    const std::string school = PlainSchool(db);
+    ASSERT_FALSE(school.empty());
+    const std::string conference = ConferenceOf(db, school);
+    // A strong school: game 1 offers background schools below 50 first, game 6 below 80.
+    db.Execute("UPDATE Team SET Prestige = 80 WHERE SchoolName = ?", {school});
+
+    const NonConfWindow w = FillFirst8Games(*t.game, school);
+    EXPECT_TRUE(w.Show);
+    EXPECT_EQ(w.Mode, NonConfMode::PreConference);
+    EXPECT_EQ(w.Caption, "Setup Pre-Conference Schedule for " + school);
+    EXPECT_EQ(w.Conference, conference);
+
+    std::vector<int> gameNos;
+    db.ForEach(
+        "SELECT GameNo FROM NonConfSchedule WHERE (HomeTeam = ?1 OR AwayTeam = ?1) AND "
+        "Week < 5 ORDER BY Week, CASE GameDay WHEN 'Thursday' THEN 0 ELSE 1 END",
+        {school}, [&](const RowView& r) { gameNos.push_back(r[0].AsInt32()); });
+    ASSERT_EQ(gameNos.size(), 8u);
+
+    for (int g = 1; g <= kNonConfGrids; ++g) {
+        const NonConfGrid& grid = w.Grids[g - 1];
+        SCOPED_TRACE("grid " + std::to_string(g));
+        EXPECT_EQ(grid.Label, kNonConfGameLabels[g - 1]);
+        EXPECT_TRUE(grid.Shown);
+        ASSERT_EQ(grid.GameNo, gameNos[g - 1]) << "grid g holds the g-th game by date";
+        const GameSides game = *ReadGame(db, grid.GameNo);
+        const bool home = game.HomeTeam == school;
+        EXPECT_EQ(grid.Rows[0].SchoolName, home ? game.AwayTeam : game.HomeTeam);
+        EXPECT_EQ(grid.Rows[0].Conference, home ? game.AwayConf : game.HomeConf);
+        EXPECT_FALSE(grid.Rows[0].Prestige.empty());
+        EXPECT_EQ(grid.Current, 1) << "the current opponent is the pick until changed";
+        EXPECT_EQ(RowsWritten(grid), kNonConfRows) << "the career has schools enough";
+
+        const bool background = g == 1 || g == 2 || g == 5 || g == 6;
+        std::set<std::string> listed;
+        for (int r = 2; r <= kNonConfRows; ++r) {
+            const NonConfRow& row = grid.Rows[r - 1];
+            EXPECT_NE(row.SchoolName, grid.Rows[0].SchoolName) << "row " << r;
+            EXPECT_EQ(row.Conference, ConferenceOf(db, row.SchoolName));
+            EXPECT_EQ(IsBackground(db, row.SchoolName), background) << row.SchoolName;
+            if (!background) {
+                EXPECT_NE(row.Conference, conference) << row.SchoolName;
+                EXPECT_NE(row.Conference, grid.Rows[0].Conference) << row.SchoolName;
+            }
+            if (g <= 2) {
+                EXPECT_FALSE(PlaysWeekOneTournament(db, row.SchoolName)) << row.SchoolName;
+            }
+            if (r >= 8) {
+                EXPECT_FALSE(listed.count(row.SchoolName)) << "the second pass repeats";
+            }
+            listed.insert(row.SchoolName);
+        }
+    }
+    // The first pass of game 1 walks down the background schools below 50; game 6's
+    // bound is p itself.
+    auto initial = [&](const std::string& s) {
+        return db.Scalar("SELECT InitialPrestige FROM ScrubTeam WHERE SchoolName = ?", {s})
+            .AsDouble();
+    };
+    for (int r = 2; r <= 7; ++r) {
+        EXPECT_LT(initial(w.Grids[0].Rows[r - 1].SchoolName), 50) << "row " << r;
+        EXPECT_LT(initial(w.Grids[5].Rows[r - 1].SchoolName), 80) << "row " << r;
+        if (r > 2) {
+            EXPECT_LE(initial(w.Grids[0].Rows[r - 1].SchoolName),
+                      initial(w.Grids[0].Rows[r - 2].SchoolName));
+        }
+    }
+    EXPECT_EQ(NonConfQuestion(w).rfind("Do you wish to schedule ", 0), 0u);
+}
+
+TEST(NonConfPicks, ATournamentEntrantsFirstGridsAndQuestion) {
+    CareerGame t;
+    Database& db = t.db();
+    const std::string school = TournamentEntrant(db);
+    ASSERT_FALSE(school.empty());
+    const std::string tourney =
+        db.Scalar(
+              "SELECT GameType FROM NonConfSchedule WHERE (HomeTeam = ?1 OR AwayTeam = ?1) "
+              "AND Week = 1",
+              {school})
+            .AsText();
+    const int firstOfWeekTwo =
+        db.Scalar(
+              "SELECT GameNo FROM NonConfSchedule WHERE (HomeTeam = ?1 OR AwayTeam = ?1) "
+              "AND Week = 2 AND GameDay = 'Thursday'",
+              {school})
+            .AsInt32();
+
+    const NonConfWindow w = FillFirst8Games(*t.game, school);
+    ASSERT_TRUE(w.Show);
+    EXPECT_EQ(w.Grids[0].Rows[0].SchoolName, "No Games");
+    EXPECT_EQ(w.Grids[1].Rows[0].SchoolName, tourney);
+    for (int g : {0, 1}) {
+        EXPECT_EQ(w.Grids[g].Current, 1);
+        EXPECT_EQ(w.Grids[g].GameNo, 0);
+        EXPECT_EQ(RowsWritten(w.Grids[g]), 1) << "no candidates";
+        EXPECT_EQ(w.Grids[g].Rows[0].Prestige, "");
+    }
+    EXPECT_EQ(w.Grids[2].GameNo, firstOfWeekTwo);
+
+    // The question names grids 3 to 8 only.
+    std::string expected = "Do you wish to schedule ";
+    for (int g = 2; g < 7; ++g) expected += w.Grids[g].Rows[0].SchoolName + ", ";
+    expected += "and " + w.Grids[7].Rows[0].SchoolName + " for your nonconference opponent?";
+    EXPECT_EQ(NonConfQuestion(w), expected);
+
+    // Picks of the current opponents rewrite every game with its own opponent.
+    bool repeated = false;
+    for (int g : {2, 3, 6})
+        repeated |= w.Grids[g].Rows[0].SchoolName == w.Grids[7].Rows[0].SchoolName;
+    ASSERT_FALSE(repeated) << "this school meets four different league schools";
+    const auto before = AllNonConfGames(db);
+    t.ui.answers = {true};
+    EXPECT_EQ(SubmitNonConfPicks(*t.game, w), NonConfSubmit::Saved);
+    ASSERT_EQ(t.ui.questions.size(), 1u);
+    EXPECT_EQ(t.ui.questions[0].text, expected);
+    EXPECT_EQ(t.ui.questions[0].title, "Korvane");
+    ASSERT_EQ(t.ui.messages.size(), 1u);
+    EXPECT_EQ(t.ui.messages[0].text, kSaved);
+    EXPECT_EQ(AllNonConfGames(db), before);
+}
+
+TEST(NonConfPicks, RefusedSubmitsChangeNothing) {
+    CareerGame t;
+    Database& db = t.db();
+    const std::string school = PlainSchool(db);
+    NonConfWindow filled = FillFirst8Games(*t.game, school);
+    MakePicksDistinct(filled);
+    const auto before = AllNonConfGames(db);
+
+    struct Case {
+        const char* name;
+        std::function<void(NonConfWindow&)> change;
+        bool answer;
+        NonConfSubmit result;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"answered No", [](NonConfWindow& w) { w.Grids[0].Current = 3; }, false,
+         NonConfSubmit::NotConfirmed, ""},
+        {"grids 1 and 5 share a pick",
+         [](NonConfWindow& w) {
+             w.Grids[4].Rows[1] = w.Grids[0].Rows[1];
+             w.Grids[0].Current = w.Grids[4].Current = 2;
+         },
+         true, NonConfSubmit::SameTeamTwice, kSameTeam},
+        {"grids 4 and 8 share a pick",
+         [](NonConfWindow& w) {
+             w.Grids[7].Rows[4] = w.Grids[3].Rows[2];
+             w.Grids[3].Current = 3;
+             w.Grids[7].Current = 5;
+         },
+         true, NonConfSubmit::SameTeamTwice, kSameTeam},
+        {"an empty row picked",
+         [](NonConfWindow& w) {
+             w.Grids[6].Rows[9] = {};
+             w.Grids[6].Current = 10;
+         },
+         true, NonConfSubmit::MissingPick, kMissing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NonConfWindow w = filled;
+        c.change(w);
+        t.ui.answers = {c.answer};
+        t.ui.messages.clear();
+        EXPECT_EQ(SubmitNonConfPicks(*t.game, w), c.result);
+        if (c.message.empty()) {
+            EXPECT_TRUE(t.ui.messages.empty());
+        } else {
+            ASSERT_EQ(t.ui.messages.size(), 1u);
+            EXPECT_EQ(t.ui.messages[0].text, c.message);
+            EXPECT_EQ(t.ui.messages[0].title, "Korvane");
+        }
+        EXPECT_EQ(AllNonConfGames(db), before);
+    }
+
+    // The same school in grids 1 and 3 is two different kinds of game: not compared.
+    NonConfWindow w = filled;
+    w.Grids[2].Rows[1] = w.Grids[0].Rows[0];
+    w.Grids[2].Current = 2;
+    t.ui.answers = {true};
+    t.ui.messages.clear();
+    EXPECT_EQ(SubmitNonConfPicks(*t.game, w), NonConfSubmit::Saved);
+}
+
+// A pick takes the displaced opponent into its own former game of the date, or
+// removes that game when the school left in it shares the displaced one's conference.
+TEST(NonConfPicks, SubmitSwapsOrDeletesThePickedSchoolsFormerGame) {
+    for (const bool sameConference : {false, true}) {
+        SCOPED_TRACE(sameConference ? "former game deleted" : "opponent swapped in");
+        CareerGame t;
+        Database& db = t.db();
+        const std::string school = t.game->UserSchool;
+        NonConfWindow w = FillNonConfGames(*t.game, school);
+        // The first shown grid's first candidate that has a game of its own that day.
+        NonConfGrid& grid = w.Grids[0];
+        ASSERT_TRUE(grid.Shown);
+        ASSERT_GE(RowsWritten(grid), 2);
+        const GameSides mine = *ReadGame(db, grid.GameNo);
+        const bool home = mine.HomeTeam == school;
+        const std::string displaced = home ? mine.AwayTeam : mine.HomeTeam;
+        const std::string displacedConf = home ? mine.AwayConf : mine.HomeConf;
+        const NonConfRow picked = grid.Rows[1];
+        Recordset former = db.Query(
+            "SELECT GameNo, HomeTeam FROM NonConfSchedule WHERE Week = ?1 AND GameDay = ?2 AND "
+            "(HomeTeam = ?3 OR AwayTeam = ?3)",
+            {mine.Week, mine.GameDay, picked.SchoolName});
+        ASSERT_FALSE(former.Eof());
+        const int formerNo = former[0].AsInt32();
+        const GameSides formerGame = *ReadGame(db, formerNo);
+        const bool pickedHome = formerGame.HomeTeam == picked.SchoolName;
+        const std::string third = pickedHome ? formerGame.AwayTeam : formerGame.HomeTeam;
+        const std::string thirdConf = pickedHome ? formerGame.AwayConf : formerGame.HomeConf;
+        if (sameConference) {
+            db.Execute(pickedHome ? "UPDATE NonConfSchedule SET AwayConf = ? WHERE GameNo = ?"
+                                  : "UPDATE NonConfSchedule SET HomeConf = ? WHERE GameNo = ?",
+                       {displacedConf, formerNo});
+        } else {
+            ASSERT_NE(thirdConf, displacedConf) << "the career gives a plain swap here";
+        }
+        const auto before = AllNonConfGames(db);
+
+        grid.Current = 2;
+        t.ui.answers = {true};
+        EXPECT_EQ(SubmitNonConfPicks(*t.game, w), NonConfSubmit::Saved);
+        EXPECT_EQ(t.ui.LastMessage(), kSaved);
+
+        auto after = AllNonConfGames(db);
+        GameSides expectedMine = mine;
+        (home ? expectedMine.AwayTeam : expectedMine.HomeTeam) = picked.SchoolName;
+        (home ? expectedMine.AwayConf : expectedMine.HomeConf) = picked.Conference;
+        EXPECT_EQ(after.at(grid.GameNo), expectedMine);
+        if (sameConference) {
+            EXPECT_FALSE(after.count(formerNo))
+                << "both " << third << " and " << displaced << " are left without a game that day";
+        } else {
+            GameSides expectedFormer = formerGame;
+            (pickedHome ? expectedFormer.HomeTeam : expectedFormer.AwayTeam) = displaced;
+            (pickedHome ? expectedFormer.HomeConf : expectedFormer.AwayConf) = displacedConf;
+            EXPECT_EQ(after.at(formerNo), expectedFormer);
+        }
+        // Nothing else moved.
+        after.erase(grid.GameNo);
+        after.erase(formerNo);
+        auto untouched = before;
+        untouched.erase(grid.GameNo);
+        untouched.erase(formerNo);
+        EXPECT_EQ(after, untouched);
+        ExpectNoSchoolTwiceOnADate(db);
+    }
+}
+
+TEST(NonConfPicks, OtherGamesGridsOfTheCareer) {
+    CareerGame t;
+    Database& db = t.db();
+    const std::string school = t.game->UserSchool;
+    const std::string conference = t.game->UserConference;
+    const NonConfWindow w = FillNonConfGames(*t.game, school);
+    EXPECT_EQ(w.Mode, NonConfMode::Other);
+    EXPECT_EQ(w.Caption, "Setup Other NonConference Games for " + school);
+
+    std::vector<int> gameNos;
+    db.ForEach(
+        "SELECT GameNo FROM NonConfSchedule WHERE (HomeTeam = ?1 OR AwayTeam = ?1) AND "
+        "Week > 5 ORDER BY GameNo",
+        {school}, [&](const RowView& r) { gameNos.push_back(r[0].AsInt32()); });
+    ASSERT_FALSE(gameNos.empty());
+    ASSERT_LT(gameNos.size(), 8u) << "some grids stay hidden";
+    for (int g = 0; g < kNonConfGrids; ++g) {
+        const NonConfGrid& grid = w.Grids[g];
+        SCOPED_TRACE("grid " + std::to_string(g + 1));
+        if (g >= static_cast<int>(gameNos.size())) {
+            EXPECT_FALSE(grid.Shown);
+            EXPECT_EQ(grid.Label, "");
+            EXPECT_EQ(RowsWritten(grid), 0);
+            continue;
+        }
+        EXPECT_EQ(grid.GameNo, gameNos[g]);
+        ASSERT_TRUE(grid.Shown);
+        const GameSides game = *ReadGame(db, grid.GameNo);
+        EXPECT_EQ(grid.Label, game.GameDay + " Week " + std::to_string(game.Week));
+        const std::string opponent = game.HomeTeam == school ? game.AwayTeam : game.HomeTeam;
+        EXPECT_EQ(grid.Rows[0].SchoolName, opponent);
+        EXPECT_EQ(grid.Current, 1);
+        // Candidates: schools of other conferences that play that day, each once.
+        std::set<std::string> playing;
+        db.ForEach("SELECT HomeTeam, AwayTeam FROM NonConfSchedule WHERE Week = ? AND GameDay = ?",
+                   {game.Week, game.GameDay}, [&](const RowView& r) {
+                       playing.insert(r[0].AsText());
+                       playing.insert(r[1].AsText());
+                   });
+        for (int r = 2; r <= RowsWritten(grid); ++r) {
+            const NonConfRow& row = grid.Rows[r - 1];
+            EXPECT_TRUE(playing.count(row.SchoolName)) << row.SchoolName;
+            EXPECT_NE(row.Conference, conference) << row.SchoolName;
+            EXPECT_NE(row.SchoolName, opponent);
+            EXPECT_NE(row.SchoolName, school);
+            EXPECT_EQ(row.Conference, ConferenceOf(db, row.SchoolName));
+            EXPECT_EQ(row.Prestige.empty(), false);
+        }
+    }
+}
+
+// Each grid stands for its own game: a hidden grid before it, or a school idle on a
+// date of weeks 1 to 4, never moves a pick onto another game.
+TEST(NonConfPicks, EachPickGoesIntoItsGridsGame) {
+    {
+        SCOPED_TRACE("other games, a hidden grid before the changed one");
+        CareerGame t;
+        Database& db = t.db();
+        const std::string school = t.game->UserSchool;
+        NonConfWindow w = FillNonConfGames(*t.game, school);
+        ASSERT_TRUE(w.Grids[0].Shown && w.Grids[1].Shown);
+        w.Grids[0].Shown = false;  // as for an opponent found nowhere, with no candidates
+        w.Grids[0].Rows = {};
+        ASSERT_GE(RowsWritten(w.Grids[1]), 2);
+        const NonConfRow picked = w.Grids[1].Rows[1];
+        w.Grids[1].Current = 2;
+        const GameSides hiddensGame = *ReadGame(db, w.Grids[0].GameNo);
+        t.ui.answers = {true};
+        EXPECT_EQ(SubmitNonConfPicks(*t.game, w), NonConfSubmit::Saved);
+        const GameSides second = *ReadGame(db, w.Grids[1].GameNo);
+        EXPECT_TRUE(second.HomeTeam == picked.SchoolName || second.AwayTeam == picked.SchoolName);
+        EXPECT_EQ(*ReadGame(db, w.Grids[0].GameNo), hiddensGame);
+        ExpectNoSchoolTwiceOnADate(db);
+    }
+    {
+        SCOPED_TRACE("weeks 1 to 4, a school idle on one date");
+        CareerGame t;
+        Database& db = t.db();
+        const std::string school = PlainSchool(db);
+        // Idle on the Thursday of week 2: seven games for eight grids.
+        db.Execute(
+            "DELETE FROM NonConfSchedule WHERE (HomeTeam = ?1 OR AwayTeam = ?1) AND "
+            "Week = 2 AND GameDay = 'Thursday'",
+            {school});
+        NonConfWindow w = FillFirst8Games(*t.game, school);
+        MakePicksDistinct(w);
+        EXPECT_EQ(w.Grids[7].GameNo, 0);
+        EXPECT_EQ(RowsWritten(w.Grids[7]), 0);
+        // Grid 3 now holds the Saturday game of week 2.
+        const GameSides game3 = *ReadGame(db, w.Grids[2].GameNo);
+        EXPECT_EQ(game3.Week, 2);
+        EXPECT_EQ(game3.GameDay, "Saturday");
+        const NonConfRow picked = w.Grids[2].Pick();
+        t.ui.answers = {true};
+        EXPECT_EQ(SubmitNonConfPicks(*t.game, w), NonConfSubmit::Saved)
+            << "a grid without a game is not checked";
+        const GameSides after = *ReadGame(db, w.Grids[2].GameNo);
+        EXPECT_TRUE(after.HomeTeam == picked.SchoolName || after.AwayTeam == picked.SchoolName);
+        ExpectNoSchoolTwiceOnADate(db);
+    }
+}
+
+// Many changed picks in both modes leave every school with at most one game a date.
+TEST(NonConfPicks, NoSchoolTwiceOnADateAfterManyPicks) {
+    CareerGame t;
+    Database& db = t.db();
+    ExpectNoSchoolTwiceOnADate(db);
+    std::vector<std::string> schools = {t.game->UserSchool, PlainSchool(db)};
+    int round = 0;
+    for (const std::string& school : schools)
+        for (int pass = 0; pass < 3; ++pass) {
+            for (bool other : {false, true}) {
+                NonConfWindow w =
+                    other ? FillNonConfGames(*t.game, school) : FillFirst8Games(*t.game, school);
+                for (int g = 0; g < kNonConfGrids; ++g) {
+                    NonConfGrid& grid = w.Grids[g];
+                    const int rows = RowsWritten(grid);
+                    if (grid.GameNo == 0 || rows < 2) continue;
+                    grid.Current = 2 + (g + round) % (rows - 1);
+                }
+                ++round;
+                t.ui.answers = {true};
+                const NonConfSubmit result = SubmitNonConfPicks(*t.game, w);
+                // The random picks of one kind may repeat a school; skip those rounds.
+                if (result == NonConfSubmit::SameTeamTwice) continue;
+                EXPECT_EQ(result, NonConfSubmit::Saved);
+                ExpectNoSchoolTwiceOnADate(db);
+            }
+        }
+}
