@@ -74,6 +74,8 @@ const WiredCase kWired[] = {
     {"mnuOffSeasonStart", nullptr},
     {"mnuRecruitViewTeam", "frmTeamRecruit"},
     {"mnuManagementRoster", "frmRoster"},
+    {"mnuManageRoster", "frmManageRoster"},
+    {"mnuOffSeasonTrain", "frmTrainPlayer"},
     {"mnuStaffViewCoaches", "frmCoachRoles"},
     {"mnuConferenceStandings", "frmStandings"},
     {"mnuNationalStandings", "frmStandings"},
