@@ -1,6 +1,7 @@
 #include "team/windows/frmManageRoster.h"
 
 #include <QHBoxLayout>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -68,9 +69,12 @@ frmManageRoster::frmManageRoster(frmMDI& mdi) : ChildForm(mdi) {
 }
 
 void frmManageRoster::Place(const QSize& area) {
-    SetFrameGeometry(std::max(0, (area.width() - Twips(kWidth)) / 2),
-                     std::max(0, (area.height() - Twips(kHeight)) / 8), Twips(kWidth),
-                     Twips(kHeight));
+    // The frame grows to show the whole grid when the font is wider than designed.
+    const QSize needed = SubWindow() ? SubWindow()->sizeHint() : sizeHint();
+    const int width = std::max(Twips(kWidth), needed.width());
+    const int height = std::max(Twips(kHeight), needed.height());
+    SetFrameGeometry(std::max(0, (area.width() - width) / 2),
+                     std::max(0, (area.height() - height) / 8), width, height);
 }
 
 void frmManageRoster::InitializeManageGrid(int players) {
@@ -101,8 +105,26 @@ void frmManageRoster::UpdateManagePlayerList(const std::string& school) {
     for (int r = 0; r < MSFlexPlayer->Rows(); ++r)
         for (int c = 2; c <= kManageRedshirtCol; ++c)
             MSFlexPlayer->SetCellAlignment(r, c, Qt::AlignCenter);
+    FitGrid();
     if (view_.rows.empty()) return;
     for (QPushButton* b : {cmdCut, cmdRedshirt, cmdSwitch}) b->setEnabled(view_.stageButtons);
+}
+
+void frmManageRoster::FitGrid() {
+    // The designed widths are a floor: a wider font never cuts a height or a class.
+    int width = 2 * MSFlexPlayer->frameWidth();
+    for (int c = 0; c < kManageColumns; ++c) {
+        if (kManageGridColumns[c].width > 0) {
+            const int designed = MSFlexPlayer->columnWidth(c);
+            MSFlexPlayer->resizeColumnToContents(c);
+            MSFlexPlayer->setColumnWidth(c, std::max(designed, MSFlexPlayer->columnWidth(c)));
+        }
+        width += MSFlexPlayer->columnWidth(c);
+    }
+    int height = 2 * MSFlexPlayer->frameWidth();
+    for (int r = 0; r < MSFlexPlayer->Rows(); ++r) height += MSFlexPlayer->rowHeight(r);
+    // The whole grid shows without scrolling.
+    MSFlexPlayer->setMinimumSize(width, height);
 }
 
 int frmManageRoster::SelectedId() const {

@@ -38,6 +38,7 @@ public:
 
 private:
     void InitializeManageGrid(int players);
+    void FitGrid();
     // The player of the grid's current row: his Id (0 for none) and short name.
     int SelectedId() const;
     std::string SelectedName() const;

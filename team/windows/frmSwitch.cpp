@@ -12,7 +12,8 @@
 #include "team/windows/frmManageRoster.h"
 
 namespace {
-constexpr int kWidth = 3315;
+// Wide enough for the caption in the frame of this platform.
+constexpr int kWidth = 4200;
 constexpr int kHeight = 2100;
 
 void Put(QWidget* w, int left, int top, int width, int height) {
@@ -31,11 +32,11 @@ frmSwitch::frmSwitch(frmMDI& mdi) : ChildForm(mdi) {
     cmdSubmit = new QPushButton("Switch", this);
     cmdExit = new QPushButton("Cancel", this);
     Put(Label1, 270, 195, 600, 330);
-    Put(lblName, 900, 195, 2300, 330);
+    Put(lblName, 900, 195, 3100, 330);
     Put(Label2, 270, 510, 1400, 330);
     Put(cmbSwitch, 1710, 465, 1185, 345);
     Put(cmdSubmit, 240, 1005, 1185, 375);
-    Put(cmdExit, 1800, 1005, 1185, 375);
+    Put(cmdExit, 2400, 1005, 1185, 375);
     connect(cmdSubmit, &QPushButton::clicked, this,
             [this] { this->mdi.Run([this] { cmdSubmit_Click(); }); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
