@@ -248,12 +248,15 @@ SubmitResult SubmitDepthChart(Game& game, std::string_view school, const ChartCh
 AutoSetResult AutoSetDepthChart(Game& game, std::string_view school) {
     if (!game.Ui.AskYesNo("Are you sure you want the computer to set your lineup?"))
         return AutoSetResult::Declined;
-    const DepthChartResult built = [&] {
+    DepthChartResult built = DepthChartResult::NoSchool;
+    try {
         Transaction transaction(game.Db());
-        const DepthChartResult result = SetTeamDepthChart(game, school, 0);
+        built = SetTeamDepthChart(game, school, 0);
         transaction.Commit();
-        return result;
-    }();
+    } catch (const DbError& error) {
+        game.Ui.ShowMessage(std::string("Your lineup could not be set: ") + error.what());
+        return AutoSetResult::NotSet;
+    }
     return built == DepthChartResult::Built ? AutoSetResult::Set : AutoSetResult::NotSet;
 }
 

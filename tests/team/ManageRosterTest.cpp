@@ -289,4 +289,13 @@ TEST(ManageRoster, SwitchWritesThePositionAndReportsIt) {
     EXPECT_EQ(w.c.ui.messages.size(), 2u);
 }
 
+TEST(ManageRoster, AFourteenthAndFifteenthPlayerAreListed) {
+    ManageCareer w;
+    w.db().Execute(
+        "UPDATE Player SET Team = ? WHERE Id IN (SELECT Id FROM Player WHERE Team <> ? AND "
+        "Team IN (SELECT SchoolName FROM Team) LIMIT ?)",
+        {w.school(), w.school(), 15 - static_cast<int>(w.players.size())});
+    EXPECT_EQ(LoadManageRoster(*w.c.game, w.school()).rows.size(), 15u);
+}
+
 }  // namespace
