@@ -33,12 +33,6 @@ constexpr const char* kGradeFields[] = {
 constexpr int kFirstGradeCol = 5;
 constexpr int kGpaCol = 15;
 
-// The chart's columns by position PG..C and string first..third.
-constexpr const char* kSlotColumns[5][3] = {{"PG1", "PG2", "PG3"},
-                                            {"SG1", "SG2", "SG3"},
-                                            {"SF1", "SF2", "SF3"},
-                                            {"PF1", "PF2", "PF3"},
-                                            {"C1", "C2", "C3"}};
 constexpr const char* kTacticColumns[4] = {"Tempo", "OffenseType", "Defense", "Press"};
 
 constexpr const char* kCorrect = " Please correct this and re-submit.";
@@ -123,7 +117,7 @@ TeamRoster LoadTeamRoster(Game& game, std::string_view school) {
     // A stored player who can no longer play comes up as an empty list, to be refilled.
     for (int p = 0; p < 5; ++p)
         for (int s = 0; s < 3; ++s) {
-            const int id = team[kSlotColumns[p][s]].AsInt32();
+            const int id = team[kDepthSlotColumns[p][s]].AsInt32();
             roster.stored.depth[p][s] = Contains(roster.DepthSlotIds, id) ? id : 0;
         }
     const int inactive = team["Inactive"].AsInt32();
@@ -226,7 +220,7 @@ SubmitResult SubmitDepthChart(Game& game, std::string_view school, const ChartCh
     Params params;
     for (int p = 0; p < 5; ++p)
         for (int s = 0; s < 3; ++s) {
-            sql += std::string(kSlotColumns[p][s]) + " = ?, ";
+            sql += std::string(kDepthSlotColumns[p][s]) + " = ?, ";
             params.emplace_back(chart.depth[p][s]);
         }
     for (int t = 0; t < 4; ++t) {
@@ -254,12 +248,15 @@ SubmitResult SubmitDepthChart(Game& game, std::string_view school, const ChartCh
 AutoSetResult AutoSetDepthChart(Game& game, std::string_view school) {
     if (!game.Ui.AskYesNo("Are you sure you want the computer to set your lineup?"))
         return AutoSetResult::Declined;
-    const DepthChartResult built = [&] {
+    DepthChartResult built = DepthChartResult::NoSchool;
+    try {
         Transaction transaction(game.Db());
-        const DepthChartResult result = SetTeamDepthChart(game, school, 0);
+        built = SetTeamDepthChart(game, school, 0);
         transaction.Commit();
-        return result;
-    }();
+    } catch (const DbError& error) {
+        game.Ui.ShowMessage(std::string("Your lineup could not be set: ") + error.what());
+        return AutoSetResult::NotSet;
+    }
     return built == DepthChartResult::Built ? AutoSetResult::Set : AutoSetResult::NotSet;
 }
 

@@ -24,6 +24,13 @@ struct RosterColumn {
 // The grid's columns, left to right.
 extern const std::array<RosterColumn, kRosterColumns> kRosterGridColumns;
 
+// The chart's columns of a Team row, by position PG..C and string first..third.
+inline constexpr const char* kDepthSlotColumns[5][3] = {{"PG1", "PG2", "PG3"},
+                                                        {"SG1", "SG2", "SG3"},
+                                                        {"SF1", "SF2", "SF3"},
+                                                        {"PF1", "PF2", "PF3"},
+                                                        {"C1", "C2", "C3"}};
+
 // The tactic lists, in the order they are offered.
 extern const std::array<std::vector<std::string>, 4>
     kTacticLists;  // Tempo, offence, defence, press

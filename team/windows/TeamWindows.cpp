@@ -4,7 +4,9 @@
 #include "shell/windows/WindowRegistry.h"
 #include "shell/windows/frmMDI.h"
 #include "team/windows/frmCoachRoles.h"
+#include "team/windows/frmManageRoster.h"
 #include "team/windows/frmRoster.h"
+#include "team/windows/frmTrainPlayer.h"
 
 void RegisterTeamWindows(WindowRegistry& registry) {
     registry.Add("mnuManagementRoster", [](frmMDI& mdi) {
@@ -12,6 +14,13 @@ void RegisterTeamWindows(WindowRegistry& registry) {
         roster->UpdatePlayerList(mdi.game.UserSchool);
         mdi.ShowForm(roster);
     });
+    registry.Add("mnuManageRoster", [](frmMDI& mdi) {
+        auto* roster = mdi.Form<frmManageRoster>();
+        roster->UpdateManagePlayerList(mdi.game.UserSchool);
+        mdi.ShowForm(roster);
+    });
+    registry.Add("mnuOffSeasonTrain",
+                 [](frmMDI& mdi) { mdi.ShowForm(mdi.Form<frmTrainPlayer>()); });
     // Opened by the assistant coaches window's Change Roles. Until that window is built,
     // View Coaches opens the roles directly, so the player can name his offensive and
     // defensive coaches before the first Sim Day.

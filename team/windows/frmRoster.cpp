@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -105,8 +104,11 @@ frmRoster::frmRoster(frmMDI& mdi) : ChildForm(mdi) {
     connect(cmdAutoSet, &QPushButton::clicked, this,
             [this] { this->mdi.Run([this] { cmdAutoSet_Click(); }); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
-    connect(MSFlexPlayer->horizontalHeader(), &QHeaderView::sectionClicked, this,
+    connect(cmdSub, &QPushButton::clicked, this, [this] { cmdSub_Click(); });
+    // The headings are the grid's first row: a click there sorts.
+    connect(MSFlexPlayer, &FlexGrid::HeadingClick, this,
             [this](int col) { MSFlexPlayer_SortByHeader(col); });
+    connect(MSFlexPlayer, &FlexGrid::DblClick, this, [this] { MSFlexPlayer_OpenCard(); });
     InitializeGrid();
     resize(Twips(kWidth), Twips(kHeight));
 }
@@ -221,4 +223,25 @@ void frmRoster::MSFlexPlayer_SortByHeader(int col) {
     if (!RosterSortFor(col) || roster_.rows.empty()) return;
     SortRosterRows(roster_.rows, col);
     FillGrid();
+}
+
+void frmRoster::MSFlexPlayer_OpenCard() {
+    const int r = MSFlexPlayer->Row();
+    if (r < 1) return;
+    if (const int id = MSFlexPlayer->TextMatrix(r, kRosterIdCol).toInt()) mdi.OpenCard(id, 1);
+}
+
+std::vector<SubRateRow> frmRoster::SubRateRows() const {
+    std::vector<SubRateRow> rows;
+    for (int r = 1; r < MSFlexPlayer->Rows(); ++r) {
+        if (MSFlexPlayer->TextMatrix(r, 1).isEmpty()) continue;
+        rows.push_back({MSFlexPlayer->TextMatrix(r, kRosterIdCol).toInt(),
+                        MSFlexPlayer->TextMatrix(r, 1).toStdString(),
+                        MSFlexPlayer->TextMatrix(r, 2).toStdString()});
+    }
+    return rows;
+}
+
+void frmRoster::cmdSub_Click() {
+    mdi.OpenSubRates(SubRateRows());
 }

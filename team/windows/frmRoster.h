@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "shell/windows/ChildForm.h"
+#include "shell/windows/frmMDI.h"
 #include "team/TeamRoster.h"
 
 class FlexGrid;
@@ -27,6 +29,10 @@ public:
     void cmdAutoSet_Click();
     void cmdExit_Click();
     void MSFlexPlayer_SortByHeader(int col);
+    void MSFlexPlayer_OpenCard();
+    void cmdSub_Click();
+    // The players as the grid shows them now, for the substitution rates.
+    std::vector<SubRateRow> SubRateRows() const;
 
     const TeamRoster& Roster() const { return roster_; }
 

@@ -283,4 +283,31 @@ TEST_F(TeamRosterTest, AutoSetAsksAndKeepsTheTactics) {
               "Slow Down");
 }
 
+TEST_F(TeamRosterTest, AFailingSubmitOrAutoSetSaysSoAndWritesNothing) {
+    ASSERT_EQ(SetTeamDepthChart(*c.game, school(), 0), DepthChartResult::Built);
+    const ChartChoice stored = LoadTeamRoster(*c.game, school()).stored;
+    ChartChoice chart = stored;
+    chart.tactics = {"Up Beat", "Inside", "Zone", "None"};
+    std::swap(chart.depth[PG][1], chart.depth[PG][2]);
+    const std::string inactiveBefore =
+        db().Scalar("SELECT group_concat(Id) FROM Player WHERE Team = ? AND Inactive = 1",
+                    {school()})
+            .AsText();
+    // The school's row refuses every change.
+    db().Execute(
+        "CREATE TRIGGER RefuseTeam BEFORE UPDATE ON Team BEGIN SELECT RAISE(ABORT, 'refused'); "
+        "END");
+    EXPECT_EQ(SubmitDepthChart(*c.game, school(), chart), SubmitResult::Failed);
+    EXPECT_NE(c.ui.messages.back().text.find("could not be saved"), std::string::npos);
+    c.ui.answers = {true};
+    EXPECT_EQ(AutoSetDepthChart(*c.game, school()), AutoSetResult::NotSet);
+    EXPECT_NE(c.ui.messages.back().text.find("could not be set"), std::string::npos);
+    db().Execute("DROP TRIGGER RefuseTeam");
+    EXPECT_EQ(LoadTeamRoster(*c.game, school()).stored.depth, stored.depth);
+    EXPECT_EQ(db().Scalar("SELECT group_concat(Id) FROM Player WHERE Team = ? AND Inactive = 1",
+                          {school()})
+                  .AsText(),
+              inactiveBefore);
+}
+
 }  // namespace

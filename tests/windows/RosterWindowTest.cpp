@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <cstdlib>
@@ -89,7 +88,7 @@ TEST(RosterWindow, AHeadingClickOnHtOrdersByReach) {
     RosterCareer w;
     frmRoster* form = w.OpenRoster();
     ASSERT_NE(form, nullptr);
-    emit form->MSFlexPlayer->horizontalHeader()->sectionClicked(3);
+    emit form->MSFlexPlayer->cellClicked(0, 3);  // the heading cell "Ht"
     FlexGrid* grid = form->MSFlexPlayer;
     for (int r = 2; r < grid->Rows(); ++r)
         EXPECT_GE(grid->TextMatrix(r - 1, kRosterReachKeyCol).toInt(),
@@ -156,6 +155,31 @@ TEST(RosterWindow, TheDaysCloseIt) {
     w.game->Notices.UnloadDayForms();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w.mdi->Loaded<frmRoster>(), nullptr);
+}
+
+TEST(RosterWindow, ADoubleClickOpensTheCardAndSubRateHandsOverTheShownRows) {
+    RosterCareer w;
+    frmRoster* form = w.OpenRoster();
+    ASSERT_NE(form, nullptr);
+    FlexGrid* grid = form->MSFlexPlayer;
+    grid->setCurrentCell(2, 1);
+    emit grid->cellDoubleClicked(2, 1);
+    ASSERT_TRUE(w.mdi->LastCardRequest());
+    EXPECT_EQ(*w.mdi->LastCardRequest(), std::make_pair(grid->TextMatrix(2, 0).toInt(), 1));
+
+    // After a sort the substitution rates get the players in the grid's new order.
+    std::vector<SubRateRow> handed;
+    w.mdi->SetSubRatesOpener([&](const std::vector<SubRateRow>& rows) { handed = rows; });
+    emit grid->cellClicked(0, 15);  // GPA: highest first
+    form->cmdSub->click();
+    ASSERT_EQ(handed.size(), form->Roster().rows.size());
+    for (int r = 1; r < grid->Rows(); ++r) {
+        EXPECT_EQ(handed[r - 1].Id, grid->TextMatrix(r, 0).toInt());
+        EXPECT_EQ(handed[r - 1].Name, grid->TextMatrix(r, 1).toStdString());
+        EXPECT_EQ(handed[r - 1].Pos, grid->TextMatrix(r, 2).toStdString());
+    }
+    for (int r = 2; r < grid->Rows(); ++r)
+        EXPECT_GE(grid->TextMatrix(r - 1, 15).toDouble(), grid->TextMatrix(r, 15).toDouble());
 }
 
 TEST(CoachRolesWindow, PicksExcludeEachOtherAndSubmitWrites) {

@@ -91,6 +91,8 @@ const WiredCase kWired[] = {
     {"mnuRecruitMagazineC", "frmViewRecruit"},
     {"mnuNewsRecruitSignings", "frmLeaders"},
     {"mnuManagementRoster", "frmRoster"},
+    {"mnuManageRoster", "frmManageRoster"},
+    {"mnuOffSeasonTrain", "frmTrainPlayer"},
     {"mnuStaffViewCoaches", "frmCoachRoles"},
     {"mnuConferenceStandings", "frmStandings"},
     {"mnuNationalStandings", "frmStandings"},

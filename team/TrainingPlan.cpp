@@ -1,0 +1,102 @@
+#include "team/TrainingPlan.h"
+
+#include <numeric>
+
+#include "people/Positions.h"
+#include "platform/Game.h"
+#include "platform/db/Recordset.h"
+#include "team/TeamRoster.h"
+
+const std::array<TrainingCategory, kTrainingFieldCount> kTrainingCategories = {{
+    {"Shooting", "ShootingGrade", "Shooting"},
+    {"Inside Scoring", "ScoreGrade", "InsideScoring"},
+    {"Threes", "OutsideShootGrade", "Threes"},
+    {"Per. Defense", "PerrDefenseGrade", "PerDefense"},
+    {"Post Defense", "PostDefenseGrade", "PostDefense"},
+    {"Rebounding", "ReboundGrade", "Rebounding"},
+    {"Passing", "PassingGrade", "Passing"},
+    {"Handling", "HandlingGrade", "Handling"},
+    {"Jumping", "AthleticGrade", "Jumping"},
+    {"Quickness", "AthleticGrade", "Quickness"},
+    {"Strength", "AthleticGrade", "Strength"},
+    {"Endurance", "AthleticGrade", "Endurance"},
+    {"Summer School", "", "SummerSchool"},
+}};
+
+std::vector<TrainingPlayer> LoadTrainingPlayers(Game& game, std::string_view school) {
+    std::vector<TrainingPlayer> players;
+    game.Db().ForEach("SELECT Id, Name FROM Player WHERE Team = ? ORDER BY PlayerPosition, rowid",
+                      {school}, [&](const RowView& row) {
+                          players.push_back({row[0].AsInt32(), row[1].AsText()});
+                      });
+    return players;
+}
+
+TrainingPoints DefaultTrainingPoints() {
+    TrainingPoints points;
+    points.fill(kDefaultTrainingValue);
+    return points;
+}
+
+int RemainingPoints(const TrainingPoints& points) {
+    return kTrainingPoints - std::accumulate(points.begin(), points.end(), 0);
+}
+
+TrainingPlanView LoadTrainingPlan(Game& game, int playerId) {
+    TrainingPlanView view;
+    view.points = DefaultTrainingPoints();
+    Recordset player = game.Db().Query("SELECT * FROM Player WHERE Id = ?", {playerId});
+    if (player.Eof()) return view;
+    view.Id = playerId;
+    view.Position = PositionName(player["PlayerPosition"].AsInt32());
+    view.Year = player["PlayerYear"].AsText();
+    for (int i = 0; i < kTrainingFieldCount; ++i) {
+        const char* field = kTrainingCategories[i].gradeField;
+        view.grades[i] = *field ? player[field].AsText() : FormatGpa(player["GPA"].AsDouble());
+    }
+    Recordset plan = game.Db().Query("SELECT * FROM TrainPlayer WHERE PlayerId = ?", {playerId});
+    if (!plan.Eof())
+        for (int i = 0; i < kTrainingFieldCount; ++i)
+            view.points[i] = plan[kTrainingCategories[i].column].AsInt32();
+    return view;
+}
+
+TrainingSaveResult SaveTrainingPlan(Game& game, int playerId, std::string_view name,
+                                    const TrainingPoints& points) {
+    if (playerId == 0) return TrainingSaveResult::NoPlayer;
+    const int remaining = RemainingPoints(points);
+    if (remaining != 0) {
+        game.Ui.ShowMessage(
+            std::string(remaining < 0
+                            ? "You have used too many training points for this player. "
+                            : "You still have remaining training points for this player. ") +
+            "Please adjust the player's offseason regimen to where the remaining points are zero.");
+        return remaining < 0 ? TrainingSaveResult::TooMany : TrainingSaveResult::TooFew;
+    }
+    // Each category goes to its own column by name; the table's order plays no part.
+    std::string sets, columns = "PlayerId", marks = "?";
+    Params values;
+    for (int i = 0; i < kTrainingFieldCount; ++i) {
+        sets += std::string(i ? ", " : "") + kTrainingCategories[i].column + " = ?";
+        columns += std::string(", ") + kTrainingCategories[i].column;
+        marks += ", ?";
+        values.emplace_back(points[i]);
+    }
+    try {
+        Database& db = game.Db();
+        Transaction transaction(db);
+        Params update = values;
+        update.emplace_back(playerId);
+        if (db.Execute("UPDATE TrainPlayer SET " + sets + " WHERE PlayerId = ?", update) == 0) {
+            Params insert{playerId};
+            insert.insert(insert.end(), values.begin(), values.end());
+            db.Execute("INSERT INTO TrainPlayer (" + columns + ") VALUES (" + marks + ")", insert);
+        }
+        transaction.Commit();
+    } catch (const DbError& error) {
+        game.Ui.ShowMessage(std::string("The training plan could not be saved: ") + error.what());
+        return TrainingSaveResult::Failed;
+    }
+    game.Ui.ShowMessage("Training settings for " + std::string(name) + " have been updated.");
+    return TrainingSaveResult::Saved;
+}
