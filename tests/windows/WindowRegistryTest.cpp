@@ -83,6 +83,9 @@ const WiredCase kWired[] = {
     {"mnuNationalCRI", "frmCRI"},
     {"mnuPostseasonConf", "frmConfBracket"},
     {"mnuPostseasonNCT", "frmNCTBracket"},
+    {"mnuConferenceSchedule", "frmSchedule"},
+    {"mnuNationalResults", "frmSchedule"},
+    {"mnuSeasonViewGameLogs", "frmGameLog"},
 };
 
 TEST(WindowRegistry, TheTableCoversEveryWiredMenuCommand) {
