@@ -6,10 +6,6 @@
 #include "season/Calendar.h"
 
 namespace {
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 DayGame ReadGame(const Recordset& rs, const std::string& table, const Game& game) {
     DayGame g;
     g.Table = table;
@@ -72,20 +68,6 @@ void ListTable(Game& game, DayGameList& list, bool leagueTable, int week, std::s
     }
 }
 }  // namespace
-
-StoredName ParseStoredName(std::string_view stored) {
-    StoredName n;
-    if (stored.empty() || !IsDigit(stored.front())) {
-        n.Name = std::string(stored);
-        return n;
-    }
-    size_t i = 0;
-    while (i < stored.size() && IsDigit(stored[i])) n.Seed = n.Seed * 10 + (stored[i++] - '0');
-    const size_t space = stored.find(' ');
-    n.Name =
-        space == std::string_view::npos ? std::string() : std::string(stored.substr(space + 1));
-    return n;
-}
 
 std::string DayGame::TypeShown() const {
     return GameType.rfind("ACT", 0) == 0 ? "ACT" : GameType;

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "league/StoredName.h"
+
 class Game;
 class Database;
 
@@ -10,13 +12,6 @@ class Database;
 // table first, then the non-conference games of his league's schools and every
 // tournament game. A window renders it; the day driver plays it.
 
-// A school name as a schedule row stores it: post-season rows put the seed before
-// the name ("3. Kettlegate State"). School names never begin with a digit.
-struct StoredName {
-    std::string Name;  // the bare school name
-    int Seed = 0;      // the seed, 0 without one
-};
-StoredName ParseStoredName(std::string_view stored);
 
 struct DayGame {
     std::string Table;  // the schedule table the row lives in

@@ -1,7 +1,10 @@
 #include "engine/windows/EngineWindows.h"
 
+#include "engine/windows/frmBoxScore.h"
 #include "shell/windows/WindowRegistry.h"
+#include "shell/windows/frmMDI.h"
 
 void RegisterEngineWindows(WindowRegistry& registry) {
-    (void)registry;
+    // The box score of a played game.
+    registry.Add(frmBoxScore::kName, [](frmMDI& mdi) { mdi.ShowForm(mdi.Form<frmBoxScore>()); });
 }

@@ -1,10 +1,14 @@
 #include "league/windows/LeagueWindows.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 
+#include "league/windows/frmGameLog.h"
 #include "league/windows/frmLeagueSelect.h"
 #include "league/windows/frmSchedGames.h"
+#include "league/windows/frmSchedule.h"
 #include "platform/Game.h"
 #include "shell/windows/WindowRegistry.h"
 #include "shell/windows/frmMDI.h"
@@ -31,5 +35,33 @@ void RegisterLeagueWindows(WindowRegistry& registry) {
         auto* picks = mdi.Form<frmSchedGames>();
         picks->FillNonConfGames(mdi.game.UserSchool);
         mdi.ShowForm(picks);
+    });
+
+    // A school's season: the conference view on the player's league, the national view
+    // on every league, and the game logs.
+    registry.Add("mnuConferenceSchedule", [](frmMDI& mdi) {
+        auto* schedule = mdi.Form<frmSchedule>();
+        schedule->SetupScheduleFields();
+        schedule->ScheduleTableName = mdi.game.UserScheduleTable;
+        schedule->Label1->hide();
+        schedule->cmbNational->hide();
+        std::string school = mdi.game.UserSchool;
+        schedule->LoadTeamList(mdi.game.UserConference, school);
+        schedule->DisplaySchedule(mdi.game.UserSchool);
+        mdi.ShowForm(schedule);
+    });
+    registry.Add("mnuNationalResults", [](frmMDI& mdi) {
+        auto* schedule = mdi.Form<frmSchedule>();
+        schedule->SetupScheduleFields();
+        schedule->Label1->show();
+        schedule->cmbNational->show();
+        schedule->LoadLeagueList(mdi.game.UserConference);
+        mdi.ShowForm(schedule);
+    });
+    registry.Add("mnuSeasonViewGameLogs", [](frmMDI& mdi) {
+        auto* logs = mdi.Form<frmGameLog>();
+        logs->InitGameLog();
+        logs->LoadLeagueList(mdi.game.UserConference);
+        mdi.ShowForm(logs);
     });
 }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "career/DayDriver.h"
+#include "engine/windows/frmBoxScore.h"
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
@@ -84,6 +85,8 @@ frmSimGames::frmSimGames(frmMDI& mdi) : ChildForm(mdi) {
     connect(cmdPrev, &QPushButton::clicked, this,
             [this] { this->mdi.Run([this] { cmdPrev_Click(); }); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(MSFlexSchedule, &FlexGrid::Click, this,
+            [this] { this->mdi.Run([this] { MSFlexSchedule_ShowBoxScore(); }); });
 
     resize(Twips(SmallScreen() ? 11000 : 12180), Twips(5220));
     ShowPage(OpenDayPage(game(), SmallScreen()));
@@ -157,6 +160,14 @@ void frmSimGames::cmdNext_Click() {
 
 void frmSimGames::cmdPrev_Click() {
     ShowPage(BrowseDayPage(game(), page_.Shown, false, false, SmallScreen()));
+}
+
+void frmSimGames::MSFlexSchedule_ShowBoxScore() {
+    const int row = MSFlexSchedule->Row();
+    if (row < 1) return;
+    bool number = false;
+    const int gameNo = MSFlexSchedule->TextMatrix(row, 10).toInt(&number);
+    if (number) OpenGameBoxScore(mdi, gameNo, game().UserScheduleTable);
 }
 
 void frmSimGames::DayPlayed() {

@@ -20,6 +20,8 @@ public:
     void cmdSim_Click();
     void cmdNext_Click();
     void cmdPrev_Click();
+    // A played game's row opens its box score.
+    void MSFlexSchedule_ShowBoxScore();
 
     // A day has been played (by Sim Day or AutoSim): the list is drawn again.
     Q_INVOKABLE void DayPlayed();

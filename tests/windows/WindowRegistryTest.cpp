@@ -107,6 +107,9 @@ const WiredCase kWired[] = {
     {"mnuOutputDraftMRB", nullptr},
     {"mnuNonConfPre", "frmSchedGames"},
     {"mnuNonConfOther", "frmSchedGames"},
+    {"mnuConferenceSchedule", "frmSchedule"},
+    {"mnuNationalResults", "frmSchedule"},
+    {"mnuSeasonViewGameLogs", "frmGameLog"},
 };
 
 TEST(WindowRegistry, TheTableCoversEveryWiredMenuCommand) {

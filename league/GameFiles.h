@@ -1,0 +1,40 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class Database;
+class Game;
+
+// A played game leaves two files in the game folder's log folder, its box score
+// "Box<game>-<slot>.txt" and its log "GameLog<game>-<slot>.txt"; its schedule row
+// keeps their names (not paths) in BoxScore and GameLog.
+inline constexpr std::string_view kBoxScoreStem = "Box";
+inline constexpr std::string_view kGameLogStem = "GameLog";
+
+// The file a row's stored name points to: only a name of the stem's form
+// ("Box12-3.txt"), only in the log folder, and only when the file is there. Null,
+// "none" (no log written), a path or any other text gives nothing.
+std::optional<std::filesystem::path> StoredGameFile(const Game& game, std::string_view stored,
+                                                    std::string_view stem);
+
+// A game's row as the box-score and game-log readers need it.
+struct PlayedGameRow {
+    std::string HomeTeam, AwayTeam;  // bare names (a seed taken off)
+    std::string BoxScore, GameLog;   // as stored; empty while unplayed
+};
+
+// The game `gameNo` of NonConfSchedule or, when that table has no such game, of the
+// league table `leagueTable` ("League<N>Schedule"; any other name finds nothing).
+std::optional<PlayedGameRow> FindPlayedGameRow(Database& db, int gameNo,
+                                               std::string_view leagueTable);
+
+// True for "League1Schedule" .. "League9Schedule".
+bool IsLeagueScheduleTable(std::string_view table);
+
+// The log of game `gameNo` to open: its file, when it exists and its first line
+// ("Away at Home") names the row's two schools. After a Load the log folder may hold
+// another career's file of the same name; such a file counts as missing.
+std::optional<std::filesystem::path> GameLogToOpen(Game& game, int gameNo,
+                                                   std::string_view leagueTable);
