@@ -6,11 +6,22 @@
 #include "platform/db/Recordset.h"
 
 namespace {
-constexpr const char* kLabels[kCoachReviewLines] = {
-    "Name:",          "Team:",           "Seasons:",           "Overall Record:",
-    "Conf. Championships:", "NCT Apps:", "NCT Record:",        "NCT Final Fours:",
-    "NCT Championships:",   "ACT Apps:", "ACT Record:",        "ACT Final Fours:",
-    "ACT Championships:",   "First Round Picks:", "Coach Rating:", "Job Performance:"};
+constexpr const char* kLabels[kCoachReviewLines] = {"Name:",
+                                                    "Team:",
+                                                    "Seasons:",
+                                                    "Overall Record:",
+                                                    "Conf. Championships:",
+                                                    "NCT Apps:",
+                                                    "NCT Record:",
+                                                    "NCT Final Fours:",
+                                                    "NCT Championships:",
+                                                    "ACT Apps:",
+                                                    "ACT Record:",
+                                                    "ACT Final Fours:",
+                                                    "ACT Championships:",
+                                                    "First Round Picks:",
+                                                    "Coach Rating:",
+                                                    "Job Performance:"};
 
 constexpr const char* kTwoStrikes = "Two Strikes, one more and you are out!";
 constexpr const char* kSatisfied = "Satisfied with your performance";
@@ -34,7 +45,7 @@ std::string RecordText(int wins, int losses) {
 }
 
 std::string BoardOpinion(int expectations, int strikes, double prestigeChange) {
-    const bool falling = prestigeChange < 0, rising = prestigeChange > 0;
+    const bool falling = prestigeChange<0, rising = prestigeChange> 0;
     if (expectations == 1) {
         if (strikes > 1 && falling) return kTwoStrikes;
         if (strikes > 1 && rising) return "You need to keep winning, or its the door.";
@@ -63,8 +74,7 @@ CoachReviewSheet BuildCoachReview(Game& game, const std::string& school) {
     CoachReviewSheet sheet;
     sheet.caption = school + " Head Coach Review";
     for (int i = 0; i < kCoachReviewLines; ++i) sheet.lines[i].label = kLabels[i];
-    const Recordset coach =
-        game.Db().Query("SELECT * FROM HeadCoach WHERE Team = ?", {school});
+    const Recordset coach = game.Db().Query("SELECT * FROM HeadCoach WHERE Team = ?", {school});
     if (coach.Eof()) return sheet;
     auto number = [&](const char* field) { return std::to_string(coach[field].AsInt()); };
     auto record = [&](const char* wins, const char* losses) {

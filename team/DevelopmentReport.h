@@ -52,8 +52,8 @@ std::string ThisYearCell(std::string_view letter);
 
 struct DevelopmentReport {
     std::string caption;
-    DevelopmentLine groupHeadings;  // the top row: each group's heading in its columns
-    DevelopmentLine headings;       // "Name", "Pos", ..., "03", "04", ..., "Summer 04"
+    DevelopmentLine groupHeadings;         // the top row: each group's heading in its columns
+    DevelopmentLine headings;              // "Name", "Pos", ..., "03", "04", ..., "Summer 04"
     std::vector<DevelopmentLine> players;  // column 0 the player's Id, in position order
 };
 

@@ -133,9 +133,9 @@ std::vector<StaffRow> LoadStaffList(Game& game, StaffKind kind, StaffList list,
 HireResult Hire(Game& game, StaffKind kind, int id) {
     const StaffKindInfo& info = StaffInfo(kind);
     const std::string table = info.table;
-    const Recordset candidate = game.Db().Query(
-        "SELECT Name FROM " + table + " WHERE Id = ? AND Team = 'Looking At ' || ?",
-        {id, game.UserSchool});
+    const Recordset candidate =
+        game.Db().Query("SELECT Name FROM " + table + " WHERE Id = ? AND Team = 'Looking At ' || ?",
+                        {id, game.UserSchool});
     if (candidate.Eof()) return HireResult::NotListed;
     const bool yes = game.Ui.AskYesNo(std::string("Do you wish to hire ") + info.person + " " +
                                       candidate[0].AsText() + "?");

@@ -26,13 +26,13 @@ struct StaffColumn {
 
 // What differs between the kinds; everything else is the one rule set below.
 struct StaffKindInfo {
-    const char* table;              // Coach, Scout, Trainer
-    int limit;                      // members the school must have
-    const char* caption;            // after the school's name
-    const char* person;             // in the questions: "Do you wish to hire <person> ..."
-    const char* fullMessage;        // hiring with the post filled
-    const char* noneInterested;     // firing with too few candidates
-    const char* exitMessage;        // leaving short of the limit
+    const char* table;           // Coach, Scout, Trainer
+    int limit;                   // members the school must have
+    const char* caption;         // after the school's name
+    const char* person;          // in the questions: "Do you wish to hire <person> ..."
+    const char* fullMessage;     // hiring with the post filled
+    const char* noneInterested;  // firing with too few candidates
+    const char* exitMessage;     // leaving short of the limit
     std::vector<StaffColumn> columns;
 };
 const StaffKindInfo& StaffInfo(StaffKind kind);

@@ -92,11 +92,9 @@ TEST(DevelopmentReport, RowsInPositionOrderWithSpacedLetters) {
 }
 
 TEST(DevelopmentReport, StudyWordsAndClasses) {
-    const std::pair<int, const char*> words[] = {{13, "Excellent"}, {12, "Very Good"},
-                                                 {10, "Very Good"}, {9, "Good"},
-                                                 {7, "Good"},       {6, "Fair"},
-                                                 {4, "Fair"},       {3, "Poor"},
-                                                 {0, "Poor"}};
+    const std::pair<int, const char*> words[] = {
+        {13, "Excellent"}, {12, "Very Good"}, {10, "Very Good"}, {9, "Good"}, {7, "Good"},
+        {6, "Fair"},       {4, "Fair"},       {3, "Poor"},       {0, "Poor"}};
     for (const auto& [inc, word] : words) EXPECT_EQ(StudyWord(inc), word) << inc;
     const std::pair<const char*, const char*> classes[] = {
         {"Freshman", "Fresh"}, {"Sophomore", "Soph"}, {"Junior", "Junior"}, {"Senior", "Senior"}};

@@ -96,10 +96,10 @@ TEST(StaffLists, RatingsShowAsLettersAndRolesAsNumbers) {
 
     const auto coaches = LoadStaffList(*w.game, StaffKind::Coach, StaffList::Staff, "Ridgecrest");
     ASSERT_EQ(coaches.size(), 3u);
-    EXPECT_EQ(coaches[0].cells,
-              (std::vector<std::string>{std::to_string(w.IdOf("Coach", "Staff 0")), "Staff 0",
-                                        "120", "A", "B", "C", "D", "D", "F", "B", "C", "East",
-                                        "1", "0", "1"}));
+    EXPECT_EQ(
+        coaches[0].cells,
+        (std::vector<std::string>{std::to_string(w.IdOf("Coach", "Staff 0")), "Staff 0", "120", "A",
+                                  "B", "C", "D", "D", "F", "B", "C", "East", "1", "0", "1"}));
     EXPECT_EQ(coaches[0].OffPoints + coaches[0].DefPoints + coaches[0].RecPoints, 2);
     // Role points never set read as 0.
     EXPECT_EQ(coaches[1].cells[12] + coaches[1].cells[13] + coaches[1].cells[14], "000");
