@@ -34,8 +34,10 @@ QSize ChildForm::FrameSize() const {
 }
 
 void ChildForm::Unload() {
+    unloading_ = true;
     if (QMdiSubWindow* sub = SubWindow())
         sub->close();
     else
         close();
+    unloading_ = false;
 }

@@ -27,6 +27,14 @@ public:
     void SetFrameSize(int width, int height);
     QSize FrameSize() const;
 
-    // Closes the window and drops its instance.
+    // Closes the window and drops its instance. A window that may refuse its close box
+    // never refuses this: the game closes it (its own Exit, Load, New, the end).
     void Unload();
+
+protected:
+    // True while Unload closes the window.
+    bool Unloading() const { return unloading_; }
+
+private:
+    bool unloading_ = false;
 };

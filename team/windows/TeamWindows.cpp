@@ -3,6 +3,7 @@
 #include "platform/Game.h"
 #include "shell/windows/WindowRegistry.h"
 #include "shell/windows/frmMDI.h"
+#include "team/windows/StaffWindows.h"
 #include "team/windows/frmCoachRoles.h"
 #include "team/windows/frmManageRoster.h"
 #include "team/windows/frmRoster.h"
@@ -21,10 +22,8 @@ void RegisterTeamWindows(WindowRegistry& registry) {
     });
     registry.Add("mnuOffSeasonTrain",
                  [](frmMDI& mdi) { mdi.ShowForm(mdi.Form<frmTrainPlayer>()); });
-    // Opened by the assistant coaches window's Change Roles. Until that window is built,
-    // View Coaches opens the roles directly, so the player can name his offensive and
-    // defensive coaches before the first Sim Day.
+    // Opened by the assistant coaches window's Change Roles.
     registry.Add(frmCoachRoles::kName,
                  [](frmMDI& mdi) { mdi.ShowForm(mdi.Form<frmCoachRoles>()); });
-    registry.Add("mnuStaffViewCoaches", [](frmMDI& mdi) { mdi.Open(frmCoachRoles::kName); });
+    RegisterStaffWindows(registry);
 }

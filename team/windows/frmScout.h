@@ -1,0 +1,12 @@
+#pragma once
+#include "team/windows/StaffWindow.h"
+
+// The player's head scout: looked at, and between seasons fired and replaced.
+class frmScout : public StaffWindow {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "frmScout";
+    explicit frmScout(frmMDI& mdi);
+    // 1 the staff (the view layout), 2 the candidates (the hire layout).
+    void ShowScouts(int list);
+};

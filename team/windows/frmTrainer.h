@@ -1,0 +1,12 @@
+#pragma once
+#include "team/windows/StaffWindow.h"
+
+// The player's head trainer: looked at, and between seasons fired and replaced.
+class frmTrainer : public StaffWindow {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "frmTrainer";
+    explicit frmTrainer(frmMDI& mdi);
+    // 1 the staff (the view layout), 2 the candidates (the hire layout).
+    void ShowTrainers(int list);
+};
