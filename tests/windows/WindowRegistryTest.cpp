@@ -83,6 +83,13 @@ const WiredCase kWired[] = {
     {"mnuNationalCRI", "frmCRI"},
     {"mnuPostseasonConf", "frmConfBracket"},
     {"mnuPostseasonNCT", "frmNCTBracket"},
+    {"mnuPostseasonACT", "frmACTBracket"},
+    {"mnuSeasonAlaska", "frmPreBracket"},
+    {"mnuSeasonHawaii", "frmPreBracket"},
+    {"mnuSeasonPreACT", "frmPreBracket"},
+    {"mnuHistoryNCT", "frmNCTHistory"},
+    {"mnuHistoryACT", "frmNCTHistory"},
+    {"mnuHeadlineBubble", "frmNCTHistory"},
 };
 
 TEST(WindowRegistry, TheTableCoversEveryWiredMenuCommand) {
