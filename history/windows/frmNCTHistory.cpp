@@ -26,6 +26,8 @@ frmNCTHistory::frmNCTHistory(frmMDI& mdi) : ChildForm(mdi) {
     bold.setStyleHint(QFont::SansSerif);
     bold.setBold(true);
     bold.setPointSizeF(8.25);
+    // Narrow letters, so the school names fit the columns as they were measured.
+    bold.setStretch(QFont::Condensed);
     MSFlexNCT = new FlexGrid(this);
     MSFlexNCT->setObjectName("MSFlexNCT");
     MSFlexNCT->setFont(bold);

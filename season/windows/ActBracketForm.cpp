@@ -9,6 +9,7 @@
 
 #include "platform/Game.h"
 #include "platform/ui/windows/Screen.h"
+#include "season/windows/BracketText.h"
 #include "shell/windows/frmMDI.h"
 
 const ActBracketGeometry kLargeActBracket{10740,
@@ -28,6 +29,8 @@ const ActBracketGeometry kLargeActBracket{10740,
                                           8.25,
                                           12.75,
                                           8.25,
+                                          6.0,
+                                          450,
                                           true};
 const ActBracketGeometry kSmallActBracket{8985,
                                           7575,
@@ -38,7 +41,7 @@ const ActBracketGeometry kSmallActBracket{8985,
                                           755,
                                           3585,
                                           4650,
-                                          7405,
+                                          7230,  // the last line's label ends inside the window
                                           {{{3885, 3390, 1215},
                                             {3990, 4830, 1005},
                                             {3675, 2520, 1635},
@@ -46,6 +49,8 @@ const ActBracketGeometry kSmallActBracket{8985,
                                           6.75,
                                           8.25,
                                           6.75,
+                                          5.25,
+                                          300,
                                           false};
 
 namespace {
@@ -179,12 +184,15 @@ void ActBracketForm::RedrawBracket() {
     for (std::size_t r = 0; r < 4; ++r)
         for (auto& [slot, label] : regionLabels[r]) {
             const auto it = labels.regions[r].find(slot);
-            label->setText(it == labels.regions[r].end() ? QString()
-                                                         : QString::fromStdString(it->second));
+            SetBracketText(label,
+                           it == labels.regions[r].end() ? QString()
+                                                         : QString::fromStdString(it->second),
+                           g_.RegionPt);
         }
     for (int i = 1; i <= 3; ++i)
-        lblFinal[static_cast<std::size_t>(i)]->setText(
-            QString::fromStdString(labels.finals[static_cast<std::size_t>(i)]));
+        SetBracketText(lblFinal[static_cast<std::size_t>(i)],
+                       QString::fromStdString(labels.finals[static_cast<std::size_t>(i)]),
+                       i == 3 ? g_.ChampionPt : g_.RegionPt);
     lblFinalR->setText(QString::fromStdString(labels.finalSite));
 }
 
@@ -208,19 +216,8 @@ void ActBracketForm::paintEvent(QPaintEvent* event) {
             const int x = left ? ra.right() : ra.left();
             painter.drawLine(x, ra.bottom(), x, rb.bottom());
         }
-        // The region's name beside its champion's line.
-        const QRect champion = SlotRect(region, 51);
-        QFont f = font();
-        f.setBold(true);
-        f.setPointSizeF(g_.RegionPt + 1.5);
-        painter.setFont(f);
-        painter.setPen(QColor(0, 0, 128));
-        const QRect nameAt(champion.x(), champion.y() + Twips(g_.LabelHeight * 2), champion.width(),
-                           Twips(g_.LabelHeight));
-        painter.drawText(nameAt, Qt::AlignCenter, Text(RegionName(region)).toUpper());
-        painter.setPen(line);
     }
-    // Each half's regional champions meet on the line of their finalist.
+    // Each half's regional champions meet on the line of its finalist.
     for (int half = 0; half < 2; ++half) {
         const Region upper = half == 0 ? Region::Midwest : Region::East;
         const Region lower = half == 0 ? Region::South : Region::West;
@@ -232,36 +229,54 @@ void ActBracketForm::paintEvent(QPaintEvent* event) {
         painter.drawLine(x, y, half == 0 ? finalist.left() : finalist.right(), y);
         painter.drawLine(finalist.left(), y, finalist.right(), y);
     }
-    // The champion's box with its heading.
-    const QRect champion = lblFinal[3]->geometry().adjusted(-Twips(60), -Twips(60), Twips(60),
-                                                            Twips(60));
+    // The champion's box stands over the lines that pass behind it.
+    const QRect champion =
+        lblFinal[3]->geometry().adjusted(-Twips(60), -Twips(30), Twips(60), Twips(30));
+    painter.fillRect(champion, Qt::white);
     painter.setPen(QPen(QColor(128, 0, 0), 2));
     painter.drawRect(champion);
-    QFont heading = font();
-    heading.setBold(true);
-    heading.setPointSizeF(g_.RegionPt);
-    painter.setFont(heading);
-    painter.setPen(QColor(64, 64, 64));
-    const int headTop = Twips(g_.UpperTop - g_.LabelHeight * 2);
+
+    QFont small = font();
+    small.setBold(true);
+    small.setPointSizeF(g_.HeadingPt);
+    painter.setFont(small);
+    auto text = [&](const QRect& at, const char* what, const QColor& color) {
+        painter.fillRect(painter.boundingRect(at, Qt::AlignCenter, what), Qt::white);
+        painter.setPen(color);
+        painter.drawText(at, Qt::AlignCenter | Qt::TextWordWrap, what);
+    };
+    text(QRect(champion.left(), champion.bottom() + 2, champion.width(), Twips(g_.LabelHeight)),
+         "CHAMPION", QColor(128, 0, 0));
+    const int between = (lblFinal[1]->geometry().bottom() + lblFinal[2]->geometry().top()) / 2;
+    text(QRect(champion.left(), between - Twips(g_.LabelHeight) / 2, champion.width(),
+               Twips(g_.LabelHeight)),
+         "FINAL", QColor(64, 64, 64));
+    // The column headings over each half, under the title.
+    const int headTop = Twips(g_.TitleHeight);
+    const int headHeight = Twips(g_.UpperTop) - headTop - Twips(30);
     for (std::size_t c = 0; c < kHeadings.size(); ++c)
         for (bool left : {true, false}) {
             const int x = (left ? g_.LeftColumns : g_.RightColumns)[c];
-            painter.drawText(QRect(Twips(x), headTop, Twips(g_.LabelWidth), Twips(g_.LabelHeight)),
-                             Qt::AlignCenter, kHeadings[c]);
+            const int w = std::min(g_.LabelWidth, g_.Width - x);
+            painter.setPen(QColor(64, 64, 64));
+            painter.drawText(QRect(Twips(x), headTop, Twips(w), headHeight),
+                             Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, kHeadings[c]);
         }
-    painter.drawText(QRect(champion.left(), champion.bottom(), champion.width(),
-                           Twips(g_.LabelHeight)),
-                     Qt::AlignCenter, "ACT CHAMPION");
-    painter.drawText(QRect(0, (lblFinal[1]->geometry().bottom() + lblFinal[2]->geometry().top()) / 2 -
-                                  Twips(g_.LabelHeight) / 2,
-                           width(), Twips(g_.LabelHeight)),
-                     Qt::AlignCenter, "FINAL");
+    // The regions' names beside their champions' lines.
+    QFont names = font();
+    names.setBold(true);
+    names.setPointSizeF(g_.RegionPt + 1);
+    painter.setFont(names);
+    painter.setPen(QColor(0, 0, 128));
+    for (Region region : kRegionOrder) {
+        const QRect at = SlotRect(region, 51);
+        const int dy = Upper(region) ? -Twips(g_.LabelHeight * 3 / 2) : Twips(g_.LabelHeight * 3 / 2);
+        painter.drawText(at.translated(0, dy), Qt::AlignCenter, Text(RegionName(region)).toUpper());
+    }
     // The title line.
     QFont title = font();
     title.setBold(true);
     title.setPointSizeF(g_.ChampionPt);
     painter.setFont(title);
-    painter.setPen(QColor(0, 0, 128));
-    painter.drawText(QRect(0, Twips(60), width(), Twips(g_.LabelHeight * 3 / 2)), Qt::AlignCenter,
-                     "ACT FIELD OF 32");
+    painter.drawText(QRect(0, 0, width(), Twips(g_.TitleHeight)), Qt::AlignCenter, "ACT FIELD OF 32");
 }

@@ -18,7 +18,8 @@ struct ActBracketGeometry {
     int UpperTop, UpperBottom, LowerTop, LowerBottom;  // the seeds' span in each quarter
     // lblFinal 1..3 and lblFinalR: left, top, width.
     std::array<std::array<int, 3>, 4> Centre;
-    double RegionPt, ChampionPt, FinalSitePt;
+    double RegionPt, ChampionPt, FinalSitePt, HeadingPt;
+    int TitleHeight;  // the title line across the top
     bool Logo;  // the large layout has a place for the tournament's logo
 };
 extern const ActBracketGeometry kLargeActBracket;

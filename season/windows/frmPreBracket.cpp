@@ -85,6 +85,11 @@ frmPreBracket::frmPreBracket(frmMDI& mdi) : ChildForm(mdi) {
             name->setStyleSheet(k <= kPreSeedBoxes
                                     ? "background: rgb(224,224,224); color: black;"
                                     : "background: rgb(224,224,224); color: rgb(0,0,192);");
+            // Narrow letters, so a long school name fits its box in bold too.
+            QFont narrow = name->font();
+            narrow.setStretch(QFont::Condensed);
+            narrow.setPointSizeF(8);
+            name->setFont(narrow);
             auto* score = new QLineEdit(this);
             score->setReadOnly(true);
             score->setObjectName(QString("txt%1").arg(k));

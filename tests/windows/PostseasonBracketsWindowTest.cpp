@@ -99,7 +99,8 @@ TEST(NationalBracketWindows, EveryLayoutShowsARoundsWinnersAfterItsDay) {
     act800->ShowACTBracket();
     // The seeds stand; no winner yet.
     const auto east = At(Region::East);
-    ASSERT_FALSE(act800->regionLabels[east].at(21)->text().isEmpty());
+    // A long name keeps its whole text as the label's tip.
+    ASSERT_FALSE(act800->regionLabels[east].at(21)->toolTip().isEmpty());
     EXPECT_TRUE(act800->regionLabels[east].at(31)->text().isEmpty());
     ASSERT_FALSE(nct800->regionLabels[east].at(1)->text().isEmpty());
     EXPECT_TRUE(nct800->regionLabels[east].at(21)->text().isEmpty());
@@ -109,15 +110,15 @@ TEST(NationalBracketWindows, EveryLayoutShowsARoundsWinnersAfterItsDay) {
     PlayPostseasonDay(*w.game, 17, "Wednesday", HomeWins());
     for (ActBracketForm* window : {static_cast<ActBracketForm*>(act),
                                    static_cast<ActBracketForm*>(act800)})
-        EXPECT_EQ(window->regionLabels[east].at(31)->text(),
-                  window->regionLabels[east].at(21)->text());
+        EXPECT_EQ(window->regionLabels[east].at(31)->toolTip(),
+                  window->regionLabels[east].at(21)->toolTip());
     // The NCT's first round (Thursday and Friday): seed 1 goes on as "1. " + name.
     PlayPostseasonDay(*w.game, 17, "Thursday", HomeWins());
     PlayPostseasonDay(*w.game, 17, "Friday", HomeWins());
     for (NctBracketForm* window : {static_cast<NctBracketForm*>(nct),
                                    static_cast<NctBracketForm*>(nct800)})
-        EXPECT_EQ(window->regionLabels[east].at(21)->text(),
-                  window->regionLabels[east].at(1)->text());
+        EXPECT_EQ(window->regionLabels[east].at(21)->toolTip(),
+                  window->regionLabels[east].at(1)->toolTip());
     Shot(nct, "NCTBracket.png");
     Shot(nct800, "NCTBracket800.png");
     Shot(act, "ACTBracket.png");
