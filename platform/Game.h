@@ -85,6 +85,9 @@ public:
     std::string UserScheduleTable;
     // The recruiting period of the current week ("Dead", "Contact", ...).
     std::string RecruitingPeriod;
+    // The preseason tournament whose bracket the player last opened; an open bracket
+    // window follows its games through week 1.
+    std::string PreseasonTourneyName;
 
     // Run flags.
     bool Quitting = false;

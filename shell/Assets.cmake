@@ -5,7 +5,8 @@ set(KORVANE_ART
     ${KORVANE_IMAGES}/chalkboard800.jpg ${KORVANE_IMAGES}/chalkboard1024.jpg
     ${KORVANE_IMAGES}/intro.png ${KORVANE_IMAGES}/tv.gif ${KORVANE_IMAGES}/logo.png
     ${KORVANE_IMAGES}/inbox.png ${KORVANE_IMAGES}/close.png ${KORVANE_IMAGES}/icon.png
-    ${KORVANE_IMAGES}/scroll.png ${KORVANE_IMAGES}/dscroll.png)
+    ${KORVANE_IMAGES}/scroll.png ${KORVANE_IMAGES}/dscroll.png
+    ${KORVANE_IMAGES}/actlogo.png)
 find_program(KORVANE_CONVERT convert)
 if(KORVANE_CONVERT)
     add_custom_command(

@@ -7,6 +7,7 @@
 
 #include "platform/Game.h"
 #include "platform/ui/windows/Screen.h"
+#include "season/windows/BracketText.h"
 #include "shell/windows/frmMDI.h"
 
 const BracketGeometry kLargeBracket{"National Championship Tournament",
@@ -176,22 +177,24 @@ void NctBracketForm::Place(const QSize& area) {
 void NctBracketForm::RedrawBracket() {
     // Every label starts blank, so nothing of an earlier draw stays.
     const NctLabels labels = MakeNctLabels(LoadNctBracket(game()), layout_);
+    auto text = [](const std::string& s) { return QString::fromStdString(s); };
     for (std::size_t r = 0; r < 4; ++r)
         for (auto& [slot, label] : regionLabels[r]) {
             const auto it = labels.regions[r].find(slot);
-            label->setText(it == labels.regions[r].end() ? QString()
-                                                         : QString::fromStdString(it->second));
+            SetBracketText(label, it == labels.regions[r].end() ? QString() : text(it->second),
+                           g_.RegionPt);
         }
     for (int i = 1; i <= 3; ++i)
-        lblFinal[static_cast<std::size_t>(i)]->setText(
-            QString::fromStdString(labels.finals[static_cast<std::size_t>(i)]));
+        SetBracketText(lblFinal[static_cast<std::size_t>(i)],
+                       text(labels.finals[static_cast<std::size_t>(i)]),
+                       i == 3 ? g_.ChampionPt : g_.FinalPt);
     for (int i = 1; i <= 8; ++i)
-        lblSecond[static_cast<std::size_t>(i)]->setText(
-            QString::fromStdString(labels.second[static_cast<std::size_t>(i)]));
+        SetBracketText(lblSecond[static_cast<std::size_t>(i)],
+                       text(labels.second[static_cast<std::size_t>(i)]), g_.SitePt);
     for (int i = 1; i <= 4; ++i)
-        lblRegion[static_cast<std::size_t>(i)]->setText(
-            QString::fromStdString(labels.regional[static_cast<std::size_t>(i)]));
-    lblFinalR->setText(QString::fromStdString(labels.finalSite));
+        SetBracketText(lblRegion[static_cast<std::size_t>(i)],
+                       text(labels.regional[static_cast<std::size_t>(i)]), g_.SitePt);
+    SetBracketText(lblFinalR, text(labels.finalSite), g_.FinalSitePt);
 }
 
 void NctBracketForm::paintEvent(QPaintEvent* event) {

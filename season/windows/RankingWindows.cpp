@@ -1,9 +1,12 @@
 #include "season/windows/RankingWindows.h"
 
 #include "platform/ui/windows/Screen.h"
+#include "platform/Game.h"
+#include "season/windows/ActBracketForm.h"
 #include "season/windows/NctBracketForm.h"
 #include "season/windows/frmCRI.h"
 #include "season/windows/frmConfBracket.h"
+#include "season/windows/frmPreBracket.h"
 #include "season/windows/frmStandings.h"
 #include "season/windows/frmTop25.h"
 #include "shell/windows/WindowRegistry.h"
@@ -23,6 +26,25 @@ void OpenNctBracket(frmMDI& mdi) {
     auto* window = mdi.Form<T>();
     window->ShowNCTBracket();
     mdi.ShowForm(window);
+}
+
+template <class T>
+void OpenActBracket(frmMDI& mdi) {
+    auto* window = mdi.Form<T>();
+    window->ShowACTBracket();
+    mdi.ShowForm(window);
+}
+
+// The player's choice is kept, so the open bracket follows that tournament's days.
+void OpenPreBracket(frmMDI& mdi, const std::string& tournament) {
+    auto* window = mdi.Form<frmPreBracket>();
+    window->ShowPreseasonBracket(tournament);
+    mdi.ShowForm(window);
+    mdi.game.PreseasonTourneyName = tournament;
+}
+
+bool SmallScreen(const frmMDI& mdi) {
+    return IsSmallScreen(mdi.screen()->geometry().height());
 }
 
 void OpenStandings(frmMDI& mdi) {
@@ -59,10 +81,19 @@ void RegisterRankingWindows(WindowRegistry& registry) {
     registry.Add(frmConfBracket::kName, OpenConfBracket);
     registry.Add("mnuPostseasonNCT", [](frmMDI& mdi) {
         // The layout that fits the main window's screen.
-        if (IsSmallScreen(mdi.screen()->geometry().height()))
+        if (SmallScreen(mdi))
             OpenNctBracket<frmNCTBracket800>(mdi);
         else
             OpenNctBracket<frmNCTBracket>(mdi);
     });
+    registry.Add("mnuPostseasonACT", [](frmMDI& mdi) {
+        if (SmallScreen(mdi))
+            OpenActBracket<frmACTBracket800>(mdi);
+        else
+            OpenActBracket<frmACTBracket>(mdi);
+    });
+    registry.Add("mnuSeasonAlaska", [](frmMDI& mdi) { OpenPreBracket(mdi, "Alaska Challenge"); });
+    registry.Add("mnuSeasonHawaii", [](frmMDI& mdi) { OpenPreBracket(mdi, "Hawaii Classic"); });
+    registry.Add("mnuSeasonPreACT", [](frmMDI& mdi) { OpenPreBracket(mdi, "Preseason ACT"); });
     registry.Add("mnuHeadlinesCoaches", [](frmMDI& mdi) { mdi.Form<frmTop25>()->ShowTopCoach(); });
 }

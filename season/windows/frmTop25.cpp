@@ -65,6 +65,8 @@ frmTop25::frmTop25(frmMDI& mdi) : ChildForm(mdi) {
     connect(MSFlexTop25, &FlexGrid::Click, this, [this] {
         if (const int id = CurrentFreshman()) emit OpenCard(id);
     });
+    // A freshman's card opens without his grades.
+    connect(this, &frmTop25::OpenCard, this, [this](int id) { this->mdi.OpenCard(id, 0); });
 }
 
 void frmTop25::Place(const QSize& area) {

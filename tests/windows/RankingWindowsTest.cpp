@@ -165,6 +165,9 @@ TEST(Top25Window, TheThreeViewsInOneWindow) {
     window->MSFlexTop25->setCurrentCell(1, 3);
     emit window->MSFlexTop25->Click();
     EXPECT_EQ(opened, PickedFreshman(classes, 1, 3));
+    // His card opens through the main window, without his grades.
+    ASSERT_NE(opened, 0);
+    EXPECT_EQ(w.mdi->LastCardRequest(), std::make_pair(opened, 0));
     opened = -1;
     window->MSFlexTop25->setCurrentCell(1, 1);
     emit window->MSFlexTop25->Click();

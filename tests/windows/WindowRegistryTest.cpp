@@ -117,6 +117,13 @@ const WiredCase kWired[] = {
     {"mnuConferenceSchedule", "frmSchedule"},
     {"mnuNationalResults", "frmSchedule"},
     {"mnuSeasonViewGameLogs", "frmGameLog"},
+    {"mnuPostseasonACT", "frmACTBracket"},
+    {"mnuSeasonAlaska", "frmPreBracket"},
+    {"mnuSeasonHawaii", "frmPreBracket"},
+    {"mnuSeasonPreACT", "frmPreBracket"},
+    {"mnuHistoryNCT", "frmNCTHistory"},
+    {"mnuHistoryACT", "frmNCTHistory"},
+    {"mnuHeadlineBubble", "frmNCTHistory"},
 };
 
 TEST(WindowRegistry, TheTableCoversEveryWiredMenuCommand) {
