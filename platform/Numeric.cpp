@@ -1,6 +1,7 @@
 #include "platform/Numeric.h"
 
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 std::int64_t RoundHalfEven(double value) {
@@ -75,4 +76,11 @@ std::string Trim(std::string_view text) {
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(' ');
     return std::string(text.substr(first, last - first + 1));
+}
+
+std::string GeneralNumber(double value) {
+    if (value == 0) return "0";  // and never "-0"
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return text;
 }

@@ -3,5 +3,6 @@
 #include "shell/windows/WindowRegistry.h"
 
 void RegisterHistoryWindows(WindowRegistry& registry) {
+    RegisterCoachHistoryWindows(registry);
     (void)registry;
 }
