@@ -14,7 +14,7 @@ struct CardColumn {
 };
 inline constexpr std::array<CardColumn, kCardGridCols> kCardColumns{{
     {"", 0},
-    {"Year", 700},
+    {"Year", 780},
     {"MPG", 550},
     {"PPG", 550},
     {"RPG", 550},

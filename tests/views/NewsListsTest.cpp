@@ -33,7 +33,8 @@ TEST(LeavingReasons, ByGradesRatingAndId) {
               "was told by some GMs that he will be a lottery pick.");
     EXPECT_EQ(RecruitLeavingSentence("Good", 1.5, 7),
               "doesn't feel he has the grades to attend college.");
-    EXPECT_EQ(RecruitLeavingSentence("Good", 1.5, 8), "doesn't want to worry about attending class.");
+    EXPECT_EQ(RecruitLeavingSentence("Good", 1.5, 8),
+              "doesn't want to worry about attending class.");
     EXPECT_EQ(RecruitLeavingSentence("exc", 2.5, 8),
               "feels he will be a first round pick if he leaves now.");
     EXPECT_EQ(FirstNameWithSpace("Ray Ortiz Jr"), "Ray ");
@@ -48,9 +49,11 @@ struct Lists : ::testing::Test {
         db.Execute("UPDATE Player SET Health = 'Good', NBAFlag = 0, Suspended = 0");
     }
     std::string OtherConferenceSchool() {
-        return db.Scalar("SELECT SchoolName FROM Team WHERE Conference <> ? ORDER BY rowid "
-                         "LIMIT 1",
-                         {game.UserConference})
+        return db
+            .Scalar(
+                "SELECT SchoolName FROM Team WHERE Conference <> ? ORDER BY rowid "
+                "LIMIT 1",
+                {game.UserConference})
             .AsText();
     }
 };
@@ -65,17 +68,18 @@ TEST_F(Lists, InjuriesOfALeagueOrTheNation) {
     EXPECT_EQ(list.Caption, game.UserConference + " Injury List");
     EXPECT_EQ(list.Headers, (std::vector<std::string>{"", "Name", "Team", "Injury", "Time Out"}));
     ASSERT_EQ(list.Rows.size(), 1u);
-    EXPECT_EQ(list.Rows[0], (std::vector<std::string>{std::to_string(own), "Ray Ortiz",
-                                                      game.UserSchool, "Torn ACL",
-                                                      "Out 2-3 months"}));
+    EXPECT_EQ(list.Rows[0],
+              (std::vector<std::string>{std::to_string(own), "Ray Ortiz", game.UserSchool,
+                                        "Torn ACL", "Out 2-3 months"}));
     EXPECT_EQ(list.Widths.back(), 2000);  // a short list
     list = InjuryList(game, "National");
     EXPECT_EQ(list.Caption, "National Injury List");
     ASSERT_EQ(list.Rows.size(), 2u);
     EXPECT_EQ(list.Rows[1][4], "Out one week");
     // Ten or more: the narrower column; and no cap on the number.
-    db.Execute("UPDATE Player SET Health = 'Flu', TimeInjured = 1 WHERE rowid IN (SELECT rowid "
-               "FROM Player WHERE Health = 'Good' LIMIT 150)");
+    db.Execute(
+        "UPDATE Player SET Health = 'Flu', TimeInjured = 1 WHERE rowid IN (SELECT rowid "
+        "FROM Player WHERE Health = 'Good' LIMIT 150)");
     list = InjuryList(game, "National");
     EXPECT_EQ(list.Rows.size(), 152u);
     EXPECT_EQ(list.Widths.back(), 1700);

@@ -31,13 +31,13 @@ const ViewingCase kViewing[] = {
     {"mnuNationalCRI", Opens::Window, "frmCRI"},
     {"mnuNationalStandings", Opens::Window, "frmStandings"},
     {"mnuNationalResults", Opens::Pending},
-    {"mnuNationalLeaders", Opens::Pending},
+    {"mnuNationalLeaders", Opens::Window, "frmLeaderBoard"},
     {"mnuNationalInjuries", Opens::List, "National Injury List", SharedListKind::Injuries},
     {"mnuNationalRecords", Opens::Window, "frmRecords"},
     // Conference
     {"mnuConferenceStandings", Opens::Window, "frmStandings"},
     {"mnuConferenceSchedule", Opens::Pending},
-    {"mnuConferenceLeaders", Opens::Pending},
+    {"mnuConferenceLeaders", Opens::Window, "frmLeaderBoard"},
     {"mnuConferenceInjuries", Opens::List, "* Injury List", SharedListKind::Injuries},
     {"MnuConferenceRecord", Opens::Window, "frmRecords"},
     // Management

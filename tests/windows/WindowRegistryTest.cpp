@@ -99,6 +99,8 @@ const WiredCase kWired[] = {
     {"MnuConferenceRecord", "frmRecords"},
     {"mnuManageRecord", "frmRecords"},
     {"mnuHistoryCoach", "frmCoachHistory"},
+    {"mnuNationalLeaders", "frmLeaderBoard"},
+    {"mnuConferenceLeaders", "frmLeaderBoard"},
 };
 
 TEST(WindowRegistry, TheTableCoversEveryWiredMenuCommand) {

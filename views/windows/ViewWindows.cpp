@@ -7,6 +7,7 @@
 #include "views/NewsLists.h"
 #include "views/windows/frmAATeam.h"
 #include "views/windows/frmACTeam.h"
+#include "views/windows/frmLeaderBoard.h"
 #include "views/windows/frmPlayerCard.h"
 #include "views/windows/frmPlayerWeek.h"
 #include "views/windows/frmRecords.h"
@@ -22,6 +23,13 @@ WindowRegistry::Command OpenRecords(const char* caption, const char* kind) {
         window->SetupRecords(kind);
         mdi.ShowForm(window);
     };
+}
+
+// A leader board command: the scope is the nation or the player's conference.
+void OpenLeaderBoard(frmMDI& mdi, const std::string& scope) {
+    auto* window = mdi.Form<frmLeaderBoard>();
+    window->SetScope(scope);
+    mdi.ShowForm(window);
 }
 
 template <class Fill>
@@ -51,6 +59,9 @@ void RegisterViewWindows(WindowRegistry& registry) {
         mdi.ShowForm(window);
     });
     registry.Add("mnuHeadlinePlayer", OpenPlayerWeek);
+    registry.Add("mnuNationalLeaders", [](frmMDI& mdi) { OpenLeaderBoard(mdi, "National"); });
+    registry.Add("mnuConferenceLeaders",
+                 [](frmMDI& mdi) { OpenLeaderBoard(mdi, mdi.game.UserConference); });
     registry.Add("mnuNationalRecords", OpenRecords("National Records", "National"));
     registry.Add("MnuConferenceRecord", OpenRecords("Conference Records", "Conference"));
     registry.Add("mnuManageRecord", OpenRecords("Team Records", "Team"));
