@@ -21,6 +21,8 @@
 #include "views/TeamInfo.h"
 #include "views/windows/frmAATeam.h"
 #include "views/windows/frmACTeam.h"
+#include "views/windows/frmLeaderBoard.h"
+#include "views/LeaderBoards.h"
 #include "views/windows/frmPlayerCard.h"
 #include "views/windows/frmPlayerWeek.h"
 #include "views/windows/frmRecords.h"
@@ -271,4 +273,33 @@ TEST(CoachHistoryWindow, ListsTheCareer) {
     Shot(window, "CoachHistory.png");
 }
 
+}  // namespace
+
+namespace {
+TEST(LeaderBoardWindow, ScopesAndBoardsGoToTheSharedList) {
+    ViewWindows w;
+    w.Run("mnuConferenceLeaders");
+    auto* board = w.mdi->Loaded<frmLeaderBoard>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->windowTitle().toStdString(), w.game->UserConference + " Leaders");
+    EXPECT_TRUE(board->cmbLeagues->isVisible());
+    EXPECT_EQ(board->cmbLeagues->currentText().toStdString(), w.game->UserConference);
+    EXPECT_EQ(board->cmbIndivStats->count(), 24);
+    EXPECT_EQ(board->cmbOffTeam->count(), 22);
+    Shot(board, "LeaderBoard.png");
+    // Before the first game: the message, and no list.
+    board->cmdIndiv->click();
+    EXPECT_EQ(w.ui.LastMessage(), kNoPlayerStats);
+    EXPECT_TRUE(w.ui.lists.empty());
+    // A school board of the conference chosen.
+    w.db().Execute("UPDATE TeamStats SET PPG = 70");
+    board->cmdTeamOff->click();
+    ASSERT_EQ(w.ui.lists.size(), 1u);
+    EXPECT_EQ(w.ui.lists.back().Caption, w.game->UserConference + " Leaders");
+    EXPECT_EQ(w.ui.lists.back().Headers[3], "Points Per Game");
+    w.Run("mnuNationalLeaders");
+    EXPECT_EQ(w.mdi->Loaded<frmLeaderBoard>(), board);
+    EXPECT_EQ(board->windowTitle(), "National Leaders");
+    EXPECT_FALSE(board->cmbLeagues->isVisible());
+}
 }  // namespace
