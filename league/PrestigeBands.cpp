@@ -3,6 +3,8 @@
 #include <array>
 #include <limits>
 
+#include "platform/Numeric.h"
+
 namespace {
 constexpr std::array<PrestigeBand, 7> kBands = {{
     {74, "Elite", "We want Championships!", 1},
@@ -19,4 +21,14 @@ const PrestigeBand& FindPrestigeBand(double prestige) {
     for (const PrestigeBand& band : kBands)
         if (prestige > band.above) return band;
     return kBands.back();
+}
+
+const char* HomecourtGrade(double prestige, int teamRating) {
+    const int rating = teamRating < 0 ? 430 : teamRating;
+    const auto value = RoundHalfEven(prestige * 0.75 + (rating - 430) * 0.25);
+    if (value > 72) return "A";
+    if (value > 62) return "B";
+    if (value > 50) return "C";
+    if (value > 39) return "D";
+    return "F";
 }

@@ -13,3 +13,8 @@ struct PrestigeBand {
 
 // The band of a prestige, tested from the top.
 const PrestigeBand& FindPrestigeBand(double prestige);
+
+// The homecourt advantage's letter of a school: three parts prestige to one part team
+// rating above 430 (a negative rating counts as 430), rounded half to even; above 72
+// "A", above 62 "B", above 50 "C", above 39 "D", else "F".
+const char* HomecourtGrade(double prestige, int teamRating);

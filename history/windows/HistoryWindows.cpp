@@ -21,4 +21,5 @@ void RegisterHistoryWindows(WindowRegistry& registry) {
                  [](frmMDI& mdi) { OpenHistoryView(mdi, &frmNCTHistory::UpdateACTHistory); });
     registry.Add("mnuHeadlineBubble",
                  [](frmMDI& mdi) { OpenHistoryView(mdi, &frmNCTHistory::UpdateNCTBubble); });
+    RegisterCoachHistoryWindows(registry);
 }

@@ -26,4 +26,5 @@ struct SharedList {
     std::vector<std::string> Headers;            // one per column, the Id column first
     std::vector<int> Widths;                     // one per column, 0 for the Id column
     std::vector<std::vector<std::string>> Rows;  // the data rows, the Id first
+    std::vector<bool> Bold;  // rows shown in bold (the player's own), one per row, or none
 };

@@ -29,6 +29,14 @@ std::vector<std::string> WindowRegistry::Names() const {
     return names;
 }
 
+void WindowRegistry::AddSetup(Command setup) {
+    setups_.push_back(std::move(setup));
+}
+
+void WindowRegistry::RunSetups(frmMDI& mdi) const {
+    for (const Command& setup : setups_) setup(mdi);
+}
+
 void RegisterGameWindows(WindowRegistry& registry) {
     RegisterShellWindows(registry);
     RegisterLeagueWindows(registry);

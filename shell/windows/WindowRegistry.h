@@ -27,8 +27,14 @@ public:
     // Every registered name, in order.
     std::vector<std::string> Names() const;
 
+    // Runs on the main window once every area has registered: an area installs what it
+    // answers for the main window (the player card's opener).
+    void AddSetup(Command setup);
+    void RunSetups(frmMDI& mdi) const;
+
 private:
     std::map<std::string, Entry, std::less<>> entries_;
+    std::vector<Command> setups_;
 };
 
 // Every area's windows, registered in one place; the main window calls it once.

@@ -73,6 +73,7 @@ frmMDI::frmMDI(Game& game, QtUi& ui) : QMainWindow(nullptr), game(game), ui(ui) 
     setCentralWidget(area_);
     BuildMenus();
     RegisterGameWindows(registry_);
+    registry_.RunSetups(*this);
 
     const QRect screen = this->screen()->availableGeometry();
     resize(std::min(1024, screen.width()), std::min(768, screen.height()));

@@ -221,6 +221,34 @@ constexpr Rule kPoolRules[] = {
      "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM Cities GROUP BY Region HAVING sum(PotFinal) > 3)"},
 };
 
+// What the statistics views, the cards and the award rows rely on: names that fit
+// their columns, no comma where a list joins texts with commas, and award types that
+// can be told apart (a league's freshman team is typed with its name and "F", its
+// player of the year with "POY"; the nation's books and teams are "National").
+constexpr Rule kViewRules[] = {
+    {"a full name (first, a blank, last) fits 22 characters",
+     "SELECT (SELECT max(length(FirstName)) FROM FName) + 1 + "
+     "(SELECT max(length(LastName)) FROM LName) AS Longest WHERE Longest > 22"},
+    {"an abbreviated name (initial, a point, a blank, last) fits 15 characters",
+     "SELECT LastName FROM LName WHERE 3 + length(LastName) > 15"},
+    {"a home town ('town,ST') fits 20 characters",
+     "SELECT HomeTown, State FROM HighSchool WHERE length(HomeTown) + 1 + length(State) > 20"},
+    {"no comma in a name or a high school",
+     "SELECT FirstName FROM FName WHERE FirstName LIKE '%,%' UNION ALL SELECT LastName FROM "
+     "LName WHERE LastName LIKE '%,%' UNION ALL SELECT HighSchool FROM HighSchool "
+     "WHERE HighSchool LIKE '%,%'"},
+    {"no conference named National, like a school, or like another conference and F or POY",
+     "SELECT Conference FROM LeagueSetup WHERE Conference = 'National' UNION ALL "
+     "SELECT Conference FROM LowLeagueSetup WHERE Conference = 'National' UNION ALL "
+     "SELECT c.Conference FROM (SELECT Conference FROM LeagueSetup UNION SELECT Conference "
+     "FROM LowLeagueSetup) c JOIN Schools s ON s.SchoolName = c.Conference UNION ALL "
+     "SELECT a.Conference FROM (SELECT Conference FROM LeagueSetup UNION SELECT Conference "
+     "FROM LowLeagueSetup) a JOIN (SELECT Conference FROM LeagueSetup UNION SELECT Conference "
+     "FROM LowLeagueSetup) b ON a.Conference = b.Conference || 'F' "
+     "OR a.Conference = b.Conference || 'POY'"},
+    {"no injury is named Good", "SELECT InjuryName FROM InjuryList WHERE InjuryName = 'Good'"},
+};
+
 // The offending rows, a few of them, as text for the failure message.
 std::string Describe(const Recordset& rows) {
     std::string text;
@@ -258,6 +286,11 @@ TEST(Template, SchoolsLiveInRealPlacesOfTheFourRegions) {
 TEST(Template, PoolsHoldWhatThePeopleAndTournamentDrawsNeed) {
     TestGame t;
     ExpectRulesHold(t.db(), kPoolRules);
+}
+
+TEST(Template, NamesFitTheViewsAndAwardTypesStayApart) {
+    TestGame t;
+    ExpectRulesHold(t.db(), kViewRules);
 }
 
 // The generators seek a drawn id through the index "Id" of each name pool.

@@ -33,6 +33,7 @@ public:
     std::vector<Shown> messages;
     std::vector<std::filesystem::path> opened;
     std::vector<std::string> filters;  // of every file dialog, as the game gave them
+    std::vector<SharedList> lists;     // every list handed to the shared list window
     bool noViewer = false;             // the desktop opens no file in a viewer
     bool ended = false;
 
@@ -62,6 +63,10 @@ public:
     void EndProgram() override {
         ended = true;
         QtUi::EndProgram();
+    }
+    void ShowList(const SharedList& list) override {
+        lists.push_back(list);
+        QtUi::ShowList(list);
     }
     std::string LastMessage() const { return messages.empty() ? "" : messages.back().text; }
 };

@@ -56,6 +56,9 @@ QStringList VisibleWindows(const frmMDI& mdi) {
 struct WiredCase {
     const char* entry;
     const char* window;  // nullptr: the command asks or tells before anything opens
+    // Opens nothing without data this career lacks (a week's award); its own test
+    // covers it.
+    bool quiet = false;
 };
 const WiredCase kWired[] = {
     {"mnuFileNew", "frmLeagueSelect"},
@@ -124,6 +127,21 @@ const WiredCase kWired[] = {
     {"mnuHistoryNCT", "frmNCTHistory"},
     {"mnuHistoryACT", "frmNCTHistory"},
     {"mnuHeadlineBubble", "frmNCTHistory"},
+    {"mnuNationalInjuries", nullptr},
+    {"mnuConferenceInjuries", nullptr},
+    {"mnuNewsSuspensions", nullptr},
+    {"mnuNewsPlayersLeaving", nullptr},
+    {"mnuNewsNBADraft", nullptr},
+    {"mnuManagementInfo", "frmTeamInfo"},
+    {"mnuHeadlineConf", "frmACTeam"},
+    {"mnuHeadlinesAllAmerica", "frmAATeam"},
+    {"mnuHeadlinePlayer", nullptr, true},
+    {"mnuNationalRecords", "frmRecords"},
+    {"MnuConferenceRecord", "frmRecords"},
+    {"mnuManageRecord", "frmRecords"},
+    {"mnuHistoryCoach", "frmCoachHistory"},
+    {"mnuNationalLeaders", "frmLeaderBoard"},
+    {"mnuConferenceLeaders", "frmLeaderBoard"},
 };
 
 TEST(WindowRegistry, TheTableCoversEveryWiredMenuCommand) {
@@ -141,16 +159,16 @@ TEST(WindowRegistry, EveryWiredMenuCommandOpensThroughTheRegistry) {
         w.ui.answers = {std::string_view(c.entry) == "mnuFileNew", false, false};
         w.ui.files = {std::nullopt, std::nullopt};
         OpenMenu(*w.mdi, c.entry);
-        const size_t asked =
-            w.ui.questions.size() + w.ui.messages.size() + w.ui.filters.size() + w.ui.opened.size();
+        const size_t asked = w.ui.questions.size() + w.ui.messages.size() +
+                             w.ui.filters.size() + w.ui.opened.size() + w.ui.lists.size();
         w.mdi->Choose(c.entry);
         QCoreApplication::processEvents();
         if (c.window) {
             EXPECT_TRUE(VisibleWindows(*w.mdi).contains(c.window))
                 << VisibleWindows(*w.mdi).join(",").toStdString();
-        } else {
+        } else if (!c.quiet) {
             EXPECT_GT(w.ui.questions.size() + w.ui.messages.size() + w.ui.filters.size() +
-                          w.ui.opened.size(),
+                          w.ui.opened.size() + w.ui.lists.size(),
                       asked);
         }
     }

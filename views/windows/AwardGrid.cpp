@@ -1,0 +1,50 @@
+#include "views/windows/AwardGrid.h"
+
+#include "platform/ui/windows/FlexGrid.h"
+#include "platform/ui/windows/Screen.h"
+#include "shell/windows/frmMDI.h"
+
+FlexGrid* MakeAwardGrid(QWidget* parent, const char* name) {
+    auto* grid = new FlexGrid(parent);
+    grid->setObjectName(name);
+    grid->SetRows(kAwardGridPlayers + 1);
+    grid->SetCols(kAwardGridCols);
+    grid->SetFixedRows(1);
+    grid->SetFixedCols(1);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The narrow figure columns need a smaller face than the window's.
+    QFont small = grid->font();
+    small.setPointSizeF(small.pointSizeF() - 1);
+    grid->setFont(small);
+    for (int r = 0; r <= kAwardGridPlayers; ++r)
+        for (int c = 2; c < kAwardGridCols; ++c) grid->SetCellAlignment(r, c, Qt::AlignCenter);
+    return grid;
+}
+
+void InitializeAwardGrid(FlexGrid& grid, int heightTwips, int widthTwips) {
+    grid.resize(Twips(widthTwips), Twips(heightTwips));
+    for (int c = 0; c < kAwardGridCols; ++c) {
+        if (c >= 1) grid.SetTextMatrix(0, c, kAwardColumns[c].Heading);
+        grid.SetColWidth(c, kAwardColumns[c].Width);
+    }
+    for (int r = 0; r <= kAwardGridPlayers; ++r)
+        for (int c = 1; c < kAwardGridCols; ++c) grid.SetCellForeColor(r, c, Qt::black);
+}
+
+void FillAwardGrid(FlexGrid& grid, const std::vector<AwardRow>& rows) {
+    for (int r = 1; r <= kAwardGridPlayers; ++r)
+        for (int c = 0; c < kAwardGridCols; ++c) grid.SetTextMatrix(r, c, QString());
+    for (int r = 1; r <= kAwardGridPlayers && r <= static_cast<int>(rows.size()); ++r)
+        for (int c = 0; c < kAwardGridCols; ++c)
+            grid.SetTextMatrix(r, c, QString::fromStdString(rows[r - 1][c]));
+}
+
+void OpenAwardCard(frmMDI& mdi, const FlexGrid& grid) {
+    const int r = grid.Row();
+    if (r < 1 || r >= grid.Rows()) return;
+    bool ok = false;
+    const int id = grid.TextMatrix(r, 0).toInt(&ok);
+    if (!ok) return;
+    mdi.OpenCard(id, AwardCardGrades(mdi.game, grid.TextMatrix(r, 3).toStdString()));
+}

@@ -1,0 +1,101 @@
+#include "views/windows/frmACTeam.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "platform/Game.h"
+#include "platform/ui/windows/FlexGrid.h"
+#include "platform/ui/windows/Screen.h"
+#include "shell/windows/frmMDI.h"
+#include "views/AwardViews.h"
+#include "views/TeamInfo.h"
+#include "views/windows/AwardGrid.h"
+
+namespace {
+constexpr int kWidth = 7300;
+constexpr int kHeight = 6255;
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                  int width, int height, const char* style) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setStyleSheet(style);
+    label->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+    return label;
+}
+constexpr const char* kTitle = "color: rgb(0, 0, 128); font-weight: bold;";
+}  // namespace
+
+frmACTeam::frmACTeam(frmMDI& mdi) : ChildForm(mdi) {
+    setWindowTitle("Conference Awards");
+    MakeLabel(this, "Label6_0", "MEN'S COLLEGE BASKETBALL", 1900, 60, 4000, 300, kTitle);
+    MakeLabel(this, "Label6_1", "ALL-CONFERENCE TEAM", 1900, 330, 4000, 360,
+              "color: rgb(128, 0, 0); font-weight: bold; font-size: 14pt;");
+    lblConf = MakeLabel(this, "lblConf", "", 60, 120, 1800, 500,
+                        "color: rgb(0, 0, 128); font-weight: bold; font-size: 12pt;");
+    lblConf->setWordWrap(true);
+    MakeLabel(this, "Label2", "Choose Different Conference:", 60, 760, 2500, 300, kTitle);
+    cmbLeague = new QComboBox(this);
+    cmbLeague->setObjectName("cmbLeague");
+    cmbLeague->setGeometry(Twips(2600), Twips(720), Twips(2600), Twips(330));
+    Label5 =
+        MakeLabel(this, "Label5", "Conference Player of the Year:", 60, 1140, 3000, 300, kTitle);
+    lblPOY = MakeLabel(this, "lblPOY", kNoPlayerOfYear, 3100, 1140, 2100, 300,
+                       "color: black; font-weight: bold;");
+    lblTeam = MakeLabel(this, "lblTeam", "", 5250, 1140, 1950, 300, "color: black;");
+    int top = 1500;
+    for (int k = 1; k <= 2; ++k) {
+        const auto& team = kConferenceTeams[static_cast<std::size_t>(k - 1)];
+        const std::string name = "Label1_" + std::to_string(k - 1);
+        Label1[k - 1] = MakeLabel(this, name.c_str(), team.Title, 60, top, 3500, 270, kTitle);
+        const std::string gridName = "MSFlexAA" + std::to_string(k);
+        MSFlexAA[k] = MakeAwardGrid(this, gridName.c_str());
+        MSFlexAA[k]->move(Twips(15), Twips(top + 280));
+        FlexGrid* grid = MSFlexAA[k];
+        connect(grid, &FlexGrid::Click, this, [this, grid] { OpenAwardCard(this->mdi, *grid); });
+        top += 1926 + 330;
+    }
+    Command1 = new QPushButton("Close", this);
+    Command1->setObjectName("Command1");
+    Command1->setGeometry(Twips(5900), Twips(top), Twips(1275), Twips(375));
+    connect(Command1, &QPushButton::clicked, this, [this] { Unload(); });
+    setFixedSize(Twips(kWidth), Twips(top + 500));
+
+    connect(cmbLeague, &QComboBox::currentTextChanged, this,
+            [this](const QString& text) { UpdateAllConference(text.toStdString()); });
+    InitializeAAGrid();
+    {
+        QSignalBlocker quiet(cmbLeague);
+        for (const std::string& conference : TeamInfoConferences(game()))
+            cmbLeague->addItem(QString::fromStdString(conference));
+        cmbLeague->setCurrentIndex(-1);
+    }
+    cmbLeague->setCurrentIndex(cmbLeague->findText(QString::fromStdString(game().UserConference)));
+}
+
+void frmACTeam::Place(const QSize& area) {
+    const QSize frame = FrameSize();
+    SetFrameGeometry(std::max(0, (area.width() - frame.width()) / 2),
+                     std::max(0, (area.height() - frame.height()) / 7), frame.width(),
+                     frame.height());
+}
+
+void frmACTeam::InitializeAAGrid() {
+    for (int k = 1; k <= 2; ++k) InitializeAwardGrid(*MSFlexAA[k], 1926, 7260);
+}
+
+void frmACTeam::UpdateAllConference(const std::string& conference) {
+    setWindowTitle(QString::fromStdString(ConferenceAwardsCaption(game().CurrentYear, conference)));
+    lblConf->setText(QString::fromStdString(conference));
+    InitializeAAGrid();
+    for (int k = 1; k <= 2; ++k)
+        FillAwardGrid(
+            *MSFlexAA[k],
+            AwardTeamRows(game(),
+                          conference + kConferenceTeams[static_cast<std::size_t>(k - 1)].Type));
+    const AwardPlayerOfYear poy = FindPlayerOfYear(game(), conference + kConferencePOY);
+    lblPOY->setText(poy.Found ? QString::fromStdString(poy.Name) : kNoPlayerOfYear);
+    lblTeam->setText(QString::fromStdString(poy.Team));
+}

@@ -1,0 +1,115 @@
+#include "views/windows/frmLeaderBoard.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/Game.h"
+#include "platform/ui/windows/Screen.h"
+#include "shell/windows/frmMDI.h"
+#include "views/LeaderBoards.h"
+#include "views/TeamInfo.h"
+
+namespace {
+constexpr const char* kLabel = "color: white; font-weight: bold;";
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int top) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setStyleSheet(kLabel);
+    label->setGeometry(Twips(240), Twips(top), Twips(6000), Twips(300));
+    return label;
+}
+
+QComboBox* MakeStats(QWidget* parent, const char* name, int top, bool players) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(true);  // a typed statistic is allowed, and shows nothing
+    for (const LeaderStat& stat : kLeaderStats)
+        if (players || !stat.PlayersOnly) combo->addItem(stat.Caption);
+    combo->setCurrentText("Points Per Game");
+    combo->setGeometry(Twips(240), Twips(top), Twips(3600), Twips(330));
+    return combo;
+}
+
+QPushButton* MakeView(QWidget* parent, const char* name, int top) {
+    auto* button = new QPushButton("View", parent);
+    button->setObjectName(name);
+    button->setGeometry(Twips(4100), Twips(top), Twips(1100), Twips(330));
+    return button;
+}
+}  // namespace
+
+frmLeaderBoard::frmLeaderBoard(frmMDI& mdi) : ChildForm(mdi) {
+    setWindowTitle("Conference Leaders");
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 96));
+    setPalette(pal);
+    lblConference = MakeLabel(this, "lblOffense0", "Choose Conference:", 200);
+    cmbLeagues = new QComboBox(this);
+    cmbLeagues->setObjectName("cmbLeagues");
+    cmbLeagues->setGeometry(Twips(240), Twips(520), Twips(3600), Twips(330));
+    for (const std::string& conference : TeamInfoConferences(game()))
+        cmbLeagues->addItem(QString::fromStdString(conference));
+    cmbLeagues->setCurrentText(QString::fromStdString(game().UserConference));
+    Label1 = MakeLabel(this, "Label1", "Individual Statistics (Choose Category):", 1100);
+    cmbIndivStats = MakeStats(this, "cmbIndivStats", 1420, true);
+    cmdIndiv = MakeView(this, "cmdIndiv", 1420);
+    MakeLabel(this, "lblOffense2", "Team Offensive Statistics (Choose Category):", 2000);
+    cmbOffTeam = MakeStats(this, "cmbOffTeam", 2320, false);
+    cmdTeamOff = MakeView(this, "cmdTeamOff", 2320);
+    MakeLabel(this, "lblOffense1", "Team Defensive Statistics (Choose Category):", 2900);
+    cmbDefTeam = MakeStats(this, "cmbDefTeam", 3220, false);
+    cmdTeamDef = MakeView(this, "cmdTeamDef", 3220);
+    cmdClose = new QPushButton("&Close", this);
+    cmdClose->setObjectName("cmdClose");
+    cmdClose->setGeometry(Twips(4100), Twips(4000), Twips(1100), Twips(375));
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(cmdIndiv, &QPushButton::clicked, this, [this] { ShowIndividual(); });
+    connect(cmdTeamOff, &QPushButton::clicked, this, [this] { ShowTeam(true); });
+    connect(cmdTeamDef, &QPushButton::clicked, this, [this] { ShowTeam(false); });
+    setFixedSize(Twips(5500), Twips(4600));
+}
+
+void frmLeaderBoard::Place(const QSize& area) {
+    (void)area;
+    const QSize frame = FrameSize();
+    SetFrameGeometry(Twips(500), Twips(500), frame.width(), frame.height());
+}
+
+void frmLeaderBoard::SetScope(const std::string& scope) {
+    scope_ = scope;
+    const bool national = scope == "National";
+    setWindowTitle(QString::fromStdString(national ? "National Leaders" : scope + " Leaders"));
+    cmbLeagues->setVisible(!national);
+    lblConference->setVisible(!national);
+}
+
+namespace {
+LeaderScope ScopeOf(const frmLeaderBoard& board) {
+    LeaderScope scope;
+    scope.National = board.Scope() == "National";
+    scope.Conference = board.cmbLeagues->currentText().toStdString();
+    scope.Caption = board.windowTitle().toStdString();
+    return scope;
+}
+}  // namespace
+
+void frmLeaderBoard::ShowIndividual() {
+    const auto list =
+        IndividualBoard(game(), ScopeOf(*this), cmbIndivStats->currentText().toStdString());
+    if (!list) {
+        game().Ui.ShowMessage(kNoPlayerStats, "Korvane");
+        return;
+    }
+    game().Notices.ShowList(*list);
+}
+
+void frmLeaderBoard::ShowTeam(bool offence) {
+    QComboBox* combo = offence ? cmbOffTeam : cmbDefTeam;
+    const auto list =
+        SchoolBoard(game(), ScopeOf(*this), offence ? TeamSide::Offence : TeamSide::Defence,
+                    combo->currentText().toStdString());
+    if (list) game().Notices.ShowList(*list);
+}

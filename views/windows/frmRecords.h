@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "shell/windows/ChildForm.h"
+
+class FlexGrid;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// A record book: a school's, a conference's or the nation's, season or career.
+class frmRecords : public ChildForm {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "frmRecords";
+    explicit frmRecords(frmMDI& mdi);
+
+    void Place(const QSize& area) override;
+
+    // Sets the window up for a kind of book ("Team", "Conference", "National") and
+    // shows the player's own.
+    void SetupRecords(const std::string& kind);
+    void DisplayRecords(const std::string& book);
+
+    QLabel* Label1;
+    QComboBox* cmbList;
+    QLabel* Label2;
+    QComboBox* cmbType;
+    FlexGrid* MSFlexRecord;
+    QPushButton* cmdClose;
+
+private:
+    void InitFields();
+    std::string kind_;
+    bool filling_ = false;
+};
