@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -189,7 +190,7 @@ frmPlayByPlay2::frmPlayByPlay2(frmMDI& mdi) : ChildForm(mdi) {
 
     // --- View Lineups ------------------------------------------------------------------
     auto* lineups = new QWidget;
-    auto* lineupLayout = new QHBoxLayout(lineups);
+    auto* lineupLayout = new QVBoxLayout(lineups);
     auto* gridBox = new QVBoxLayout;
     gridBox->addWidget(new QLabel("Team Players", lineups));
     MSFlexPlayer = new FlexGrid(lineups);
@@ -198,8 +199,12 @@ frmPlayByPlay2::frmPlayByPlay2(frmMDI& mdi) : ChildForm(mdi) {
     MSFlexPlayer->SetFixedRows(1);
     MSFlexPlayer->SetFixedCols(1);
     MSFlexPlayer->SetRows(14);
+    // Eighteen columns of the game's small type, as the other player lists.
+    QFont small = MSFlexPlayer->font();
+    small.setPointSizeF(8);
+    MSFlexPlayer->setFont(small);
     gridBox->addWidget(MSFlexPlayer);
-    lineupLayout->addLayout(gridBox, 3);
+    lineupLayout->addLayout(gridBox, 1);
     auto* boxes = new QGridLayout;
     lblPlayerTeam = new QLabel(lineups);
     lblCPUTeam = new QLabel(lineups);
@@ -218,8 +223,8 @@ frmPlayByPlay2::frmPlayByPlay2(frmMDI& mdi) : ChildForm(mdi) {
     }
     cmdUpdate = new QPushButton("&Update", lineups);
     boxes->addWidget(cmdUpdate, 6, 1);
-    boxes->setRowStretch(7, 1);
-    lineupLayout->addLayout(boxes, 2);
+    boxes->setColumnStretch(5, 1);
+    lineupLayout->addLayout(boxes, 0);
     SSTab1->addTab(lineups, "View Lineups");
 
     // --- View Box Score ----------------------------------------------------------------
@@ -318,7 +323,7 @@ frmPlayByPlay2::frmPlayByPlay2(frmMDI& mdi) : ChildForm(mdi) {
             [this](int col) { Command([this, col] { MSFlexSub_SortByHeader(col); }); });
     connect(MSFlexSub, &FlexGrid::DblClick, this, [this] { Command([this] { MSFlexSub_OpenCard(); }); });
 
-    resize(Twips(15000), Twips(8900));
+    resize(Twips(17000), Twips(8900));
 }
 
 frmPlayByPlay2::~frmPlayByPlay2() {
@@ -479,9 +484,9 @@ void frmPlayByPlay2::ShowEndScreen(const LiveFrame& final) {
     MSFlexHomeBox->Clear();
     MSFlexAwayBox->Clear();
     setWindowTitle(Q(live_->Engine().Team(kAway).School + " at " + live_->Engine().Team(kHome).School));
+    ShowFrame(final);
     imgHome->setVisible(false);
     imgAway->setVisible(false);
-    ShowFrame(final);
     txtClock->clear();
     for (int side : {kHome, kAway})
         for (int slot = 1; slot <= 5; ++slot) {
@@ -531,7 +536,8 @@ void frmPlayByPlay2::UpdateTeamGrid() {
     g->SetRows(static_cast<int>(v.Rows.size()) + 1);
     for (int c = 0; c < kTeamGridCols; ++c) {
         g->SetTextMatrix(0, c, kTeamGridColumns[c].Heading);
-        g->SetColWidth(c, kTeamGridColumns[c].Width);
+        // Today's fonts run wider than the old lists' type: a quarter more room.
+        g->SetColWidth(c, kTeamGridColumns[c].Width * 5 / 4);
     }
     for (size_t r = 0; r < v.Rows.size(); ++r) {
         const TeamPlayerRow& row = v.Rows[r];
@@ -571,7 +577,7 @@ void frmPlayByPlay2::LoadBoxScoreGrids() {
         g->SetFixedRows(1);
         for (size_t c = 0; c < box.Headings.size(); ++c) {
             g->SetTextMatrix(0, static_cast<int>(c), Q(box.Headings[c]));
-            g->SetColWidth(static_cast<int>(c), c == 0 ? 1800 : 520);
+            g->SetColWidth(static_cast<int>(c), c == 0 ? 2100 : 780);
         }
         for (size_t r = 0; r < rows.size(); ++r)
             for (size_t c = 0; c < rows[r].size() && c < box.Headings.size(); ++c)

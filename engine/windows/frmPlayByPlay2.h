@@ -20,7 +20,6 @@ class QTabWidget;
 // LiveGame plays it. The window shows what LiveGame and the row builders compute and
 // forwards every control to them.
 class frmPlayByPlay2 : public ChildForm, public LiveView {
-    Q_OBJECT
 public:
     static constexpr const char* kName = "frmPlayByPlay2";
     explicit frmPlayByPlay2(frmMDI& mdi);

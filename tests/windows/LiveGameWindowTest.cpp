@@ -158,6 +158,7 @@ TEST(LiveGameWindow, PlaysAWholeGameThroughItsControls) {
     EXPECT_TRUE(day.Game(1).Played);
     EXPECT_NE(args.HomeGameScore, args.AwayGameScore);
     EXPECT_EQ(Lines(args.BoxScorePath), 37);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w.mdi->Loaded<frmPlayByPlay2>(), nullptr) << "Exit closes the console";
     EXPECT_TRUE(w.mdi->MenuEnabled("mnuManagementRoster"));
 }
