@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,10 @@ struct League {
                 setup.UserSchool = schools[h];
                 setups.push_back(std::move(setup));
             }
+        std::filesystem::create_directories(career.game->File("log"));
+        boxScore = (career.game->File("log") / "LiveBench.txt").string();
     }
+    std::string boxScore;
     CareerGame career;
     std::vector<std::string> schools;
     std::vector<GameSetup> setups;
@@ -66,7 +70,8 @@ void BM_LiveGames(benchmark::State& state) {
         MatchEngine engine(game.Rng, league.setups[i++ % league.setups.size()], /*coachLive=*/true);
         StillClock clock;
         StartAtHolds view;
-        LiveGame live(game, engine, {}, clock, view);
+        // The console writes the final box score before its end screen.
+        LiveGame live(game, engine, {league.boxScore, 0, 0}, clock, view);
         view.live = &live;
         live.Slider = 0;
         live.SetAutoSubstitutions(true);
