@@ -10,9 +10,8 @@
 
 namespace {
 // The Team columns of depth-chart slots 1 to 15.
-constexpr const char* kChartColumns[16] = {"",    "PG1", "SG1", "SF1", "PF1", "C1",
-                                           "PG2", "SG2", "SF2", "PF2", "C2",
-                                           "PG3", "SG3", "SF3", "PF3", "C3"};
+constexpr const char* kChartColumns[16] = {"",    "PG1", "SG1", "SF1", "PF1", "C1",  "PG2", "SG2",
+                                           "SF2", "PF2", "C2",  "PG3", "SG3", "SF3", "PF3", "C3"};
 constexpr int kDepthListSize = 16;
 constexpr const char* kSavedMessage = "Your Adjustments have been saved.";
 }  // namespace
@@ -48,7 +47,8 @@ GamePlanView UpdateGamePlan(Game& game, const MatchEngine& engine, int userSide)
     for (int slot = 1; slot <= 15; ++slot) {
         const int id = side.DepthChart[slot];
         if (id == 0) continue;
-        Recordset rs = db.Query("SELECT Health, Suspended, Redshirt FROM Player WHERE Id = ?", {id});
+        Recordset rs =
+            db.Query("SELECT Health, Suspended, Redshirt FROM Player WHERE Id = ?", {id});
         if (rs.Eof() || rs["Health"].AsText() != "Good" || rs["Suspended"].AsInt() != 0 ||
             rs["Redshirt"].AsInt() == 1)
             continue;
@@ -136,8 +136,8 @@ bool SaveGamePlan(Game& game, MatchEngine& engine, int userSide,
         params.emplace_back(chart[slot]);
     }
     sql += "Tempo = ?, OffenseType = ?, Defense = ?, Press = ? WHERE SchoolName = ?";
-    for (const std::string& t : {tactics.Tempo, tactics.OffenseType, tactics.Defense, tactics.Press,
-                                 game.UserSchool})
+    for (const std::string& t :
+         {tactics.Tempo, tactics.OffenseType, tactics.Defense, tactics.Press, game.UserSchool})
         params.emplace_back(t);
     game.Db().Execute(sql, params);
     engine.SetRunningChart(userSide, chart);

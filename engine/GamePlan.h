@@ -14,9 +14,9 @@ class MatchEngine;
 // the third).
 struct GamePlanView {
     std::vector<RateRow> Rows;
-    std::vector<std::string> Names;       // the depth lists, in row order
-    std::vector<int> DepthSlotIds;        // the Id behind each list position (16 places)
-    std::array<int, 16> Selected{};       // list position shown in each depth slot, -1 none
+    std::vector<std::string> Names;  // the depth lists, in row order
+    std::vector<int> DepthSlotIds;   // the Id behind each list position (16 places)
+    std::array<int, 16> Selected{};  // list position shown in each depth slot, -1 none
 };
 
 // Builds the tab from the side's game lines, their Player rows and season lines,

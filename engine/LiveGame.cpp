@@ -1,7 +1,7 @@
 #include "engine/LiveGame.h"
 
-#include <chrono>
 #include <cctype>
+#include <chrono>
 
 #include "engine/BoxScore.h"
 #include "engine/DebugDump.h"
@@ -206,7 +206,8 @@ void LiveGame::OnStopInPlay() {
     for (int side : {kHome, kAway}) {
         const SideState& s = engine_.Team(side);
         for (int slot = 1; slot <= 5; ++slot) {
-            const std::string now = s.OnFloor[slot].Id == 0 ? std::string() : s.FloorPlayer(slot).Name;
+            const std::string now =
+                s.OnFloor[slot].Id == 0 ? std::string() : s.FloorPlayer(slot).Name;
             std::string& box = boxNames_[side][slot];
             if (box == now) continue;
             Item item;

@@ -160,8 +160,13 @@ NoteSentence ScoringSentence(double ppg) {
         return {" They have had a very good offensive attack thus far with an average of " + x +
                     " points a game.",
                 7};
-    if (ppg > 76) return {" They have been a solid offensive team thus far and average " + x + " points a game.", 4};
-    if (ppg > 73) return {" They have given an average effort on offense and score " + x + " points a game.", 2};
+    if (ppg > 76)
+        return {
+            " They have been a solid offensive team thus far and average " + x + " points a game.",
+            4};
+    if (ppg > 73)
+        return {" They have given an average effort on offense and score " + x + " points a game.",
+                2};
     return {" They have struggled on offense and are scoring only " + x + " points a game.", 0};
 }
 
@@ -198,8 +203,9 @@ bool LoadTeam(Game& game, const std::string& text, bool regularSeason,
     side.Intangibles = 0;
     side.TeamRating = 0;
 
-    const Value rank = db.Scalar(
-        "SELECT TeamRanking FROM Ranking WHERE SchoolName = ? AND TeamRanking <= ?", {school, kPollPlaces});
+    const Value rank =
+        db.Scalar("SELECT TeamRanking FROM Ranking WHERE SchoolName = ? AND TeamRanking <= ?",
+                  {school, kPollPlaces});
     side.Heading = rank.IsNull() ? school : std::to_string(rank.AsInt()) + ". " + school;
 
     Recordset row = db.Query("SELECT * FROM Team WHERE SchoolName = ?", {school});
@@ -216,7 +222,8 @@ bool LoadTeam(Game& game, const std::string& text, bool regularSeason,
     } else {
         stats = db.Query("SELECT * FROM TeamStats WHERE SchoolName = ?", {school});
         if (!stats.Eof()) {
-            side.Heading += " (" + stats["TotalWins"].AsText() + "-" + stats["TotalLosses"].AsText() + ")";
+            side.Heading +=
+                " (" + stats["TotalWins"].AsText() + "-" + stats["TotalLosses"].AsText() + ")";
             roadWins = stats["AwayWins"].AsInt32();
             roadLosses = stats["AwayLosses"].AsInt32();
         }
@@ -227,17 +234,20 @@ bool LoadTeam(Game& game, const std::string& text, bool regularSeason,
     side.TeamRating = row["TeamRating"].AsInt32();
     for (int i = 1; i <= 5; ++i)
         if (ids[i] == 0) {
-            game.Ui.ShowMessage(school == game.UserSchool ? "Please set your lineup before viewing matchups."
-                                                          : "Please set your lineups before viewing matchups.");
+            game.Ui.ShowMessage(school == game.UserSchool
+                                    ? "Please set your lineup before viewing matchups."
+                                    : "Please set your lineups before viewing matchups.");
             return false;
         }
     const char grade = home ? HomeCrowdGrade(row["Prestige"].AsDouble(), side.TeamRating) : 'F';
 
     const SeasonTeamStats* seasonTeam = game.SeasonPlayerStats.FindSchool(school);
     for (int i = 1; i <= 5; ++i) {
-        Recordset p = db.Query("SELECT Name, Height, ScoutOverall AS Rating FROM Player WHERE Id = ?", {ids[i]});
+        Recordset p = db.Query(
+            "SELECT Name, Height, ScoutOverall AS Rating FROM Player WHERE Id = ?", {ids[i]});
         if (p.Eof())
-            p = db.Query("SELECT Name, Height, Overall AS Rating FROM ScrubPlayer WHERE Id = ?", {ids[i]});
+            p = db.Query("SELECT Name, Height, Overall AS Rating FROM ScrubPlayer WHERE Id = ?",
+                         {ids[i]});
         if (!p.Eof()) {
             side.Overall[i] = static_cast<int>(RoundHalfEven(p["Rating"].AsDouble()));
             side.Name[i] = p["Name"].AsText();
@@ -256,8 +266,8 @@ bool LoadTeam(Game& game, const std::string& text, bool regularSeason,
         side.Intangibles = s.Points;
     }
     if (league && !stats.Eof() && stats["PPG"].AsDouble() != 0) {
-        for (const NoteSentence& s :
-             {ScoringSentence(stats["PPG"].AsDouble()), DefenseSentence(stats["PPGAllowed"].AsDouble())}) {
+        for (const NoteSentence& s : {ScoringSentence(stats["PPG"].AsDouble()),
+                                      DefenseSentence(stats["PPGAllowed"].AsDouble())}) {
             side.Notes += s.Text;
             side.Intangibles += s.Points;
         }

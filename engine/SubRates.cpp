@@ -36,9 +36,8 @@ std::string Per40(double average, double minutesPerGame) {
 
 void FillPer40(RateRow& row, const SeasonStatLine* line) {
     const double mpg = line ? line->MPG : 0;
-    const double averages[6] = {line ? line->PPG : 0, line ? line->APG : 0,
-                                line ? line->RPG : 0, line ? line->BPG : 0,
-                                line ? line->SPG : 0, line ? line->TOPG : 0};
+    const double averages[6] = {line ? line->PPG : 0, line ? line->APG : 0, line ? line->RPG : 0,
+                                line ? line->BPG : 0, line ? line->SPG : 0, line ? line->TOPG : 0};
     for (int i = 0; i < 6; ++i) row.Cells[3 + i] = Per40(averages[i], mpg);
 }
 

@@ -31,9 +31,9 @@ const std::array<TeamGridColumn, kTeamGridCols> kTeamGridColumns = {{
 }};
 
 namespace {
-constexpr const char* kGradeFields[] = {"ScoreGrade",   "OutsideShootGrade", "PerrDefenseGrade",
-                                        "PostDefenseGrade", "PassingGrade", "HandlingGrade",
-                                        "ReboundGrade", "PotentialGrade"};
+constexpr const char* kGradeFields[] = {"ScoreGrade",       "OutsideShootGrade", "PerrDefenseGrade",
+                                        "PostDefenseGrade", "PassingGrade",      "HandlingGrade",
+                                        "ReboundGrade",     "PotentialGrade"};
 constexpr int kPositionKeyCol = 17;
 }  // namespace
 
@@ -111,9 +111,10 @@ TeamPlayersView UpdateTeamGrid(Game& game, const MatchEngine& engine, int userSi
         v.CpuNames[slot] = theirs.Id == 0 ? std::string() : cpu.Player(theirs).AbbrName;
     }
     // The grid opens in position order, PG first.
-    std::stable_sort(v.Rows.begin(), v.Rows.end(), [](const TeamPlayerRow& a, const TeamPlayerRow& b) {
-        return std::stoi(a.Cells[kPositionKeyCol]) < std::stoi(b.Cells[kPositionKeyCol]);
-    });
+    std::stable_sort(
+        v.Rows.begin(), v.Rows.end(), [](const TeamPlayerRow& a, const TeamPlayerRow& b) {
+            return std::stoi(a.Cells[kPositionKeyCol]) < std::stoi(b.Cells[kPositionKeyCol]);
+        });
     return v;
 }
 

@@ -10,11 +10,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QThread>
-#include <QPointer>
 #include <QVBoxLayout>
 #include <map>
 #include <memory>
@@ -146,8 +146,8 @@ frmPlayByPlay2::frmPlayByPlay2(frmMDI& mdi) : ChildForm(mdi) {
     cmbPos = new QComboBox(pbp);
     cmbShot = new QComboBox(pbp);
     const std::pair<const char*, QComboBox*> lists[] = {
-        {"Tempo:", cmbTempo},         {"Offense:", cmbOffType},  {"Defense:", cmbDefense},
-        {"Press:", cmbPress},         {"Ball Control:", cmbPos}, {"Shot Type:", cmbShot}};
+        {"Tempo:", cmbTempo}, {"Offense:", cmbOffType},  {"Defense:", cmbDefense},
+        {"Press:", cmbPress}, {"Ball Control:", cmbPos}, {"Shot Type:", cmbShot}};
     for (int i = 0; i < 6; ++i) {
         options->addWidget(new QLabel(lists[i].first, pbp), i / 2, (i % 2) * 2);
         options->addWidget(lists[i].second, i / 2, (i % 2) * 2 + 1);
@@ -278,13 +278,16 @@ frmPlayByPlay2::frmPlayByPlay2(frmMDI& mdi) : ChildForm(mdi) {
     // --- Wiring: every control runs while the day's job is busy --------------------------
     connect(SSTab1, &QTabWidget::currentChanged, this,
             [this](int tab) { Command([this, tab] { SSTab1_Click(tab); }); });
-    connect(cmdStart, &QPushButton::clicked, this, [this] { Command([this] { live_->StartPause(); }); });
+    connect(cmdStart, &QPushButton::clicked, this,
+            [this] { Command([this] { live_->StartPause(); }); });
     connect(cmdTimeout, &QPushButton::clicked, this,
             [this] { Command([this] { live_->CallTimeout(); }); });
-    connect(cmdSub, &QPushButton::clicked, this, [this] { Command([this] { live_->Substitution(); }); });
+    connect(cmdSub, &QPushButton::clicked, this,
+            [this] { Command([this] { live_->Substitution(); }); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { Command([this] { live_->Exit(); }); });
     connect(cmdDebug, &QPushButton::clicked, this, [this] { Command([this] { live_->Debug(); }); });
-    connect(cmdUpdate, &QPushButton::clicked, this, [this] { Command([this] { cmdUpdate_Click(); }); });
+    connect(cmdUpdate, &QPushButton::clicked, this,
+            [this] { Command([this] { cmdUpdate_Click(); }); });
     connect(cmdGameplan, &QPushButton::clicked, this,
             [this] { Command([this] { cmdGameplan_Click(); }); });
     connect(slTimer, &QSlider::valueChanged, this, [this](int v) {
@@ -321,7 +324,8 @@ frmPlayByPlay2::frmPlayByPlay2(frmMDI& mdi) : ChildForm(mdi) {
             [this] { Command([this] { MSFlexPlayer_OpenCard(); }); });
     connect(MSFlexSub, &FlexGrid::HeadingClick, this,
             [this](int col) { Command([this, col] { MSFlexSub_SortByHeader(col); }); });
-    connect(MSFlexSub, &FlexGrid::DblClick, this, [this] { Command([this] { MSFlexSub_OpenCard(); }); });
+    connect(MSFlexSub, &FlexGrid::DblClick, this,
+            [this] { Command([this] { MSFlexSub_OpenCard(); }); });
 
     resize(Twips(17000), Twips(8900));
 }
@@ -483,7 +487,8 @@ void frmPlayByPlay2::ShowEndScreen(const LiveFrame& final) {
     txtPBP->clear();
     MSFlexHomeBox->Clear();
     MSFlexAwayBox->Clear();
-    setWindowTitle(Q(live_->Engine().Team(kAway).School + " at " + live_->Engine().Team(kHome).School));
+    setWindowTitle(
+        Q(live_->Engine().Team(kAway).School + " at " + live_->Engine().Team(kHome).School));
     ShowFrame(final);
     imgHome->setVisible(false);
     imgAway->setVisible(false);
@@ -544,7 +549,8 @@ void frmPlayByPlay2::UpdateTeamGrid() {
         const int gr = static_cast<int>(r) + 1;
         for (int c = 0; c < kTeamGridCols; ++c) {
             g->SetTextMatrix(gr, c, Q(row.Cells[c]));
-            if (c >= 1 && c <= 13) g->SetCellForeColor(gr, c, row.Red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+            if (c >= 1 && c <= 13)
+                g->SetCellForeColor(gr, c, row.Red ? QColor(255, 0, 0) : QColor(0, 0, 0));
         }
     }
     for (int r = 0; r < g->Rows(); ++r)
@@ -638,16 +644,17 @@ void frmPlayByPlay2::cmdPlayerView_Click(int slot) {
 void frmPlayByPlay2::cmdGameplan_Click() {
     std::vector<std::pair<int, std::string>> rates;
     for (int r = 1; r < MSFlexSub->Rows() && r <= 12; ++r)
-        rates.emplace_back(MSFlexSub->TextMatrix(r, 0).toInt(), cmbSub[r]->currentText().toStdString());
+        rates.emplace_back(MSFlexSub->TextMatrix(r, 0).toInt(),
+                           cmbSub[r]->currentText().toStdString());
     std::array<int, 16> chart{};
     for (int slot = 1; slot <= 15; ++slot) {
         const int k = DepthCombo(slot)->currentIndex();
-        chart[slot] = k >= 0 && k < static_cast<int>(Plan.DepthSlotIds.size()) ? Plan.DepthSlotIds[k] : 0;
+        chart[slot] =
+            k >= 0 && k < static_cast<int>(Plan.DepthSlotIds.size()) ? Plan.DepthSlotIds[k] : 0;
     }
-    const TacticTexts tactics{cmbTempo->currentText().toStdString(),
-                              cmbOffType->currentText().toStdString(),
-                              cmbDefense->currentText().toStdString(),
-                              cmbPress->currentText().toStdString()};
+    const TacticTexts tactics{
+        cmbTempo->currentText().toStdString(), cmbOffType->currentText().toStdString(),
+        cmbDefense->currentText().toStdString(), cmbPress->currentText().toStdString()};
     if (SaveGamePlan(game(), live_->Engine(), UserSide(), rates, chart, tactics)) UpdateGamePlan();
 }
 

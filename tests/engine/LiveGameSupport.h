@@ -26,8 +26,8 @@ public:
         std::string text;
         double at;
     };
-    std::vector<Entry> lines;        // every list line, with the time it was shown
-    std::vector<std::string> events; // tab switches, buttons, end screen, in order
+    std::vector<Entry> lines;         // every list line, with the time it was shown
+    std::vector<std::string> events;  // tab switches, buttons, end screen, in order
     int pumps = 0;
     int frames = 0;
     LiveFrame last;

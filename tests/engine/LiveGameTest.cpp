@@ -269,6 +269,22 @@ TEST(LiveGame, SubstitutionTwiceGivesOneStop) {
     EXPECT_EQ(stops, 1);
 }
 
+// Two stops inside one action, with one request: the tab's refresh has cleared it
+// before the second, which therefore does not stop play again.
+TEST(LiveGame, OneRequestStopsOnceWithinAnAction) {
+    LiveFixture f(14);
+    f.engine.SetUpSituation(1, 900, kHome, 1);
+    f.engine.SubRequested = 1;
+    f.engine.CheckFoulsInjuriesAndSubs();
+    f.engine.CheckFoulsInjuriesAndSubs();
+    f.view.onPump = [&](ScriptView& v) {
+        f.StartAtHolds();
+        if (v.frames >= 5) f.live.Exit();
+    };
+    f.live.Run();
+    EXPECT_EQ(std::count(f.view.events.begin(), f.view.events.end(), "tab 1"), 1);
+}
+
 TEST(LiveGame, AFailedLineupRefreshKeepsTheRequest) {
     LiveFixture f(14);
     f.view.failLineupRefresh = true;
@@ -415,9 +431,8 @@ TEST(LiveGame, EndGameControlsComeInTheLastThreeMinutesAndLoadingThemStoresNothi
             framesBefore = v.frames;
             if (v.last.Period >= 2 && v.last.Time < "03:00") early = true;
         }
-        loads = static_cast<int>(std::count_if(v.events.begin(), v.events.end(), [](auto& e) {
-            return e.rfind("codes ", 0) == 0;
-        }));
+        loads = static_cast<int>(std::count_if(v.events.begin(), v.events.end(),
+                                               [](auto& e) { return e.rfind("codes ", 0) == 0; }));
         if (v.endScreen) f.live.Exit();
     };
     f.live.Run();
@@ -504,8 +519,8 @@ TEST(LiveGame, ExitAtEveryHoldBooksTheGame) {
                     }
                     break;
                 case HalfTime:
-                    now = v.HasLine("HALFTIME - Make Second Half Adjustments") &&
-                          e.GameRunning == 0;
+                    now =
+                        v.HasLine("HALFTIME - Make Second Half Adjustments") && e.GameRunning == 0;
                     break;
                 case EndScreen:
                     now = v.endScreen;

@@ -20,8 +20,7 @@ struct Tabs {
         : w(seed),
           engine(w.game().Rng, Setup(), /*coachLive=*/true),
           view(clock),
-          live(w.game(), engine, {(w.game().File("log") / "Box.txt").string(), 1, 1}, clock,
-               view) {
+          live(w.game(), engine, {(w.game().File("log") / "Box.txt").string(), 1, 1}, clock, view) {
         engine.SetUpSituation(1, 900, kAway, 1);
         w.game().UserSchool = w.schools[0];
     }
@@ -72,23 +71,40 @@ TEST(LiveLineup, UpdateCases) {
         std::array<int, 6> starterIn;
     };
     const Case cases[] = {
-        {"no change", {0, 1, 2, 3, 4, 5}, LineupUpdate::Updated, {0, 1, 2, 3, 4, 5}, {0, 1, 1, 1, 1, 1}},
-        {"one player twice", {0, 1, 1, 3, 4, 5}, LineupUpdate::DuplicateRefused, {0, 1, 2, 3, 4, 5},
+        {"no change",
+         {0, 1, 2, 3, 4, 5},
+         LineupUpdate::Updated,
+         {0, 1, 2, 3, 4, 5},
+         {0, 1, 1, 1, 1, 1}},
+        {"one player twice",
+         {0, 1, 1, 3, 4, 5},
+         LineupUpdate::DuplicateRefused,
+         {0, 1, 2, 3, 4, 5},
          {0, 1, 1, 1, 1, 1}},
         // The small forward to power forward, a bench player in at small forward.
-        {"slot to slot with the bench", {0, 1, 2, 11, 3, 5}, LineupUpdate::Updated,
-         {0, 1, 2, 11, 3, 5}, {0, 1, 1, 0, 0, 1}},
+        {"slot to slot with the bench",
+         {0, 1, 2, 11, 3, 5},
+         LineupUpdate::Updated,
+         {0, 1, 2, 11, 3, 5},
+         {0, 1, 1, 0, 0, 1}},
         // Two court players trade places.
-        {"court swap", {0, 2, 1, 3, 4, 5}, LineupUpdate::Updated, {0, 2, 1, 3, 4, 5},
+        {"court swap",
+         {0, 2, 1, 3, 4, 5},
+         LineupUpdate::Updated,
+         {0, 2, 1, 3, 4, 5},
          {0, 0, 0, 1, 1, 1}},
-        {"starter out", {0, 11, 2, 3, 4, 5}, LineupUpdate::Updated, {0, 11, 2, 3, 4, 5},
+        {"starter out",
+         {0, 11, 2, 3, 4, 5},
+         LineupUpdate::Updated,
+         {0, 11, 2, 3, 4, 5},
          {0, 0, 1, 1, 1, 1}},
     };
     for (const Case& c : cases) {
         Tabs t;
         std::array<int, 6> index{};
         LineupBoxes boxes = t.Refreshed(index);
-        auto idOf = [](int code, const std::array<int, 6>& floor, const std::array<int, 11>& bench) {
+        auto idOf = [](int code, const std::array<int, 6>& floor,
+                       const std::array<int, 11>& bench) {
             return code <= 5 ? floor[code] : bench[code - 10];
         };
         std::array<int, 6> floor{};
@@ -109,8 +125,9 @@ TEST(LiveLineup, UpdateCases) {
             EXPECT_EQ(t.LastMessage(), "Your lineup is now updated.") << c.name;
             EXPECT_EQ(t.engine.LineupChanged, 0) << c.name;
         } else {
-            EXPECT_EQ(t.LastMessage(),
-                      "You have the same player starting in two positions, please fix and resubmit");
+            EXPECT_EQ(
+                t.LastMessage(),
+                "You have the same player starting in two positions, please fix and resubmit");
             EXPECT_EQ(t.engine.LineupChanged, 1) << "a refusal ends no hold";
         }
     }
@@ -193,9 +210,9 @@ TEST(TeamPlayersGrid, EndTiredAndYearCells) {
     const struct {
         int period, clock, energy;
         bool tired;
-    } cases[] = {{1, 900, 1400, false}, {1, 900, 1399, true},  {2, 601, 1399, true},
-                 {2, 600, 1100, false}, {2, 600, 1099, true},  {2, 300, 1000, false},
-                 {2, 300, 999, true},   {3, 200, 999, true},   {3, 200, 1000, false}};
+    } cases[] = {{1, 900, 1400, false}, {1, 900, 1399, true}, {2, 601, 1399, true},
+                 {2, 600, 1100, false}, {2, 600, 1099, true}, {2, 300, 1000, false},
+                 {2, 300, 999, true},   {3, 200, 999, true},  {3, 200, 1000, false}};
     for (const auto& c : cases)
         EXPECT_EQ(GridTired(c.period, c.clock, c.energy), c.tired)
             << c.period << " " << c.clock << " " << c.energy;
@@ -245,7 +262,8 @@ TEST(SubRates, RowsShowEveryStoredRateAndSaveOnlyTheWords) {
     db.Execute("UPDATE Player SET SubPattern = '' WHERE Id = ?", {a});
     db.Execute("UPDATE Player SET SubPattern = 'More' WHERE Id = ?", {b});
     const std::vector<RateRow> rows =
-        SubRateRows(t.w.game(), t.w.schools[0], {{a, "A", "PG"}, {b, "B", "SG"}, {0, "", ""}, {999999, "X", "C"}});
+        SubRateRows(t.w.game(), t.w.schools[0],
+                    {{a, "A", "PG"}, {b, "B", "SG"}, {0, "", ""}, {999999, "X", "C"}});
     ASSERT_EQ(rows.size(), 3u) << "an empty roster row is skipped";
     EXPECT_EQ(rows[0].Rate, "Normal");
     EXPECT_EQ(rows[1].Rate, "More");
@@ -317,16 +335,19 @@ TEST(GamePlan, ARefusedChartStillSavesTheRates) {
     EXPECT_EQ(t.w.db().Scalar("SELECT SubPattern FROM Player WHERE Id = ?", {id}).AsText(), "Less");
     EXPECT_EQ(t.home().FloorPlayer(1).SubPattern, "Less") << "the running game has it at once";
     EXPECT_EQ(t.home().FloorPlayer(1).Rate, SubRate::Less);
-    EXPECT_NE(t.w.db().Scalar("SELECT PF1 FROM Team WHERE SchoolName = ?", {t.w.schools[0]}).AsInt(),
-              0) << "the Team row is unchanged";
+    EXPECT_NE(
+        t.w.db().Scalar("SELECT PF1 FROM Team WHERE SchoolName = ?", {t.w.schools[0]}).AsInt(), 0)
+        << "the Team row is unchanged";
 }
 
 TEST(GamePlan, ASavedPlanGoesToTheTeamRowAndTheNextSubstitutionFollowsIt) {
     World w(5);
     const std::string school = w.schools[0];
     // Two dressed players hold no place: they start on the deep bench.
-    const int first = w.db().Scalar("SELECT PG3 FROM Team WHERE SchoolName = ?", {school}).AsInt32();
-    const int second = w.db().Scalar("SELECT SG3 FROM Team WHERE SchoolName = ?", {school}).AsInt32();
+    const int first =
+        w.db().Scalar("SELECT PG3 FROM Team WHERE SchoolName = ?", {school}).AsInt32();
+    const int second =
+        w.db().Scalar("SELECT SG3 FROM Team WHERE SchoolName = ?", {school}).AsInt32();
     w.db().Execute("UPDATE Team SET PG3 = SG2, SG3 = SF2 WHERE SchoolName = ?", {school});
     w.game().UserSchool = school;
     GameSetup setup = w.Setup();
@@ -339,7 +360,8 @@ TEST(GamePlan, ASavedPlanGoesToTheTeamRowAndTheNextSubstitutionFollowsIt) {
     // The second of them becomes the point guard's second string.
     std::array<int, 16> chart = ChartOf(home);
     chart[6] = second;
-    ASSERT_TRUE(SaveGamePlan(w.game(), e, kHome, {}, chart, {"Up Beat", "Inside", "Zone", "Full Court"}));
+    ASSERT_TRUE(
+        SaveGamePlan(w.game(), e, kHome, {}, chart, {"Up Beat", "Inside", "Zone", "Full Court"}));
     EXPECT_EQ(w.t.ui.messages.back().text, "Your Adjustments have been saved.");
     Recordset row = w.db().Query("SELECT * FROM Team WHERE SchoolName = ?", {school});
     EXPECT_EQ(row["PG2"].AsInt(), second);

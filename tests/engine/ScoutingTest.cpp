@@ -17,9 +17,10 @@ struct ScoutGame : CareerGame {
     }
     void Row(const std::string& table, int week, const char* day, int no, const std::string& home,
              const std::string& away, int homeScore = 0) {
-        db().Execute("INSERT INTO " + table +
-                         " (Week, GameDay, GameNo, HomeTeam, AwayTeam, HomeScore) VALUES (?, ?, ?, ?, ?, ?)",
-                     {week, day, no, home, away, homeScore});
+        db().Execute(
+            "INSERT INTO " + table +
+                " (Week, GameDay, GameNo, HomeTeam, AwayTeam, HomeScore) VALUES (?, ?, ?, ?, ?, ?)",
+            {week, day, no, home, away, homeScore});
     }
     void NonConf(int week, const std::string& home, const std::string& away, int score = 0) {
         Row("NonConfSchedule", week, "Saturday", ++no, home, away, score);
@@ -52,7 +53,7 @@ TEST(ScoutList, MergesTheTablesWeekByWeek) {
     g.League(17, "Saturday", "1. " + g.me, "8. Eta");
     g.League(18, "Saturday", "2. Theta", "3. " + g.me);
     const ScoutList list = InitTeamList(*g.game);
-    const std::vector<std::string> want = {"Alpha", "@Beta",    "@Gamma",   "@Delta",
+    const std::vector<std::string> want = {"Alpha",   "@Beta",  "@Gamma",   "@Delta",
                                            "Epsilon", "Eta(P)", "@Theta(P)"};
     EXPECT_EQ(g.Texts(list), want);
     EXPECT_EQ(list.Selected, 2) << "the first unplayed game";
@@ -72,9 +73,9 @@ TEST(ScoutNotes, SentencesAtTheirBoundaries) {
     const struct {
         int w, l, points;
         const char* start;
-    } road[] = {{1, 0, 0, "S has not played enough"}, {5, 0, 7, "S has been a good team"},
+    } road[] = {{1, 0, 0, "S has not played enough"},      {5, 0, 7, "S has been a good team"},
                 {4, 0, 2, "S has been a solid road team"}, {2, 4, 0, "S has been inconsistent"},
-                {1, 4, -2, "S has had a hard time"}, {0, 4, -2, "S has had a hard time"}};
+                {1, 4, -2, "S has had a hard time"},       {0, 4, -2, "S has had a hard time"}};
     for (const auto& c : road) {
         const NoteSentence s = RoadSentence("S", c.w, c.l);
         EXPECT_EQ(s.Points, c.points) << c.w << "-" << c.l;
@@ -99,7 +100,8 @@ TEST(ScoutNotes, SentencesAtTheirBoundaries) {
         double allowed;
         int points;
     } defense[] = {{72.9, 7}, {73, 4}, {75.9, 4}, {76, 2}, {79.9, 2}, {80, 0}};
-    for (const auto& c : defense) EXPECT_EQ(DefenseSentence(c.allowed).Points, c.points) << c.allowed;
+    for (const auto& c : defense)
+        EXPECT_EQ(DefenseSentence(c.allowed).Points, c.points) << c.allowed;
     EXPECT_EQ(HomeCrowdGrade(80, 470), 'B');
     EXPECT_EQ(HomeCrowdGrade(60, 400), 'F');
     EXPECT_EQ(HomeCrowdGrade(60, 400, /*floorAt430=*/true), 'D');
@@ -135,15 +137,18 @@ TEST(ScoutSides, HeadingsBackgroundSchoolsAndAFailedLoad) {
     Database& db = g.db();
     // Poll places 25 and 26.
     const std::string other =
-        db.Scalar("SELECT SchoolName FROM Team WHERE SchoolName <> ? ORDER BY SchoolName", {g.me}).AsText();
+        db.Scalar("SELECT SchoolName FROM Team WHERE SchoolName <> ? ORDER BY SchoolName", {g.me})
+            .AsText();
     db.Execute("DELETE FROM Ranking WHERE SchoolName IN (?, ?)", {g.me, other});
-    db.Execute("INSERT INTO Ranking (SchoolName, TeamRanking) VALUES (?, 25), (?, 26)", {g.me, other});
+    db.Execute("INSERT INTO Ranking (SchoolName, TeamRanking) VALUES (?, 25), (?, 26)",
+               {g.me, other});
     ScoutSide side;
-    db.Execute("UPDATE Team SET PG1 = (SELECT Id FROM Player WHERE Team = Team.SchoolName LIMIT 1), "
-               "SG1 = (SELECT Id FROM Player WHERE Team = Team.SchoolName LIMIT 1 OFFSET 1), "
-               "SF1 = (SELECT Id FROM Player WHERE Team = Team.SchoolName LIMIT 1 OFFSET 2), "
-               "PF1 = (SELECT Id FROM Player WHERE Team = Team.SchoolName LIMIT 1 OFFSET 3), "
-               "C1 = (SELECT Id FROM Player WHERE Team = Team.SchoolName LIMIT 1 OFFSET 4)");
+    db.Execute(
+        "UPDATE Team SET PG1 = (SELECT Id FROM Player WHERE Team = Team.SchoolName LIMIT 1), "
+        "SG1 = (SELECT Id FROM Player WHERE Team = Team.SchoolName LIMIT 1 OFFSET 1), "
+        "SF1 = (SELECT Id FROM Player WHERE Team = Team.SchoolName LIMIT 1 OFFSET 2), "
+        "PF1 = (SELECT Id FROM Player WHERE Team = Team.SchoolName LIMIT 1 OFFSET 3), "
+        "C1 = (SELECT Id FROM Player WHERE Team = Team.SchoolName LIMIT 1 OFFSET 4)");
     ASSERT_TRUE(LoadTeam(*g.game, g.me, true, "Rival", side));
     EXPECT_EQ(side.Heading.rfind("25. " + g.me, 0), 0u) << side.Heading;
     ASSERT_TRUE(LoadTeam(*g.game, "@" + other, true, "@" + other, side));
@@ -151,12 +156,14 @@ TEST(ScoutSides, HeadingsBackgroundSchoolsAndAFailedLoad) {
     EXPECT_FALSE(side.Notes.empty()) << "the home school's crowd";
 
     // A background school, 7-5, away: 2 road wins (2.1) and 4 losses (3.5).
-    const std::string scrub = db.Scalar("SELECT SchoolName FROM ScrubTeam ORDER BY SchoolName").AsText();
+    const std::string scrub =
+        db.Scalar("SELECT SchoolName FROM ScrubTeam ORDER BY SchoolName").AsText();
     ASSERT_FALSE(scrub.empty());
     db.Execute("UPDATE ScrubTeam SET Wins = 7, Losses = 5 WHERE SchoolName = ?", {scrub});
     const bool loaded = LoadTeam(*g.game, scrub, true, scrub, side);
     if (loaded) {
-        EXPECT_EQ(side.Notes, scrub + " has been inconsistent away from home by winning 2 games and losing 4.");
+        EXPECT_EQ(side.Notes,
+                  scrub + " has been inconsistent away from home by winning 2 games and losing 4.");
         EXPECT_EQ(side.Intangibles, 0);
         EXPECT_NE(side.Heading.find("(7-5)"), std::string::npos);
     }

@@ -30,9 +30,11 @@ struct LiveWindows : WindowGame {
     }
     // A school of the player's conference to play.
     std::string Opponent() {
-        return db().Scalar("SELECT SchoolName FROM Team WHERE SchoolName <> ? AND Conference = "
-                           "(SELECT Conference FROM Team WHERE SchoolName = ?) ORDER BY SchoolName",
-                           {game->UserSchool, game->UserSchool})
+        return db()
+            .Scalar(
+                "SELECT SchoolName FROM Team WHERE SchoolName <> ? AND Conference = "
+                "(SELECT Conference FROM Team WHERE SchoolName = ?) ORDER BY SchoolName",
+                {game->UserSchool, game->UserSchool})
             .AsText();
     }
 };
@@ -101,7 +103,8 @@ TEST(LiveGameWindow, PlaysAWholeGameThroughItsControls) {
                 Shot(f, "LiveGame-lineups.png");
                 f->cmdPlayerView[2]->click();
                 ASSERT_TRUE(w.mdi->LastCardRequest().has_value());
-                EXPECT_EQ(w.mdi->LastCardRequest()->second, 0) << "the opponent's grades stay hidden";
+                EXPECT_EQ(w.mdi->LastCardRequest()->second, 0)
+                    << "the opponent's grades stay hidden";
                 f->cmbPlayer[1]->setCurrentIndex(f->cmbPlayer[1]->count() - 1);
                 f->cmdUpdate->click();
                 phase = 3;
