@@ -21,8 +21,10 @@ std::string TwoDigits(int value) {
 
 // The list line of a play-by-play line: the school's tag, then the player and the
 // text as the kind composes them.
-std::string ListLine(const PlayLine& l) {
-    std::string s = "(" + Upper(l.School) + ")   ";
+std::string ListLine(const PlayLine& l, const std::string& tag) {
+    std::string s;
+    s.reserve(tag.size() + l.Player.size() + l.Text.size() + 2);
+    s += tag;
     switch (l.Kind) {
         case LineKind::Pass:
             s += l.Text;
@@ -98,6 +100,7 @@ LiveGame::LiveGame(Game& game, MatchEngine& engine, LiveGameFiles files, LiveClo
     : game_(game), engine_(engine), files_(std::move(files)), clock_(clock), view_(view) {
     userSide_ = engine_.UserSide() == kNoSide ? kHome : engine_.UserSide();
     engine_.AddSink(this);
+    for (int side : {kHome, kAway}) tags_[side] = "(" + Upper(engine_.Team(side).School) + ")   ";
     shown_ = SetupFrame();
     for (int side : {kHome, kAway}) NoteBoxNames(side);
 }
@@ -109,7 +112,9 @@ LiveGame::~LiveGame() {
 void LiveGame::NoteBoxNames(int side) {
     const SideState& s = engine_.Team(side);
     for (int slot = 1; slot <= 5; ++slot)
-        boxNames_[side][slot] = s.OnFloor[slot].Id == 0 ? std::string() : s.FloorPlayer(slot).Name;
+        boxNames_[side][slot] = s.OnFloor[slot].Id == 0
+                                    ? std::string_view()
+                                    : std::string_view(s.FloorPlayer(slot).Name);
 }
 
 LiveFrame LiveGame::SetupFrame() const {
@@ -176,7 +181,7 @@ void LiveGame::OnLine(const PlayLine& line) {
         case LineKind::Subs:
             break;
         default:
-            item.Line = ListLine(line);
+            item.Line = ListLine(line, tags_[line.Side]);
             break;
     }
     // A foul line is told after its replacement came in: the boxes keep the man who
@@ -206,13 +211,17 @@ void LiveGame::OnStopInPlay() {
     for (int side : {kHome, kAway}) {
         const SideState& s = engine_.Team(side);
         for (int slot = 1; slot <= 5; ++slot) {
-            const std::string now =
-                s.OnFloor[slot].Id == 0 ? std::string() : s.FloorPlayer(slot).Name;
-            std::string& box = boxNames_[side][slot];
+            const std::string_view now = s.OnFloor[slot].Id == 0
+                                             ? std::string_view()
+                                             : std::string_view(s.FloorPlayer(slot).Name);
+            std::string_view& box = boxNames_[side][slot];
             if (box == now) continue;
             Item item;
             item.What = Item::Kind::SubLine;
-            item.Line = Upper(s.School) + " SUB  -  " + now + " in for " + box;
+            item.Line = Upper(s.School) + " SUB  -  ";
+            item.Line += now;
+            item.Line += " in for ";
+            item.Line += box;
             item.Side = side;
             item.Slot = slot;
             item.Name = now;

@@ -2,6 +2,7 @@
 #include <array>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/MatchEngine.h"
@@ -24,7 +25,7 @@ public:
 
 // One court player's boxes on the Play By Play tab.
 struct LivePanel {
-    std::string Name;
+    std::string_view Name;  // the engine's record of the player: it lives as long as the game
     // False when the place holds nobody with a line: the figures keep what they had.
     bool Known = false;
     int Points = 0;
@@ -58,7 +59,7 @@ public:
     virtual void ClearLines() {}
     virtual void ShowFrame(const LiveFrame& /*frame*/) {}
     // A substitution line writes the new player's name into his court box.
-    virtual void ShowName(int /*side*/, int /*slot*/, const std::string& /*name*/) {}
+    virtual void ShowName(int /*side*/, int /*slot*/, std::string_view /*name*/) {}
     // Makes a tab current without running its handler; LiveGame runs the tab's work.
     virtual void ShowTab(int /*tab*/) {}
     // The tab's refresh (the lineup grid, the box score, the game plan, the options);
@@ -173,7 +174,7 @@ private:
         std::string Text;
         int Side = kHome;
         int Slot = 0;
-        std::string Name;
+        std::string_view Name;
     };
 
     void OnLine(const PlayLine& line) override;
@@ -199,6 +200,8 @@ private:
     LiveFrame shown_;
     // The names in the court boxes as the engine's lines leave them: a stop in play
     // writes a substitution line for each box the engine's changes made stale.
-    std::array<std::array<std::string, 6>, 2> boxNames_{};
+    std::array<std::array<std::string_view, 6>, 2> boxNames_{};
     bool posLoaded_ = false;
+    // Each side's school tag in front of its lines.
+    std::array<std::string, 2> tags_;
 };

@@ -28,8 +28,8 @@
 
 namespace {
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 const char* const kTempos[] = {"Up Beat", "Normal", "Slow Down"};
@@ -427,7 +427,7 @@ void frmPlayByPlay2::ShowFrame(const LiveFrame& f) {
     }
 }
 
-void frmPlayByPlay2::ShowName(int side, int slot, const std::string& name) {
+void frmPlayByPlay2::ShowName(int side, int slot, std::string_view name) {
     TeamBox[side][slot]->setText(Q(name));
 }
 
