@@ -66,7 +66,14 @@ MatchEngine::MatchEngine(Random& rng, GameSetup setup, bool coachLive)
         s.TrainerAbility = team.TrainerAbility;
         SetDepthChartAndStrategy(side, team.Chart);
         for (int slot = 1; slot <= 5; ++slot) s.StarterIn[slot] = 1;
+        // The console shows the first half's timeouts from the set-up on.
+        s.TimeoutsLeft = kTimeoutsPerHalf;
     }
+    // The player's side is known before the console shows the game.
+    if (IsUserSchool(kAway))
+        userSide_ = kAway;
+    else if (IsUserSchool(kHome))
+        userSide_ = kHome;
     ResetLineups();
     CoachLive = coachLive ? 1 : 0;
     startedLive_ = coachLive;
@@ -79,13 +86,24 @@ void MatchEngine::SetDepthChartAndStrategy(int side, const DepthChartAndStrategy
     SideState& s = sides_[side];
     s.DepthChart = chart.Slots;
     s.DepthChart[0] = 0;
-    s.TempoText = chart.Tempo;
-    s.OffenseTypeText = chart.OffenseType;
-    s.DefenseText = chart.Defense;
-    s.PressText = chart.Press;
-    s.TempoCode = ParseTempo(chart.Tempo);
-    s.OffenseCode = ParseOffenseType(chart.OffenseType);
-    s.PressCode = ParsePress(chart.Press);
+    SetTactics(side, chart.Tempo, chart.OffenseType, chart.Defense, chart.Press);
+}
+
+void MatchEngine::SetTactics(int side, const std::string& tempo, const std::string& offenseType,
+                             const std::string& defense, const std::string& press) {
+    SideState& s = sides_[side];
+    s.TempoText = tempo;
+    s.OffenseTypeText = offenseType;
+    s.DefenseText = defense;
+    s.PressText = press;
+    s.TempoCode = ParseTempo(tempo);
+    s.OffenseCode = ParseOffenseType(offenseType);
+    s.PressCode = ParsePress(press);
+}
+
+void MatchEngine::SetEndGameCodes(int side, int ballControl, int shotSelection) {
+    sides_[side].BallControl = ballControl;
+    sides_[side].ShotSelection = shotSelection;
 }
 
 void MatchEngine::SetGameLineups() {
@@ -162,12 +180,6 @@ void MatchEngine::PlayToEnd() {
 
 void MatchEngine::StartGame() {
     errorStep_ = 1;
-    if (IsUserSchool(kAway))
-        userSide_ = kAway;
-    else if (IsUserSchool(kHome))
-        userSide_ = kHome;
-    else
-        userSide_ = kNoSide;
     for (SideState& s : sides_) {
         s.Score = 0;
         s.TeamFouls = 0;
@@ -273,6 +285,7 @@ void MatchEngine::EndPeriod() {
         if (HalftimeReload) HalftimeReload(*this);
         ResetLineups();
         GameRunning = 0;
+        Notify(NoticeKind::Pause);
         Say(LineKind::Halftime, "End of First Half");
     }
     errorStep_ = 9;
@@ -334,10 +347,10 @@ bool MatchEngine::DeadBall() {
 }
 
 void MatchEngine::TakeUserTimeout() {
-    // The player's side: the away side when he coaches the away school.
-    const int side = IsUserSchool(kAway) ? kAway : kHome;
+    const int side = userSide_ == kNoSide ? kHome : userSide_;
     sides_[side].TimeoutsLeft -= 1;
     GameRunning = 0;
+    Notify(NoticeKind::Pause);
     Say(LineKind::TimeoutTeam, "TIMEOUT");
     CheckFoulsInjuriesAndSubs();
     TimeoutPending = 0;

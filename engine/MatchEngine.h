@@ -80,16 +80,6 @@ struct GameInjury {
     int WeeksOut = 0;
 };
 
-// What a step asks of the live window besides its lines.
-enum class NoticeKind {
-    Message,        // a message box for the player (foul-out or injury of his side)
-    ShowLineupTab,  // switch to the lineup tab and enable its Update button
-};
-struct EngineNotice {
-    NoticeKind Kind;
-    std::string Text;
-};
-
 // A failure inside the game: the game is not played. `Step` is the number of the
 // game stage where it happened, reported to the player.
 class EngineError : public std::runtime_error {
@@ -161,8 +151,20 @@ public:
     // and tactics take effect (it calls SetDepthChartAndStrategy).
     std::function<void(MatchEngine&)> HalftimeReload;
 
-    // Notices of the last steps for the live window; the window takes them.
-    std::vector<EngineNotice> TakeNotices() { return std::exchange(notices_, {}); }
+    // --- What the live console changes between steps --------------------------------
+    // The player's lineup: `chosen` holds the Id wanted at floor slots 1..5, `shown`
+    // the Id the console last showed there (rewritten as players move). A chosen
+    // player comes from the bench or the deep bench; one already on the floor at
+    // another slot trades places with that slot's player.
+    void ChangeLineup(int side, const std::array<int, 6>& chosen, std::array<int, 6>& shown);
+    // A player's substitution rate, for every place he stands in.
+    void SetPlayerRate(int side, int playerId, const std::string& word);
+    // A saved depth chart for the rest of the game: the five on the floor stay, the
+    // bench and the deep bench follow the new chart.
+    void SetRunningChart(int side, const std::array<int, 16>& slots);
+    void SetTactics(int side, const std::string& tempo, const std::string& offenseType,
+                    const std::string& defense, const std::string& press);
+    void SetEndGameCodes(int side, int ballControl, int shotSelection);
 
     // A side's depth chart and tactics from their rows (set-up and halftime).
     void SetDepthChartAndStrategy(int side, const DepthChartAndStrategy& chart);
@@ -256,6 +258,7 @@ private:
     void Say(LineKind kind, const Parts&... parts);
     void AddPlayByPlayLine(LineKind kind, std::string_view text);
     void StoreSubstitutionLine(int side, const GamePlayer& in, const GamePlayer& out);
+    void Notify(NoticeKind kind, std::string text = {});
 
     // Helpers.
     void ResetGameStatLines();
@@ -275,7 +278,6 @@ private:
     std::vector<PlayByPlaySink*> sinks_;
     std::array<SideState, 2> sides_;
     std::vector<GameInjury> injuries_;
-    std::vector<EngineNotice> notices_;
 
     Phase phase_ = Phase::NotStarted;
     int errorStep_ = 1;

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 // The kinds of play-by-play lines. The kind decides whose line it is (the side with
@@ -8,7 +9,7 @@ enum class LineKind {
     Defense,       // the side without the ball, composed the same way
     Pass,          // the side with the ball: the text (passer and phrase), then the receiver
     Foul,          // the side without the ball: the text alone (it names the player)
-    Subs,          // a pacing point without a line (a substitution during free throws)
+    Subs,          // a pacing point without a line (before each free throw)
     Timeout,       // a timeout the computer calls
     TimeoutTeam,   // the timeout the player asked for
     Halftime,      // the end of the first half of a live game
@@ -29,6 +30,20 @@ struct PlayLine {
     int AwayScore = 0;
 };
 
+// What a step asks of the live console besides its lines. Notices reach the sinks
+// in their place among the lines, so the console can show each where it happened.
+enum class NoticeKind {
+    Message,         // a message box for the player (foul-out or injury of his side)
+    ShowLineupTab,   // after that message: the lineup tab, its Update button enabled
+    SubRequestStop,  // a stop for the substitution the player asked for: the lineup tab
+    Pause,           // the engine stopped play (the player's timeout, halftime)
+    LineupHold,      // play holds until the player confirms a lineup
+};
+struct EngineNotice {
+    NoticeKind Kind;
+    std::string Text;
+};
+
 // Receives the lines of a game: the game-log writer, the live window.
 class PlayByPlaySink {
 public:
@@ -36,4 +51,7 @@ public:
     virtual void OnPeriodStart(int /*period*/) {}
     virtual void OnLine(const PlayLine& line) = 0;
     virtual void OnPeriodEnd(int /*period*/) {}
+    virtual void OnNotice(const EngineNotice& /*notice*/) {}
+    // The end of a stop in play, after all of its substitutions.
+    virtual void OnStopInPlay() {}
 };

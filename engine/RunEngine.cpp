@@ -109,8 +109,21 @@ void StoreGameInjuries(Game& game, const MatchEngine& engine) {
     }
 }
 
+namespace {
+// The roster window stays shut while the player coaches a game, and opens again
+// after every game, however it ends.
+constexpr const char* kRosterMenu = "mnuManagementRoster";
+struct RosterMenuAfterGame {
+    Game& game;
+    ~RosterMenuAfterGame() { game.Notices.SetMenuEnabled(kRosterMenu, true); }
+};
+}  // namespace
+
 bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChartRepair& repair) {
     GameSetup setup;
+    const bool live = args.CoachLive == 1 && args.Live;
+    if (live) game.Notices.SetMenuEnabled(kRosterMenu, false);
+    const RosterMenuAfterGame rosterMenu{game};
     try {
         const std::filesystem::path logFolder = game.File(paths::kLogFolder);
         if (!std::filesystem::is_directory(logFolder))
@@ -147,10 +160,12 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChar
                         side, LoadDepthChartAndStrategy(game.Db(), e.Team(side).School));
             };
         }
-        if (args.CoachLive == 1 && args.Live)
-            args.Live->Play(game, *engine);
-        else
-            engine->PlayToEnd();
+        if (live) {
+            args.Live->Play(game, *engine, {args.BoxScorePath, args.GameNo, args.Slot});
+            // The console returns with the game over; should it not, play on.
+            engine->CoachLive = 0;
+        }
+        engine->PlayToEnd();
         WriteBoxScoreFile(*engine, args.BoxScorePath);
     } catch (const std::exception& e) {
         // A game that fails is not played: nothing of it is kept.

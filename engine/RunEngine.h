@@ -13,13 +13,21 @@ struct GameLeaders {
     int HomeTopPoints = 0, AwayTopPoints = 0, HomeTopRebounds = 0, AwayTopRebounds = 0;
 };
 
+// The files of the game being played: the box score the console rewrites while the
+// game runs, and the number and slot that name its debug file.
+struct LiveGameFiles {
+    std::string BoxScorePath;
+    int GameNo = 0;
+    int Slot = 0;
+};
+
 // Plays a live game in the console: shows the game, steps the engine as the player
-// lets it and returns after the final whistle (or when the player leaves the game,
-// after playing it to the end).
+// lets it and returns after the final whistle and the player's Exit (or when the
+// player leaves the game, after playing it to the end).
 class LiveGameDriver {
 public:
     virtual ~LiveGameDriver() = default;
-    virtual void Play(Game& game, MatchEngine& engine) = 0;
+    virtual void Play(Game& game, MatchEngine& engine, const LiveGameFiles& files) = 0;
 };
 
 // One scheduled game for the engine, and what it hands back.

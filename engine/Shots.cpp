@@ -199,7 +199,7 @@ void MatchEngine::ShootFreeThrowsPrepare() {
     BookGameStat(StatEvent::FreeThrowAttempt, true, ballHandlerSlot_);
     if (SubRequested == 1) {
         FreeThrowInProgress = 1;
-        notices_.push_back({NoticeKind::ShowLineupTab, {}});
+        Notify(NoticeKind::SubRequestStop);
     }
     // The player may substitute while the free throws are shot.
     Say(LineKind::Subs, "Sub during Free Throws");

@@ -102,7 +102,8 @@ void MatchEngine::AddPlayByPlayLine(LineKind kind, std::string_view text) {
             if (sides_[kAway].OnFloor[slot].Id == 0) MakeSubstitution(slot, kAway, 0);
         }
     }
-    if (sinks_.empty() || kind == LineKind::Subs) return;
+    // The free-throw pacing point reaches the sinks too; the game log skips it.
+    if (sinks_.empty()) return;
     PlayLine line;
     line.Kind = kind;
     line.Side = side;
@@ -136,4 +137,10 @@ void MatchEngine::StoreSubstitutionLine(int side, const GamePlayer& in, const Ga
     line.HomeScore = sides_[kHome].Score;
     line.AwayScore = sides_[kAway].Score;
     for (PlayByPlaySink* sink : sinks_) sink->OnLine(line);
+}
+
+void MatchEngine::Notify(NoticeKind kind, std::string text) {
+    if (sinks_.empty()) return;
+    const EngineNotice notice{kind, std::move(text)};
+    for (PlayByPlaySink* sink : sinks_) sink->OnNotice(notice);
 }

@@ -37,9 +37,10 @@ void MatchEngine::CheckFoulsInjuriesAndSubs() {
             MakeSubstitution(slot, side, 0);
             if (side == manual) {
                 LineupChanged = 1;
-                notices_.push_back({NoticeKind::Message,
-                                    std::string(fouledOut ? kFoulOutMessage : kInjuryMessage)});
-                notices_.push_back({NoticeKind::ShowLineupTab, {}});
+                Notify(NoticeKind::LineupHold);
+                Notify(NoticeKind::Message,
+                       std::string(fouledOut ? kFoulOutMessage : kInjuryMessage));
+                Notify(NoticeKind::ShowLineupTab);
             }
         }
     }
@@ -69,8 +70,9 @@ void MatchEngine::CheckFoulsInjuriesAndSubs() {
             if (sides_[side].OnFloor[slot].Id == 0) MakeSubstitution(slot, side, 0);
         }
     }
-    if (SubRequested == 1) notices_.push_back({NoticeKind::ShowLineupTab, {}});
+    if (SubRequested == 1) Notify(NoticeKind::SubRequestStop);
     EnsureBallHandler();
+    for (PlayByPlaySink* sink : sinks_) sink->OnStopInPlay();
 }
 
 void MatchEngine::AutoSubstitute(int energyFloor, int slot, int foulLimit, const GameStatLine& line,

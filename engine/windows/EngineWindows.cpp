@@ -7,4 +7,6 @@
 void RegisterEngineWindows(WindowRegistry& registry) {
     // The box score of a played game.
     registry.Add(frmBoxScore::kName, [](frmMDI& mdi) { mdi.ShowForm(mdi.Form<frmBoxScore>()); });
+    // The live console opens with the player's game (the day's games hand it over
+    // through LiveConsoleOf); it has no menu entry of its own.
 }

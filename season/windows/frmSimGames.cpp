@@ -11,6 +11,7 @@
 
 #include "career/DayDriver.h"
 #include "engine/windows/frmBoxScore.h"
+#include "engine/windows/frmPlayByPlay2.h"
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
@@ -43,9 +44,6 @@ frmSimGames::frmSimGames(frmMDI& mdi) : ChildForm(mdi) {
     Label1 = new QLabel("Coach My Team's Game:", this);
     chkCoachGame = new QCheckBox(this);
     chkCoachGame->setObjectName("chkCoachGame");
-    // The live console comes with its own window; until then the player's game is
-    // played unattended like the others.
-    chkCoachGame->setEnabled(false);
     top->addWidget(Label1);
     top->addWidget(chkCoachGame);
     layout->addLayout(top);
@@ -144,7 +142,9 @@ void frmSimGames::cmdSim_Click() {
     const DayPage before = page_;
     for (QPushButton* b : {cmdPrev, cmdSim, cmdNext, cmdExit}) b->setEnabled(false);
     simming_ = true;
-    const DayResult result = RunSimDay(game());
+    // Ticked, the player's game is handed to the live console.
+    const DayResult result = RunSimDay(
+        game(), {chkCoachGame->isVisible() && chkCoachGame->isChecked(), &LiveConsoleOf(mdi)});
     simming_ = false;
     cmdExit->setEnabled(true);
     if (result == DayResult::Refused || result == DayResult::Failed)

@@ -26,6 +26,8 @@ struct RecordedLine {
 class LineRecorder : public PlayByPlaySink {
 public:
     void OnLine(const PlayLine& l) override {
+        // A free throw's pacing point is no line of the game.
+        if (l.Kind == LineKind::Subs) return;
         lines.push_back({l.Kind, l.Side, l.Period, l.GameClock, std::string(l.Player),
                          std::string(l.Text), l.HomeScore, l.AwayScore});
     }

@@ -277,6 +277,11 @@ TEST(Stoppages, ThePlayersOwnSideIsSubstitutedByHandInALiveGame) {
     GameSetup setup = w.Setup();
     setup.UserSchool = w.schools[0];
     MatchEngine e(w.game().Rng, setup, /*coachLive=*/true);
+    struct NoticeRecorder : LineRecorder {
+        void OnNotice(const EngineNotice& n) override { notices.push_back(n); }
+        std::vector<EngineNotice> notices;
+    } recorder;
+    e.AddSink(&recorder);
     e.SetUpSituation(1, 900, kAway, 1);
     e.GameRunning = 1;
     const SideState& home = e.Team(kHome);
@@ -290,10 +295,12 @@ TEST(Stoppages, ThePlayersOwnSideIsSubstitutedByHandInALiveGame) {
     EXPECT_NE(home.OnFloor[3].Id, 0);
     EXPECT_TRUE(OnFloor(e, kHome, tired));
     EXPECT_EQ(e.LineupChanged, 1);
-    const std::vector<EngineNotice> notices = e.TakeNotices();
-    ASSERT_FALSE(notices.empty());
-    EXPECT_EQ(notices[0].Kind, NoticeKind::Message);
-    EXPECT_EQ(notices[0].Text, "You had a player foul out, please sub in another player.");
+    const std::vector<EngineNotice>& notices = recorder.notices;
+    ASSERT_EQ(notices.size(), 3u);
+    EXPECT_EQ(notices[0].Kind, NoticeKind::LineupHold);
+    EXPECT_EQ(notices[1].Kind, NoticeKind::Message);
+    EXPECT_EQ(notices[1].Text, "You had a player foul out, please sub in another player.");
+    EXPECT_EQ(notices[2].Kind, NoticeKind::ShowLineupTab);
     EXPECT_EQ(e.Step(), StepStatus::Held) << "play holds until the coach confirms a lineup";
 
     // With automatic substitutions the computer rests him.

@@ -134,6 +134,9 @@ constexpr Rule kSchoolRules[] = {
     {"no school name begins or ends with a digit: the schedules mark seeds and the week-1 "
      "tournaments' open places with digits there",
      "SELECT SchoolName FROM Schools WHERE SchoolName GLOB '[0-9]*' OR SchoolName GLOB '*[0-9]'"},
+    {"no school name holds a \"-\": the opponents list passes over the non-conference rows of "
+     "the pre-season tournaments by it",
+     "SELECT SchoolName FROM Schools WHERE instr(SchoolName, '-') > 0"},
     {"region is one of the four, spelled exactly",
      "SELECT 'school', SchoolName, Region FROM Schools "
      "WHERE Region IS NULL OR Region COLLATE BINARY NOT IN (SELECT Name FROM Regions) "

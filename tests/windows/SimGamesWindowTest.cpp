@@ -70,6 +70,8 @@ TEST(SimGamesWindow, OpensOnTheCalendarsDayAndPlaysIt) {
     EXPECT_GT(dark, 2000) << "the rows' texts are drawn";
     Shot(sim, "SimGames-open.png");
 
+    // The live console has tests of its own; this day is played unattended.
+    sim->chkCoachGame->setChecked(false);
     sim->cmdSim->click();
     EXPECT_EQ(w.game->CurrentDayName, "Friday");
     EXPECT_EQ(sim->Shown(), (ShownDay{1, "Thursday"}));
@@ -106,6 +108,7 @@ TEST(SimGamesWindow, PlaysDayAfterDayAcrossAWeek) {
     int days = 0;
     while (!(w.game->CurrentWeek == 2 && w.game->CurrentDayName == "Saturday") && days < 10) {
         ASSERT_TRUE(sim->cmdSim->isEnabled()) << sim->Shown().Week << " " << sim->Shown().Day;
+        sim->chkCoachGame->setChecked(false);
         sim->cmdSim->click();
         ++days;
         ASSERT_TRUE(sim->cmdNext->isEnabled());

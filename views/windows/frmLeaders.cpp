@@ -76,8 +76,11 @@ void frmLeaders::ShowList(const SharedList& list) {
     }
     for (int r = 0; r < static_cast<int>(list.Rows.size()); ++r) {
         const auto& cells = list.Rows[r];
-        for (int c = 0; c < grid.Cols() && c < static_cast<int>(cells.size()); ++c)
+        const bool bold = r < static_cast<int>(list.Bold.size()) && list.Bold[r];
+        for (int c = 0; c < grid.Cols() && c < static_cast<int>(cells.size()); ++c) {
             grid.SetTextMatrix(r + 1, c, QString::fromStdString(cells[c]));
+            if (bold) grid.SetCellFontBold(r + 1, c, true);
+        }
         if (list.Kind == SharedListKind::RecruitSignings)
             for (int c : kSigningsCentred)
                 if (c < grid.Cols()) grid.SetCellAlignment(r + 1, c, Qt::AlignCenter);

@@ -1,0 +1,146 @@
+#include "engine/GamePlan.h"
+
+#include <map>
+
+#include "engine/MatchEngine.h"
+#include "people/Positions.h"
+#include "platform/Game.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace {
+// The Team columns of depth-chart slots 1 to 15.
+constexpr const char* kChartColumns[16] = {"",    "PG1", "SG1", "SF1", "PF1", "C1",  "PG2", "SG2",
+                                           "SF2", "PF2", "C2",  "PG3", "SG3", "SF3", "PF3", "C3"};
+constexpr int kDepthListSize = 16;
+constexpr const char* kSavedMessage = "Your Adjustments have been saved.";
+}  // namespace
+
+GamePlanView UpdateGamePlan(Game& game, const MatchEngine& engine, int userSide) {
+    GamePlanView v;
+    v.DepthSlotIds.assign(kDepthListSize, 0);
+    v.Selected.fill(-1);
+    const SideState& side = engine.Team(userSide);
+    const SeasonTeamStats* team = game.SeasonPlayerStats.FindSchool(game.UserSchool);
+    Database& db = game.Db();
+    for (int i = 1; i <= kMaxDressed; ++i) {
+        const int id = side.Stats[i].Id;
+        if (id == 0) continue;
+        const SeasonStatLine* line = team ? team->FindPlayer(id) : nullptr;
+        if (!line) continue;
+        Recordset rs = db.Query("SELECT * FROM Player WHERE Id = ?", {id});
+        if (rs.Eof()) continue;
+        RateRow row;
+        row.Cells[0] = std::to_string(id);
+        row.Cells[1] = rs["AbbrName"].AsText();
+        row.Cells[2] = PositionName(rs["PlayerPosition"].AsInt32());
+        row.Cells[9] = std::to_string(rs["PlayerPosition"].AsInt());
+        row.Rate = ShownRate(rs["SubPattern"].AsText());
+        FillPer40(row, line);
+        if (v.Names.size() < static_cast<size_t>(kDepthListSize)) {
+            v.DepthSlotIds[v.Names.size()] = id;
+            v.Names.push_back(row.Cells[1]);
+        }
+        v.Rows.push_back(std::move(row));
+    }
+    // Each slot selects its own player by Id, so two players of one name stay apart.
+    for (int slot = 1; slot <= 15; ++slot) {
+        const int id = side.DepthChart[slot];
+        if (id == 0) continue;
+        Recordset rs =
+            db.Query("SELECT Health, Suspended, Redshirt FROM Player WHERE Id = ?", {id});
+        if (rs.Eof() || rs["Health"].AsText() != "Good" || rs["Suspended"].AsInt() != 0 ||
+            rs["Redshirt"].AsInt() == 1)
+            continue;
+        for (size_t j = 0; j < v.Names.size(); ++j)
+            if (v.DepthSlotIds[j] == id) {
+                v.Selected[slot] = static_cast<int>(j);
+                break;
+            }
+    }
+    return v;
+}
+
+int ValidateFields(Game& game, const std::array<int, 16>& chart) {
+    Recordset roster = game.Db().Query("SELECT Id FROM Player WHERE Team = ?", {game.UserSchool});
+    if (roster.Eof()) return 0;
+    for (int slot = 1; slot <= 15; ++slot)
+        if (chart[slot] == 0) return 5;
+    // Position p's strings first, then its starter against the other starters.
+    for (int p = 1; p <= 5; ++p) {
+        for (int q = 1; q <= 5; ++q) {
+            if (q == p) {
+                const int a = chart[p], b = chart[p + 5], c = chart[p + 10];
+                if (a == b || a == c || b == c) return 2;
+            } else if (chart[p] == chart[q]) {
+                return 1;
+            }
+        }
+    }
+    std::map<int, int> places;
+    for (; !roster.Eof(); roster.MoveNext()) places.emplace(roster["Id"].AsInt32(), 0);
+    for (int slot = 1; slot <= 15; ++slot) {
+        auto it = places.find(chart[slot]);
+        if (it != places.end() && ++it->second > 2) return 3;
+    }
+    return 0;
+}
+
+std::string GamePlanRefusal(int code) {
+    std::string reason;
+    switch (code) {
+        case 1:
+            reason = "Your Depth Chart has the same player starting at two positions.";
+            break;
+        case 2:
+            reason = "Your Depth Chart has the same player listed twice for the same position.";
+            break;
+        case 3:
+            reason =
+                "Your Depth Chart has the same player on the depth chart in more than two spots.";
+            break;
+        default:
+            break;
+    }
+    return reason + " Please correct this and re-submit.";
+}
+
+void ChangeSubs(Game& game, MatchEngine& engine, int userSide,
+                const std::vector<std::pair<int, std::string>>& rates) {
+    const SideState& side = engine.Team(userSide);
+    std::vector<std::pair<int, std::string>> known;
+    for (const auto& [id, rate] : rates) {
+        bool inGame = false;
+        for (int i = 1; i <= side.RosterCount && !inGame; ++i) inGame = side.Roster[i].Id == id;
+        if (!inGame || !IsSubRate(rate)) continue;
+        engine.SetPlayerRate(userSide, id, rate);
+        known.emplace_back(id, rate);
+    }
+    SaveSubRates(game, known);
+}
+
+bool SaveGamePlan(Game& game, MatchEngine& engine, int userSide,
+                  const std::vector<std::pair<int, std::string>>& rates,
+                  const std::array<int, 16>& chart, const TacticTexts& tactics) {
+    ChangeSubs(game, engine, userSide, rates);
+    const int code = ValidateFields(game, chart);
+    if (code != 0) {
+        game.Ui.ShowMessage(GamePlanRefusal(code));
+        return false;
+    }
+    std::string sql = "UPDATE Team SET ";
+    Params params;
+    for (int slot = 1; slot <= 15; ++slot) {
+        sql += kChartColumns[slot];
+        sql += " = ?, ";
+        params.emplace_back(chart[slot]);
+    }
+    sql += "Tempo = ?, OffenseType = ?, Defense = ?, Press = ? WHERE SchoolName = ?";
+    for (const std::string& t :
+         {tactics.Tempo, tactics.OffenseType, tactics.Defense, tactics.Press, game.UserSchool})
+        params.emplace_back(t);
+    game.Db().Execute(sql, params);
+    engine.SetRunningChart(userSide, chart);
+    game.Ui.ShowMessage(kSavedMessage);
+    return true;
+}
