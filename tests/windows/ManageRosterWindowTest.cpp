@@ -40,6 +40,7 @@ struct RosterWindows : WindowGame {
             Database::Open(game->WorkingDatabase(), game->Settings.DatabasePassword);
         game->DatabaseOpen = 1;
         RefreshGameState(*game);
+        game->OptPlayByPlay = 0;  // the player's own games run unattended here
         game->OptSimSpeed = 0;
         for (const char* entry : {"mnuManageRoster", "mnuManagementRoster", "mnuOffSeasonTrain"})
             for (const MenuEntry* e = FindMenuEntry(entry); e; e = FindMenuEntry(e->parent))
@@ -328,6 +329,7 @@ TEST(TrainPlayerWindow, TheOffseasonPlanIsTheOneTrainPlayersUses) {
 
     // After Train Players the roster windows show the new roster.
     RefreshGameState(*w.game);
+    w.game->OptPlayByPlay = 0;  // the player's own games run unattended here
     for (const char* entry : {"mnuManageRoster", "mnuManagementRoster"})
         for (const MenuEntry* e = FindMenuEntry(entry); e; e = FindMenuEntry(e->parent))
             w.mdi->SetMenuEnabled(e->name, true);

@@ -44,6 +44,7 @@ struct RecruitLists : WindowGame {
                                    std::filesystem::copy_options::overwrite_existing);
         mdi->Start();
         RefreshGameState(*game);
+        game->OptPlayByPlay = 0;  // the player's own games run unattended here
         mdi->resize(1280, 960);
         game->CurrentWeek = 3;
         game->RecruitingPeriod = "Contact";
@@ -495,6 +496,7 @@ TEST(RecruitSigningsWindow, EndSeasonShowsTheListAfterItsTopCoachesMessage) {
     SaveCalendar(*w.game);
     SaveStage(*w.game, stage::kSeasonOver);
     RefreshGameState(*w.game);
+    w.game->OptPlayByPlay = 0;  // the player's own games run unattended here
     w.game->OptAutosave = 0;
     w.ui.answers = {true};
     w.mdi->SetMenuEnabled("mnuProgress", true);

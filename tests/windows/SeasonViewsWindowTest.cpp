@@ -31,6 +31,7 @@ struct PlayedSeason : WindowGame {
                                    std::filesystem::copy_options::overwrite_existing);
         mdi->Start();
         RefreshGameState(*game);
+        game->OptPlayByPlay = 0;  // the player's own games run unattended here
         game->OptSimSpeed = 0;
     }
     // The first played game of the player's school, in the table it lives in.

@@ -20,6 +20,7 @@ TEST(SimGamesBrowsing, PreviousAndNextAcrossWeeksFourToSix) {
                                std::filesystem::copy_options::overwrite_existing);
     w.mdi->Start();
     RefreshGameState(*w.game);
+    w.game->OptPlayByPlay = 0;  // the player's own games run unattended here
     Game& game = *w.game;
     game.CurrentWeek = 6;
     game.CurrentDayName = "Saturday";

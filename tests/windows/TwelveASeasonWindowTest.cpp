@@ -48,6 +48,7 @@ TEST(TwelveASeason, TodaysGamesPlaysTheRegularSeasonToWeek16) {
     if (HasFatalFailure()) return;
     w.mdi->Start();
     RefreshGameState(*w.game);
+    w.game->OptPlayByPlay = 0;  // the player's own games run unattended here
     Game& game = *w.game;
     ASSERT_EQ(game.UserConference, kTwelveA);
     game.OptSimSpeed = 0;

@@ -78,7 +78,7 @@ const ViewingCase kViewing[] = {
     {"mnuRecruitMagazineC", Opens::Pending},
     {"mnuRecruitTopClasses", Opens::Window, "frmTop25"},
     // Staff
-    {"mnuStaffViewCoaches", Opens::Window, "frmCoachRoles"},
+    {"mnuStaffViewCoaches", Opens::Window, "frmStaff"},
     {"mnuStaffViewScout", Opens::Pending},
     {"mnuStaffViewTrainer", Opens::Pending},
     {"mnuStaffHireCoaches", Opens::Pending},

@@ -24,6 +24,7 @@ struct Career : WindowGame {
             "AwayConf, GameType) VALUES (2, 'Thursday', 1, 'Ridgecrest', 'Big Ten', 'Pine Hollow', "
             "'Lowland', 'NonConference')");
         RefreshGameState(*game);
+        game->OptPlayByPlay = 0;  // the player's own games run unattended here
     }
 };
 
