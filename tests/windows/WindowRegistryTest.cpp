@@ -134,6 +134,7 @@ const WiredCase kWired[] = {
     {"mnuNewsPlayersLeaving", nullptr},
     {"mnuNewsNBADraft", nullptr},
     {"mnuManagementInfo", "frmTeamInfo"},
+    {"mnuManagementTeamStats", "frmTeamStats"},
     {"mnuHeadlineConf", "frmACTeam"},
     {"mnuHeadlinesAllAmerica", "frmAATeam"},
     {"mnuHeadlinePlayer", nullptr, true},

@@ -13,6 +13,7 @@
 #include "views/windows/frmPlayerWeek.h"
 #include "views/windows/frmRecords.h"
 #include "views/windows/frmTeamInfo.h"
+#include "views/windows/frmTeamStats.h"
 
 namespace {
 // A record book command: the window's caption and kind of book.
@@ -54,6 +55,8 @@ void RegisterViewWindows(WindowRegistry& registry) {
 
     // Opening fills it for the player's school; choosing it again only brings it forward.
     registry.Add("mnuManagementInfo", [](frmMDI& mdi) { mdi.ShowForm(mdi.Form<frmTeamInfo>()); });
+    registry.Add("mnuManagementTeamStats",
+                 [](frmMDI& mdi) { mdi.ShowForm(mdi.Form<frmTeamStats>()); });
     registry.Add("mnuHeadlineConf", [](frmMDI& mdi) { mdi.ShowForm(mdi.Form<frmACTeam>()); });
     registry.Add("mnuHeadlinesAllAmerica", [](frmMDI& mdi) {
         auto* window = mdi.Form<frmAATeam>();

@@ -1,0 +1,142 @@
+#include "views/TeamStats.h"
+
+#include "people/Positions.h"
+#include "platform/Game.h"
+#include "platform/Numeric.h"
+#include "platform/db/Recordset.h"
+#include "views/ReportFile.h"
+
+const std::array<TeamStatColumn, kTeamStatCols> kTeamStatColumns{{
+    {"", 0},          {"Pos", 400},     {"Name", 1300},  {"Ht", 450},      {"Yr", 350},
+    {"Gm", 370},      {"MPG", 500},     {"PPG", 500},    {"RPG", 500},     {"APG", 500},
+    {"TOPG", 650},    {"+/-", 500},     {"SPG", 550},    {"BPG", 550},     {"FG%", 550},
+    {"3%", 550},      {"FT%", 550},     {"ShotsM", 750}, {"Shots", 550},   {"3sM", 450},
+    {"3s", 450},      {"FTM", 500},     {"FTs", 450},    {"Pts", 450},     {"OffRebs", 800},
+    {"DefRebs", 800}, {"Asts", 500},    {"TOs", 450},    {"Blocks", 700},  {"Stls", 450},
+    {"Fouls", 525},   {"Min", 450},
+}};
+
+bool TeamStatSortsAscending(int col) {
+    return col == 10 || col == 27;  // fewest turnovers first
+}
+
+namespace {
+std::string ClassShort(const std::string& year) {
+    if (year == "Freshman") return "Fr";
+    if (year == "Sophomore") return "So";
+    if (year == "Junior") return "Jr";
+    if (year == "Senior") return "Sr";
+    return "";
+}
+
+std::string Fraction(double value) {
+    return FormatNumber(RoundHalfEven(value, 3), ".000");
+}
+
+// The figures of columns 5 to 31, from a season line or a saved row alike.
+struct Figures {
+    int Games = 0, PlusMinus = 0, ShotsMade = 0, Shots = 0, ThreesMade = 0, Threes = 0,
+        FTMade = 0, FreeThrows = 0, Points = 0, OffRebounds = 0, DefRebounds = 0, Assists = 0,
+        Turnovers = 0, ShotBlocks = 0, Steals = 0, Fouls = 0, Minutes = 0;
+    double MPG = 0, PPG = 0, RPG = 0, APG = 0, TOPG = 0, SPG = 0, BPG = 0, FGPercent = 0,
+           ThreePercent = 0, FTPercent = 0;
+};
+
+Figures FromLine(const SeasonStatLine& l) {
+    Figures f;
+    f.Games = l.Games, f.PlusMinus = l.PlusMinus, f.ShotsMade = l.ShotsMade, f.Shots = l.Shots;
+    f.ThreesMade = l.ThreesMade, f.Threes = l.Threes, f.FTMade = l.FTMade;
+    f.FreeThrows = l.FreeThrows, f.Points = l.Points, f.OffRebounds = l.OffRebounds;
+    f.DefRebounds = l.DefRebounds, f.Assists = l.Assists, f.Turnovers = l.Turnovers;
+    f.ShotBlocks = l.ShotBlocks, f.Steals = l.Steals, f.Fouls = l.Fouls, f.Minutes = l.Minutes;
+    f.MPG = l.MPG, f.PPG = l.PPG, f.RPG = l.RPG, f.APG = l.APG, f.TOPG = l.TOPG, f.SPG = l.SPG;
+    f.BPG = l.BPG, f.FGPercent = l.FGPercent, f.ThreePercent = l.ThreePercent;
+    f.FTPercent = l.FTPercent;
+    return f;
+}
+
+Figures FromRecord(const Recordset& rs) {
+    Figures f;
+    auto i = [&](const char* name) { return rs[name].AsInt32(); };
+    auto d = [&](const char* name) { return rs[name].AsDouble(); };
+    f.Games = i("Games"), f.PlusMinus = i("PlusMinus"), f.ShotsMade = i("ShotsMade");
+    f.Shots = i("Shots"), f.ThreesMade = i("ThreesMade"), f.Threes = i("Threes");
+    f.FTMade = i("FTMade"), f.FreeThrows = i("FreeThrows"), f.Points = i("Points");
+    f.OffRebounds = i("OffRebounds"), f.DefRebounds = i("DefRebounds"), f.Assists = i("Assists");
+    f.Turnovers = i("Turnovers"), f.ShotBlocks = i("ShotBlocks"), f.Steals = i("Steals");
+    f.Fouls = i("Fouls"), f.Minutes = i("Minutes");
+    f.MPG = d("MPG"), f.PPG = d("PPG"), f.RPG = d("RPG"), f.APG = d("APG"), f.TOPG = d("TOPG");
+    f.SPG = d("SPG"), f.BPG = d("BPG"), f.FGPercent = d("FGPercent");
+    f.ThreePercent = d("ThreePercent"), f.FTPercent = d("FTPercent");
+    return f;
+}
+
+void WriteFigures(TeamStatRow& row, const Figures& f) {
+    auto& c = row.Cells;
+    c[5] = std::to_string(f.Games);
+    c[6] = AverageText(f.MPG);
+    c[7] = AverageText(f.PPG);
+    c[8] = AverageText(f.RPG);
+    c[9] = AverageText(f.APG);
+    c[10] = AverageText(f.TOPG);
+    c[11] = std::to_string(f.PlusMinus);
+    c[12] = AverageText(f.SPG);
+    c[13] = AverageText(f.BPG);
+    c[14] = Fraction(f.FGPercent);
+    c[15] = Fraction(f.ThreePercent);
+    c[16] = Fraction(f.FTPercent);
+    const int totals[] = {f.ShotsMade,   f.Shots,       f.ThreesMade, f.Threes,    f.FTMade,
+                          f.FreeThrows,  f.Points,      f.OffRebounds, f.DefRebounds, f.Assists,
+                          f.Turnovers,   f.ShotBlocks,  f.Steals,     f.Fouls,     f.Minutes};
+    int col = 17;
+    for (int value : totals) c[col++] = std::to_string(value);
+}
+}  // namespace
+
+TeamStatsView BuildTeamStats(Game& game, std::string_view school) {
+    TeamStatsView view;
+    view.Caption = std::string(school) + " Stats";
+    view.Title = std::string(school);
+    const bool inMemory =
+        game.CurrentStage == stage::kSeason || game.CurrentStage == stage::kSeasonOver;
+    const SeasonTeamStats* team = inMemory ? game.SeasonPlayerStats.FindSchool(school) : nullptr;
+
+    Recordset rs = game.Db().Query(
+        "SELECT Player.Id AS PlayerId, Player.AbbrName, Player.Height, Player.PlayerYear, "
+        "Player.Inactive, Player.Suspended, Player.PlayerPosition, Player.Health, "
+        "PlayerStats.Id AS StatsId, PlayerStats.* FROM Player LEFT JOIN PlayerStats "
+        "ON PlayerStats.Id = Player.Id WHERE Player.Team = ? ORDER BY Player.Id ASC",
+        {std::string(school)});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        TeamStatRow& row = view.Rows.emplace_back();
+        const int id = rs["PlayerId"].AsInt32();
+        Figures figures;
+        if (inMemory) {
+            // Every line of the school is searched; the last one of the player counts.
+            const SeasonStatLine* line = nullptr;
+            if (team)
+                for (std::size_t i = 1; i < team->Players.size(); ++i)
+                    if (team->Players[i].Id == id) line = &team->Players[i];
+            if (!line) continue;
+            figures = FromLine(*line);
+        } else {
+            if (rs["StatsId"].IsNull()) continue;
+            figures = FromRecord(rs);
+        }
+        if (rs["Health"].AsText() != "Good")
+            row.Color = TeamStatColor::Injured;
+        else if (rs["Suspended"].AsInt() == 1 || rs["Inactive"].AsInt() == 1)
+            row.Color = TeamStatColor::Held;
+        row.Cells[0] = std::to_string(id);
+        row.Cells[1] = PositionName(rs["PlayerPosition"].AsInt32());
+        row.Cells[2] = rs["AbbrName"].AsText();
+        row.Cells[3] = rs["Height"].AsText();
+        row.Cells[4] = ClassShort(rs["PlayerYear"].AsText());
+        WriteFigures(row, figures);
+    }
+    return view;
+}
+
+int TeamStatsCardGrades(const Game& game, std::string_view shownSchool) {
+    return shownSchool == game.UserSchool ? 1 : 0;
+}
