@@ -56,7 +56,7 @@ const ViewingCase kViewing[] = {
     {"mnuHeadlinesCoaches", Opens::Window, "frmTop25"},
     // Season
     {"mnuSeasonViewGameLogs", Opens::Pending},
-    {"mnuSeasonScout", Opens::Pending},
+    {"mnuSeasonScout", Opens::Window, "frmScoutOpp"},
     {"mnuSeasonHawaii", Opens::Pending},
     {"mnuSeasonAlaska", Opens::Pending},
     {"mnuSeasonPreACT", Opens::Pending},

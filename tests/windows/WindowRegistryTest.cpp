@@ -142,6 +142,7 @@ const WiredCase kWired[] = {
     {"mnuHistoryCoach", "frmCoachHistory"},
     {"mnuNationalLeaders", "frmLeaderBoard"},
     {"mnuConferenceLeaders", "frmLeaderBoard"},
+    {"mnuSeasonScout", "frmScoutOpp"},
 };
 
 TEST(WindowRegistry, TheTableCoversEveryWiredMenuCommand) {
