@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/windows/frmBoxScore.h"
 #include "platform/Game.h"
 #include "platform/db/Database.h"
 #include "platform/ui/windows/FlexGrid.h"
@@ -236,6 +237,7 @@ frmPlayByPlay2::frmPlayByPlay2(frmMDI& mdi) : ChildForm(mdi) {
     MSFlexHomeBox->setObjectName("MSFlexHomeBox");
     MSFlexAwayBox = new FlexGrid(boxScore);
     MSFlexAwayBox->setObjectName("MSFlexAwayBox");
+    for (FlexGrid* g : {MSFlexHomeBox, MSFlexAwayBox}) StyleBoxScoreGrid(*g, 20);
     boxLayout->addWidget(MSFlexHomeBox);
     boxLayout->addWidget(MSFlexAwayBox);
     SSTab1->addTab(boxScore, "View Box Score");

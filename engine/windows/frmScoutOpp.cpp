@@ -15,21 +15,21 @@
 #include "shell/windows/frmMDI.h"
 
 namespace {
-constexpr int kWidth = 11400;
+constexpr int kWidth = 12000;
 constexpr int kHeight = 8700;
 constexpr int kSmallHeight = 7950;
 constexpr int kPanelWidth = 4800;
 constexpr int kLeftPanel = 150;
 constexpr int kArrowColumn = kLeftPanel + kPanelWidth;  // between the two panels
-constexpr int kArrowWidth = 1500;
+constexpr int kArrowWidth = 2100;
 constexpr int kRightPanel = kArrowColumn + kArrowWidth;
 constexpr int kHeadingTop = 600;
 constexpr int kStarterTop = 1020;
-constexpr int kStarterPitch = 1020;
+constexpr int kStarterPitch = 1080;
 constexpr int kLineHeight = 300;
-constexpr int kStatsHeight = 600;
+constexpr int kStatsHeight = 690;
 constexpr int kIntangiblesTop = kStarterTop + 5 * kStarterPitch;
-constexpr int kNotesHeight = 1380;
+constexpr int kNotesHeight = 1200;
 constexpr int kOverallTop = kIntangiblesTop + kLineHeight + kNotesHeight + 90;
 
 const char* const kPositions[6] = {"", "PG", "SG", "SF", "PF", "C"};
@@ -79,6 +79,9 @@ QLabel* Label(QWidget* parent, const QString& text, int left, int top, int width
 QPlainTextEdit* TextBox(QWidget* parent, int left, int top, int width, int height) {
     auto* box = new QPlainTextEdit(parent);
     box->setReadOnly(true);
+    // The texts wrap inside the box: no line runs off to the side.
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
     return box;
 }
@@ -92,10 +95,10 @@ int ArrowTop(int row) {
 
 frmScoutOpp::frmScoutOpp(frmMDI& mdi) : ChildForm(mdi) {
     setWindowTitle("Game Matchup");
-    Label(this, "Choose Team:", kLeftPanel, 150, 1200);
+    Label(this, "Choose Team:", kLeftPanel, 150, 1500);
     cmbTeams = new QComboBox(this);
     cmbTeams->setObjectName("cmbTeams");
-    cmbTeams->setGeometry(Twips(kLeftPanel + 1200), Twips(120), Twips(3000), Twips(345));
+    cmbTeams->setGeometry(Twips(kLeftPanel + 1500), Twips(120), Twips(3000), Twips(345));
     cmdExit = new QPushButton("&Close", this);
     cmdExit->setObjectName("cmdExit");
     cmdExit->setGeometry(Twips(kRightPanel + kPanelWidth - 1200), Twips(105), Twips(1200),

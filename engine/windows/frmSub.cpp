@@ -12,7 +12,7 @@
 #include "shell/windows/frmMDI.h"
 
 namespace {
-constexpr int kWidth = 8400;
+constexpr int kWidth = 8900;
 constexpr int kGridLeft = 195;
 constexpr int kGridTop = 360;
 constexpr int kGridWidth = 6615;
@@ -48,8 +48,7 @@ frmSub::frmSub(frmMDI& mdi) : ChildForm(mdi) {
     MSFlexSub->verticalHeader()->setMinimumSectionSize(1);
     MSFlexSub->verticalHeader()->setDefaultSectionSize(Twips(kRowHeight));
     lblSub = new QLabel("Substitution Rate", this);
-    lblSub->setGeometry(Twips(kListLeft - 60), Twips(kGridTop), Twips(kListWidth + 300),
-                        Twips(kListHeight));
+    lblSub->setGeometry(Twips(kListLeft - 60), Twips(kGridTop), Twips(1800), Twips(kListHeight));
     cmdSubmit = new QPushButton("&Update", this);
     cmdSubmit->setObjectName("cmdSubmit");
     cmdExit = new QPushButton("&Exit", this);
