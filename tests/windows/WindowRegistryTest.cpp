@@ -142,7 +142,8 @@ const WiredCase kWired[] = {
     {"mnuHistoryCoach", "frmCoachHistory"},
     {"mnuNationalLeaders", "frmLeaderBoard"},
     {"mnuConferenceLeaders", "frmLeaderBoard"},
-    {"mnuSeasonScout", "frmScoutOpp"},
+    // A new career has no lineup yet: the player is asked to set it.
+    {"mnuSeasonScout", nullptr},
 };
 
 TEST(WindowRegistry, TheTableCoversEveryWiredMenuCommand) {
