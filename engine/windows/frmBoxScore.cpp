@@ -18,25 +18,29 @@ constexpr int kAwayTop = 4050;
 FlexGrid* MakeGrid(QWidget* parent, const char* name, int top) {
     auto* grid = new FlexGrid(parent);
     grid->setObjectName(name);
-    SetupBoxScoreGrid(*grid);
-    InitBoxScoreGrid(*grid);
+    StyleBoxScoreGrid(*grid, Twips(kGridHeight) / (kBoxGridRows + 1));
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Eighteen columns of figures and fifteen rows in the grid's box: the small type
-    // of the game's other lists, rows just tall enough, and short headings shown whole
-    // rather than cut to dots.
-    QFont small = grid->font();
-    small.setPointSize(7);
-    grid->setFont(small);
-    grid->horizontalHeader()->setFont(small);
-    grid->setTextElideMode(Qt::ElideNone);
-    grid->setStyleSheet("QTableView::item { padding: 0px; }");
-    grid->verticalHeader()->setMinimumSectionSize(1);
-    grid->verticalHeader()->setDefaultSectionSize(Twips(kGridHeight) / (kBoxGridRows + 1));
     grid->setGeometry(0, Twips(top), Twips(kGridWidth), Twips(kGridHeight));
     return grid;
 }
 }  // namespace
+
+void StyleBoxScoreGrid(FlexGrid& grid, int rowHeight) {
+    SetupBoxScoreGrid(grid);
+    InitBoxScoreGrid(grid);
+    // Eighteen columns of figures and fifteen rows in the grid's box: the small type
+    // of the game's other lists, rows just tall enough, and short headings shown whole
+    // rather than cut to dots.
+    QFont small = grid.font();
+    small.setPointSize(7);
+    grid.setFont(small);
+    grid.horizontalHeader()->setFont(small);
+    grid.setTextElideMode(Qt::ElideNone);
+    grid.setStyleSheet("QTableView::item { padding: 0px; }");
+    grid.verticalHeader()->setMinimumSectionSize(1);
+    grid.verticalHeader()->setDefaultSectionSize(rowHeight);
+}
 
 frmBoxScore::frmBoxScore(frmMDI& mdi) : ChildForm(mdi) {
     setWindowTitle("Box Score");

@@ -32,6 +32,10 @@ private:
     GameBoxScore box_;
 };
 
+// A box-score grid as the box-score windows show it: the 18 columns with their
+// headings, small type and rows `rowHeight` pixels tall.
+void StyleBoxScoreGrid(FlexGrid& grid, int rowHeight);
+
 // Opens the box score of game `gameNo` (NonConfSchedule, else `leagueTable`) in the
 // box-score window, filled afresh and shown; false, with nothing opened, when the game
 // has no box score to show.

@@ -18,13 +18,16 @@
 #include <QVBoxLayout>
 #include <map>
 #include <memory>
+#include <optional>
 
-#include "engine/LiveBoxScore.h"
+#include "engine/windows/frmBoxScore.h"
 #include "platform/Game.h"
 #include "platform/db/Database.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
+#include "views/BoxScoreGrid.h"
+#include "views/windows/BoxScoreGrids.h"
 
 namespace {
 
@@ -234,6 +237,7 @@ frmPlayByPlay2::frmPlayByPlay2(frmMDI& mdi) : ChildForm(mdi) {
     MSFlexHomeBox->setObjectName("MSFlexHomeBox");
     MSFlexAwayBox = new FlexGrid(boxScore);
     MSFlexAwayBox->setObjectName("MSFlexAwayBox");
+    for (FlexGrid* g : {MSFlexHomeBox, MSFlexAwayBox}) StyleBoxScoreGrid(*g, 20);
     boxLayout->addWidget(MSFlexHomeBox);
     boxLayout->addWidget(MSFlexAwayBox);
     SSTab1->addTab(boxScore, "View Box Score");
@@ -573,22 +577,17 @@ void frmPlayByPlay2::UpdateTeamGrid() {
 }
 
 void frmPlayByPlay2::LoadBoxScoreGrids() {
-    const LiveBoxScore box = ReadLiveBoxScore(live_->Files().BoxScorePath);
-    for (int side : {kHome, kAway}) {
-        FlexGrid* g = side == kHome ? MSFlexHomeBox : MSFlexAwayBox;
-        const auto& rows = box.Sections[side];
+    // The tab reads the file it has just had written the one way every box-score
+    // window reads one; an unreadable file leaves the headings over empty rows.
+    const std::optional<BoxScoreGrids> box = ReadBoxScoreFile(live_->Files().BoxScorePath);
+    for (FlexGrid* g : {MSFlexHomeBox, MSFlexAwayBox}) {
         g->Clear();
-        g->SetCols(static_cast<int>(box.Headings.size()));
-        g->SetRows(static_cast<int>(rows.size()) + 1);
-        g->SetFixedRows(1);
-        for (size_t c = 0; c < box.Headings.size(); ++c) {
-            g->SetTextMatrix(0, static_cast<int>(c), Q(box.Headings[c]));
-            g->SetColWidth(static_cast<int>(c), c == 0 ? 2100 : 780);
-        }
-        for (size_t r = 0; r < rows.size(); ++r)
-            for (size_t c = 0; c < rows[r].size() && c < box.Headings.size(); ++c)
-                g->SetTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c), Q(rows[r][c]));
+        SetupBoxScoreGrid(*g);
+        InitBoxScoreGrid(*g);
     }
+    if (!box) return;
+    FillBoxScoreBlock(*MSFlexHomeBox, box->Home);
+    FillBoxScoreBlock(*MSFlexAwayBox, box->Away);
 }
 
 void frmPlayByPlay2::UpdateGamePlan() {

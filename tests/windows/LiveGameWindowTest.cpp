@@ -18,6 +18,7 @@
 #include "engine/windows/frmPlayByPlay2.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "support/SeasonFixture.h"
+#include "views/BoxScoreGrid.h"
 
 namespace {
 
@@ -113,6 +114,24 @@ TEST(LiveGameWindow, PlaysAWholeGameThroughItsControls) {
                 f->SSTab1->setCurrentIndex(2);
                 boxFilled = f->MSFlexHomeBox->Rows() > 8 && f->MSFlexAwayBox->Rows() > 8 &&
                             !f->MSFlexHomeBox->TextMatrix(1, 0).isEmpty();
+                // Both grids show the file just written, cut as every box-score window
+                // cuts it: the players, the rule and the totals.
+                if (const auto file = ReadBoxScoreFile(f->Live()->Files().BoxScorePath)) {
+                    for (int r = 1; r <= kBoxGridRows; ++r)
+                        for (int c = 0; c < kBoxGridCols; ++c) {
+                            EXPECT_EQ(f->MSFlexHomeBox->TextMatrix(r, c).toStdString(),
+                                      file->Home.Row(r)[c])
+                                << r << "," << c;
+                            EXPECT_EQ(f->MSFlexAwayBox->TextMatrix(r, c).toStdString(),
+                                      file->Away.Row(r)[c])
+                                << r << "," << c;
+                        }
+                    EXPECT_EQ(f->MSFlexHomeBox->TextMatrix(0, 0).toStdString(),
+                              kBoxScoreColumns[0].Header);
+                    EXPECT_FALSE(file->Home.Row(kBoxTotalsRow)[0].empty());
+                } else {
+                    ADD_FAILURE() << "the box-score tab's file cannot be read";
+                }
                 Shot(f, "LiveGame-boxscore.png");
                 f->SSTab1->setCurrentIndex(3);
                 planFilled = f->MSFlexSub->Rows() > 8 && f->cmbStart[1]->currentIndex() >= 0;

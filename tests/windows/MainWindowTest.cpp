@@ -109,14 +109,32 @@ TEST(MainWindowCareer, ARefreshAppliesTheGatingAndTheCaption) {
 
 TEST(MainWindowCareer, AnEntryUnderAClosedMenuCannotBeChosen) {
     Career w;
+    // An open entry of a top menu that no area registers gets a counting command here.
+    auto hasChildren = [](std::string_view name) {
+        for (const MenuEntry& e : MenuTree())
+            if (e.parent == name) return true;
+        return false;
+    };
+    const MenuEntry* entry = nullptr;
+    for (const MenuEntry& e : MenuTree()) {
+        const MenuEntry* parent = FindMenuEntry(e.parent);
+        if (parent && parent->parent.empty() && !IsSeparator(e) && !e.hidden && !e.createdOff &&
+            !hasChildren(e.name) && !w.mdi->Registry().Find(e.name) &&
+            w.mdi->MenuAction(e.name)->isEnabled() && w.mdi->MenuAction(e.parent)->isEnabled()) {
+            entry = &e;
+            break;
+        }
+    }
+    if (!entry) GTEST_SKIP() << "every menu entry has its command";
+    const std::string name(entry->name), menu(entry->parent);
     int runs = 0;
-    w.mdi->Registry().Add("mnuSeasonScout", [&](frmMDI&) { ++runs; });
-    w.mdi->Choose("mnuSeasonScout");
-    EXPECT_EQ(runs, 1);
-    w.mdi->SetMenuEnabled("mnuSeason", false);
-    w.mdi->Choose("mnuSeasonScout");
-    w.mdi->MenuAction("mnuSeasonScout")->trigger();
-    EXPECT_EQ(runs, 1);
+    w.mdi->Registry().Add(name, [&](frmMDI&) { ++runs; });
+    w.mdi->Choose(name);
+    EXPECT_EQ(runs, 1) << name;
+    w.mdi->SetMenuEnabled(menu, false);
+    w.mdi->Choose(name);
+    w.mdi->MenuAction(name)->trigger();
+    EXPECT_EQ(runs, 1) << name;
 }
 
 TEST(Quit, AnsweredNoChangesNothing) {

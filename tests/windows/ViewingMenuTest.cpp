@@ -56,7 +56,7 @@ const ViewingCase kViewing[] = {
     {"mnuHeadlinesCoaches", Opens::Window, "frmTop25"},
     // Season
     {"mnuSeasonViewGameLogs", Opens::Window, "frmGameLog"},
-    {"mnuSeasonScout", Opens::Pending},
+    {"mnuSeasonScout", Opens::Window, "frmScoutOpp"},
     {"mnuSeasonHawaii", Opens::Window, "frmPreBracket"},
     {"mnuSeasonAlaska", Opens::Window, "frmPreBracket"},
     {"mnuSeasonPreACT", Opens::Window, "frmPreBracket"},

@@ -144,6 +144,8 @@ const WiredCase kWired[] = {
     {"mnuHistoryCoach", "frmCoachHistory"},
     {"mnuNationalLeaders", "frmLeaderBoard"},
     {"mnuConferenceLeaders", "frmLeaderBoard"},
+    // A new career has no lineup yet: the player is asked to set it.
+    {"mnuSeasonScout", nullptr},
 };
 
 TEST(WindowRegistry, TheTableCoversEveryWiredMenuCommand) {
