@@ -3,6 +3,7 @@
 #include "people/Positions.h"
 #include "platform/Game.h"
 #include "platform/db/Recordset.h"
+#include "team/SavedChange.h"
 
 const std::array<RosterColumn, kManageColumns> kManageGridColumns = {{
     {"", 0},
@@ -44,19 +45,8 @@ int ActivePlayers(Game& game) {
         .AsInt32();
 }
 
-// Runs one change in a single transaction; a failure is told and leaves nothing.
-template <class F>
-bool Write(Game& game, F&& change) {
-    try {
-        Transaction transaction(game.Db());
-        change(game.Db());
-        transaction.Commit();
-        return true;
-    } catch (const DbError& error) {
-        game.Ui.ShowMessage(std::string("The change could not be saved: ") + error.what());
-        return false;
-    }
-}
+// What a refused roster change tells the player, before the reason.
+constexpr const char* kChangeFailed = "The change could not be saved: ";
 }  // namespace
 
 std::string ManageRosterCaption(std::string_view school) {
@@ -120,7 +110,7 @@ CutResult CutPlayer(Game& game, int playerId, std::string_view name) {
             "You would drop below an 11-man active roster if you released this player.");
         return CutResult::TooFewActive;
     }
-    const bool written = Write(game, [&](Database& db) {
+    const bool written = WriteOrTell(game, kChangeFailed, [&](Database& db) {
         db.Execute("DELETE FROM TrainPlayer WHERE PlayerId = ?", {playerId});
         db.Execute("DELETE FROM Player WHERE Id = ?", {playerId});
         // A released player leaves the chart: an empty slot makes the next Sim Day ask
@@ -162,7 +152,7 @@ RedshirtResult RedshirtPlayer(Game& game, int playerId, std::string_view name) {
                             "redshirt year in his college career.");
         return RedshirtResult::RedshirtedBefore;
     }
-    if (!Write(game, [&](Database& db) {
+    if (!WriteOrTell(game, kChangeFailed, [&](Database& db) {
             db.Execute("UPDATE Player SET Redshirt = 1 WHERE Id = ?", {playerId});
         }))
         return RedshirtResult::Failed;
@@ -183,7 +173,7 @@ RemoveRedshirtResult RemoveRedshirt(Game& game, int playerId, std::string_view n
         "Are you sure you wish to activate " + who + " from his redshirt season?";
     if (game.CurrentWeek < 20) question += " This decision cannot be reversed.";
     if (!game.Ui.AskYesNo(question)) return RemoveRedshirtResult::Declined;
-    if (!Write(game, [&](Database& db) {
+    if (!WriteOrTell(game, kChangeFailed, [&](Database& db) {
             db.Execute("UPDATE Player SET Redshirt = 0 WHERE Id = ?", {playerId});
         }))
         return RemoveRedshirtResult::Failed;
@@ -198,7 +188,7 @@ SwitchResult SwitchPosition(Game& game, int playerId, std::string_view name,
     for (int p = 0; p < 5; ++p)
         if (positionName == kSwitchPositions[p]) code = p + 1;
     if (code == 0) return SwitchResult::NoPlayer;
-    if (!Write(game, [&](Database& db) {
+    if (!WriteOrTell(game, kChangeFailed, [&](Database& db) {
             db.Execute("UPDATE Player SET PlayerPosition = ? WHERE Id = ?", {code, playerId});
         }))
         return SwitchResult::Failed;

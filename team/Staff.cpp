@@ -5,6 +5,7 @@
 #include "people/StaffGeneration.h"
 #include "platform/Game.h"
 #include "platform/db/Recordset.h"
+#include "team/SavedChange.h"
 
 namespace {
 std::string Cell(const Value& value, StaffCell shown) {
@@ -24,19 +25,8 @@ long long Count(Game& game, const char* table, std::string_view team, bool candi
     return game.Db().Scalar(sql, {team}).AsInt();
 }
 
-// Runs one staff change; a refusal of the database is told and leaves nothing written.
-template <class F>
-bool Write(Game& game, F&& change) {
-    try {
-        Transaction transaction(game.Db());
-        change(game.Db());
-        transaction.Commit();
-        return true;
-    } catch (const DbError& error) {
-        game.Ui.ShowMessage(std::string("The staff change could not be saved: ") + error.what());
-        return false;
-    }
-}
+// What a refused staff change tells the player, before the reason.
+constexpr const char* kChangeFailed = "The staff change could not be saved: ";
 }  // namespace
 
 const StaffKindInfo& StaffInfo(StaffKind kind) {
@@ -145,7 +135,9 @@ HireResult Hire(Game& game, StaffKind kind, int id) {
         const std::string sql = kind == StaffKind::Coach
                                     ? "UPDATE Coach SET Team = ?, RecPoints = 2 WHERE Id = ?"
                                     : "UPDATE " + table + " SET Team = ? WHERE Id = ?";
-        if (!Write(game, [&](Database& db) { db.Execute(sql, {game.UserSchool, id}); }))
+        if (!WriteOrTell(game, kChangeFailed, [&](Database& db) {
+                db.Execute(sql, {game.UserSchool, id});
+            }))
             return HireResult::Failed;
         return HireResult::Hired;
     }
@@ -175,7 +167,8 @@ FireResult Fire(Game& game, StaffKind kind, int id) {
                 ? "UPDATE Coach SET Team = 'Looking At FA', OffPoints = 0, DefPoints = 0, "
                   "RecPoints = 0 WHERE Id = ?"
                 : "UPDATE " + table + " SET Team = 'Looking At FA' WHERE Id = ?";
-        if (!Write(game, [&](Database& db) { db.Execute(sql, {id}); })) return FireResult::Failed;
+        if (!WriteOrTell(game, kChangeFailed, [&](Database& db) { db.Execute(sql, {id}); }))
+            return FireResult::Failed;
         return FireResult::Fired;
     }
     if (!fillable) {

@@ -1,13 +1,13 @@
 #include "league/windows/frmGameLog.h"
 
 #include <QComboBox>
-#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 
 #include "league/GameFiles.h"
 #include "league/LeagueChoice.h"
+#include "league/windows/SeasonGameGrid.h"
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
@@ -16,7 +16,6 @@
 namespace {
 constexpr int kClientWidth = 6105;
 constexpr int kClientHeight = 6945;
-constexpr int kCols = kSeasonGameCols;
 }  // namespace
 
 frmGameLog::frmGameLog(frmMDI& mdi) : ChildForm(mdi) {
@@ -33,15 +32,8 @@ frmGameLog::frmGameLog(frmMDI& mdi) : ChildForm(mdi) {
     cmbTeamSelect->setGeometry(Twips(3720), Twips(180), Twips(2300), Twips(345));
     MSFlexGameLog = new FlexGrid(this);
     MSFlexGameLog->setObjectName("MSFlexGameLog");
-    MSFlexGameLog->SetCols(kCols);
-    MSFlexGameLog->SetRows(2);
-    MSFlexGameLog->SetFixedRows(1);
+    InitSeasonGameGrid(*MSFlexGameLog, 2);
     MSFlexGameLog->setGeometry(0, Twips(675), Twips(6045), Twips(5660));
-    MSFlexGameLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The small type of the game's lists: a long school name fits its column.
-    QFont small = MSFlexGameLog->font();
-    small.setPointSize(8);
-    MSFlexGameLog->setFont(small);
     cmdClose = new QPushButton("&Close", this);
     cmdClose->setObjectName("cmdClose");
     cmdClose->setGeometry(Twips(4900), Twips(6500), Twips(1155), Twips(345));
@@ -64,19 +56,11 @@ void frmGameLog::Place(const QSize& area) {
 }
 
 void frmGameLog::InitGameLog() {
-    for (int c = 0; c < kCols; ++c) {
-        MSFlexGameLog->SetTextMatrix(0, c, kSeasonGameColumns[c].Header);
-        MSFlexGameLog->SetColWidth(c, kSeasonGameColumns[c].Width);
-    }
+    SetSeasonGameHeaders(*MSFlexGameLog);
 }
 
 void frmGameLog::LoadLeagueList(const std::string& conference) {
-    {
-        const QSignalBlocker quiet(cmbNational);
-        cmbNational->clear();
-        for (const std::string& name : PlayedLeagues(game().Db()))
-            cmbNational->addItem(QString::fromStdString(name));
-    }
+    ReplaceItemsQuietly(*cmbNational, PlayedLeagues(game().Db()));
     if (cmbNational->count() == 0) return;
     SetNationalSchedule(conference);
     const int at = cmbNational->findText(QString::fromStdString(conference), Qt::MatchFixedString);
@@ -90,14 +74,9 @@ void frmGameLog::SetNationalSchedule(const std::string& conference) {
 
 void frmGameLog::LoadTeamList(const std::string& conference, std::string& school) {
     const std::vector<std::string> schools = LeagueSchoolsInTableOrder(game().Db(), conference);
-    {
-        const QSignalBlocker quiet(cmbTeamSelect);
-        for (const std::string& name : schools) {
-            cmbTeamSelect->addItem(QString::fromStdString(name));
-            if (school == " ") school = name;
-        }
-    }
+    ReplaceItemsQuietly(*cmbTeamSelect, schools);
     if (schools.empty()) return;
+    if (school == " ") school = schools.front();
     const int at = conference == game().UserConference
                        ? cmbTeamSelect->findText(QString::fromStdString(game().UserSchool),
                                                  Qt::MatchFixedString)
@@ -124,36 +103,11 @@ void frmGameLog::cmbTeamSelect_Click() {
 void frmGameLog::DisplaySchedule(const std::string& school) {
     setWindowTitle(QString::fromStdString(school + " Schedule"));
     rows_ = GameLogRows(game().Db(), school, LeagueTableName);
-    FlexGrid* grid = MSFlexGameLog;
-    grid->Clear();
-    grid->SetRows(static_cast<int>(rows_.size()) + 1);
-    // A new school's list starts at its top, with no game chosen.
-    grid->setCurrentCell(-1, -1);
-    grid->scrollToTop();
-    InitGameLog();
-    for (int r = 0; r <= static_cast<int>(rows_.size()); ++r) {
-        if (r > 0) {
-            const SeasonGameRow& row = rows_[r - 1];
-            const std::string cells[kCols] = {std::to_string(row.GameNo),
-                                              std::to_string(row.Week),
-                                              row.GameDay,
-                                              row.Team,
-                                              row.Record,
-                                              row.Result,
-                                              row.Score};
-            for (int c = 0; c < kCols; ++c)
-                grid->SetTextMatrix(r, c, QString::fromStdString(cells[c]));
-        }
-        for (int c = 1; c < kCols; ++c)
-            grid->SetCellAlignment(r, c, Qt::AlignCenter | Qt::AlignVCenter);
-    }
+    ShowSeasonGames(*MSFlexGameLog, rows_, false);
 }
 
 void frmGameLog::MSFlexGameLog_OpenGameLog() {
-    const int row = MSFlexGameLog->Row();
-    if (row < 1) return;
-    const int gameNo = PickedGameNo(MSFlexGameLog->TextMatrix(row, 0).toStdString(),
-                                    MSFlexGameLog->TextMatrix(row, 1).toStdString());
+    const int gameNo = ChosenGameNo(*MSFlexGameLog);
     if (gameNo <= 0) return;
     if (const auto file = GameLogToOpen(game(), gameNo, LeagueTableName))
         game().Ui.OpenExternal(*file);

@@ -1,13 +1,12 @@
 #include "league/windows/frmSchedule.h"
 
 #include <QComboBox>
-#include <QFont>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include "engine/windows/frmBoxScore.h"
 #include "league/LeagueChoice.h"
+#include "league/windows/SeasonGameGrid.h"
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
@@ -16,7 +15,6 @@
 namespace {
 constexpr int kClientWidth = 6285;
 constexpr int kClientHeight = 7065;
-constexpr int kCols = kSeasonGameCols;
 }  // namespace
 
 frmSchedule::frmSchedule(frmMDI& mdi) : ChildForm(mdi) {
@@ -33,15 +31,8 @@ frmSchedule::frmSchedule(frmMDI& mdi) : ChildForm(mdi) {
     cmbSchedule->setGeometry(Twips(3780), Twips(120), Twips(2370), Twips(345));
     MSFlexSched = new FlexGrid(this);
     MSFlexSched->setObjectName("MSFlexSched");
-    MSFlexSched->SetCols(kCols);
-    MSFlexSched->SetRows(30);
-    MSFlexSched->SetFixedRows(1);
+    InitSeasonGameGrid(*MSFlexSched, 30);
     MSFlexSched->setGeometry(Twips(120), Twips(600), Twips(6030), Twips(5709));
-    MSFlexSched->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The small type of the game's lists: a long school name fits its column.
-    QFont small = MSFlexSched->font();
-    small.setPointSize(8);
-    MSFlexSched->setFont(small);
     cmdClose = new QPushButton("&Close", this);
     cmdClose->setObjectName("cmdClose");
     cmdClose->setGeometry(Twips(5020), Twips(6600), Twips(1155), Twips(345));
@@ -67,20 +58,13 @@ void frmSchedule::Place(const QSize& area) {
 }
 
 void frmSchedule::SetupScheduleFields() {
-    for (int c = 0; c < kCols; ++c) {
-        MSFlexSched->SetTextMatrix(0, c, kSeasonGameColumns[c].Header);
-        MSFlexSched->SetColWidth(c, kSeasonGameColumns[c].Width);
-    }
+    SetSeasonGameHeaders(*MSFlexSched);
 }
 
 void frmSchedule::LoadLeagueList(const std::string& conference) {
     const std::vector<std::string> leagues = PlayedLeagues(game().Db());
     if (leagues.empty()) return;
-    {
-        const QSignalBlocker quiet(cmbNational);
-        cmbNational->clear();
-        for (const std::string& name : leagues) cmbNational->addItem(QString::fromStdString(name));
-    }
+    ReplaceItemsQuietly(*cmbNational, leagues);
     SetNationalSchedule(conference);
     const int at = cmbNational->findText(QString::fromStdString(conference), Qt::MatchFixedString);
     cmbNational->setCurrentIndex(at);
@@ -94,11 +78,7 @@ void frmSchedule::SetNationalSchedule(const std::string& conference) {
 void frmSchedule::LoadTeamList(const std::string& conference, std::string& school) {
     const std::vector<std::string> schools = PlayedLeagueSchools(game().Db(), conference);
     if (schools.empty()) return;
-    {
-        const QSignalBlocker quiet(cmbSchedule);
-        cmbSchedule->clear();
-        for (const std::string& name : schools) cmbSchedule->addItem(QString::fromStdString(name));
-    }
+    ReplaceItemsQuietly(*cmbSchedule, schools);
     if (school == " ") school = schools.front();
     const std::string& chosen = conference == game().UserConference ? game().UserSchool : school;
     const int at = cmbSchedule->findText(QString::fromStdString(chosen), Qt::MatchFixedString);
@@ -121,36 +101,10 @@ void frmSchedule::cmbSchedule_Click() {
 void frmSchedule::DisplaySchedule(const std::string& school) {
     setWindowTitle(QString::fromStdString(school + " Schedule"));
     rows_ = TeamScheduleRows(game().Db(), school, ScheduleTableName);
-    FlexGrid* grid = MSFlexSched;
-    grid->Clear();
-    grid->SetRows(static_cast<int>(rows_.size()) + 1);
-    // A new school's list starts at its top, with no game chosen.
-    grid->setCurrentCell(-1, -1);
-    grid->scrollToTop();
-    SetupScheduleFields();
-    for (int r = 0; r <= static_cast<int>(rows_.size()); ++r) {
-        if (r > 0) {
-            const SeasonGameRow& row = rows_[r - 1];
-            const std::string cells[kCols] = {std::to_string(row.GameNo),
-                                              std::to_string(row.Week),
-                                              row.GameDay,
-                                              row.Team,
-                                              row.Record,
-                                              row.Result,
-                                              row.Score};
-            for (int c = 0; c < kCols; ++c)
-                grid->SetTextMatrix(r, c, QString::fromStdString(cells[c]));
-            grid->SetCellFontBold(r, 5, row.Won);
-            grid->SetCellFontBold(r, 6, row.Won);
-        }
-        for (int c = 1; c < kCols; ++c) grid->SetCellAlignment(r, c, Qt::AlignCenter);
-    }
+    ShowSeasonGames(*MSFlexSched, rows_, true);
 }
 
 void frmSchedule::MSFlexSched_ShowBoxScore() {
-    const int row = MSFlexSched->Row();
-    if (row < 1) return;
-    const int gameNo = PickedGameNo(MSFlexSched->TextMatrix(row, 0).toStdString(),
-                                    MSFlexSched->TextMatrix(row, 1).toStdString());
+    const int gameNo = ChosenGameNo(*MSFlexSched);
     if (gameNo > 0) OpenGameBoxScore(mdi, gameNo, ScheduleTableName);
 }

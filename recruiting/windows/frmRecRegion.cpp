@@ -11,8 +11,8 @@
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
-#include "recruiting/PlayerRecruiting.h"
 #include "recruiting/RecruitCard.h"
+#include "recruiting/windows/RecruitBrowsing.h"
 #include "recruiting/windows/RecruitListGrid.h"
 #include "shell/windows/frmMDI.h"
 
@@ -21,16 +21,6 @@ constexpr int kLoadHeight = 6360;
 constexpr int kSmallWidth = 11650;
 constexpr int kSmallLeft = 30;
 constexpr int kTallWidth = 12000;
-
-// The legend of the row colours, top to bottom.
-struct Legend {
-    const char* word;
-    const char* meaning;
-    RecruitColour colour;
-};
-constexpr Legend kLegend[] = {{"Red", "=   Ineligible", RecruitColour::Red},
-                              {"Blue", "=   Declared for Draft", RecruitColour::Blue},
-                              {"Green", "=   JC Recruit", RecruitColour::Green}};
 }  // namespace
 
 frmRecRegion::frmRecRegion(frmMDI& mdi) : ChildForm(mdi) {
@@ -48,30 +38,11 @@ frmRecRegion::frmRecRegion(frmMDI& mdi) : ChildForm(mdi) {
     selector->addStretch(1);
     layout->addLayout(selector, 0, 0, 1, 3);
 
-    MSFlexRecruit = new FlexGrid(this);
-    MSFlexRecruit->setObjectName("MSFlexRecruit");
-    MSFlexRecruit->SetFixedRows(1);
-    MSFlexRecruit->setSelectionBehavior(QAbstractItemView::SelectRows);
-    UseListFont(*MSFlexRecruit);
-    layout->addWidget(MSFlexRecruit, 1, 0, 1, 3);
-    layout->setRowStretch(1, 1);
-
-    auto* legend = new QGridLayout;
-    for (int i = 0; i < 3; ++i) {
-        auto* word = new QLabel(kLegend[i].word, this);
-        word->setObjectName(QString("Label%1").arg(i + 1));
-        const Rgb rgb = ColourRgb(kLegend[i].colour);
-        word->setStyleSheet(QString("color: rgb(%1, %2, %3)").arg(rgb.r).arg(rgb.g).arg(rgb.b));
-        legend->addWidget(word, i, 0);
-        legend->addWidget(new QLabel(kLegend[i].meaning, this), i, 1);
-    }
-    layout->addLayout(legend, 2, 0, Qt::AlignLeft);
-    cmdRecruit = new QPushButton("&Recruit Player", this);
-    cmdRecruit->setObjectName("cmdRecruit");
-    cmdExit = new QPushButton("E&xit", this);
-    cmdExit->setObjectName("cmdExit");
-    layout->addWidget(cmdRecruit, 2, 1, Qt::AlignCenter);
-    layout->addWidget(cmdExit, 2, 2, Qt::AlignCenter);
+    const RecruitListBody body = MakeRecruitListBody(
+        this, *layout, "MSFlexRecruit", {"Red", "Blue", "Green"}, {"Label1", "Label2", "Label3"});
+    MSFlexRecruit = body.grid;
+    cmdRecruit = body.cmdRecruit;
+    cmdExit = body.cmdExit;
 
     connect(cmbRecruit, &QComboBox::activated, this, [this] { cmbRecruit_Click(); });
     connect(cmdRecruit, &QPushButton::clicked, this, [this] { cmdRecruit_Click(); });
@@ -133,29 +104,11 @@ void frmRecRegion::cmbRecruit_Click() {
 }
 
 void frmRecRegion::cmdRecruit_Click() {
-    mdi.Run([this] {
-        const int row = MSFlexRecruit->Row();
-        const std::string name =
-            row >= 1 ? MSFlexRecruit->TextMatrix(row, kRegionNameCol).toStdString() : "";
-        if (!game().Ui.AskYesNo("Do you wish to add " + name + " to your list of recruits?"))
-            return;
-        if (row < 1) return;
-        if (const auto id = CellId(MSFlexRecruit->TextMatrix(row, 0).toStdString()))
-            AddRecruitToList(game(), *id, name);
-    });
+    mdi.Run([this] { AskToAddChosenRecruit(game(), *MSFlexRecruit, kRegionNameCol); });
 }
 
 void frmRecRegion::MSFlexRecruit_OpenCard() {
-    const int row = MSFlexRecruit->Row();
-    if (row < 1 || !CellId(MSFlexRecruit->TextMatrix(row, 0).toStdString())) return;
-    mdi.Run([this, row] {
-        frmRecruit* card = mdi.Form<frmRecruit>();
-        card->SetPager(this);
-        ShowRecruit(row);
-        card->cmdRecruitPlayer->setEnabled(true);
-        card->CheckButtons();
-        mdi.ShowForm(card);
-    });
+    OpenChosenRecruitCard(mdi, *this);
 }
 
 void frmRecRegion::MSFlexRecruit_SortByHeader(int col) {

@@ -10,8 +10,8 @@
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
-#include "recruiting/PlayerRecruiting.h"
 #include "recruiting/RecruitCard.h"
+#include "recruiting/windows/RecruitBrowsing.h"
 #include "recruiting/windows/RecruitListGrid.h"
 #include "shell/windows/frmMDI.h"
 
@@ -19,16 +19,6 @@ namespace {
 // The window as it was drawn: wide enough for the grid of the nation's list.
 constexpr int kWidth = 11220;
 constexpr int kHeight = 7500;
-
-struct Legend {
-    const char* word;
-    const char* meaning;
-    RecruitColour colour;
-};
-constexpr Legend kLegend[] = {{"Red ", "=   Ineligible", RecruitColour::Red},
-                              {"Blue ", "=   Declared for Draft", RecruitColour::Blue},
-                              {"Green ", "=   JC Recruit", RecruitColour::Green}};
-constexpr const char* kLegendNames[] = {"Label4", "Label5", "Label3"};
 }  // namespace
 
 frmViewRecruit::frmViewRecruit(frmMDI& mdi) : ChildForm(mdi) {
@@ -50,30 +40,12 @@ frmViewRecruit::frmViewRecruit(frmMDI& mdi) : ChildForm(mdi) {
     selector->addWidget(cmbRank);
     layout->addLayout(selector, 0, 1, 1, 2);
 
-    MSFlexTopRecruits = new FlexGrid(this);
-    MSFlexTopRecruits->setObjectName("MSFlexTopRecruits");
-    MSFlexTopRecruits->SetFixedRows(1);
-    MSFlexTopRecruits->setSelectionBehavior(QAbstractItemView::SelectRows);
-    UseListFont(*MSFlexTopRecruits);
-    layout->addWidget(MSFlexTopRecruits, 1, 0, 1, 3);
-    layout->setRowStretch(1, 1);
-
-    auto* legend = new QGridLayout;
-    for (int i = 0; i < 3; ++i) {
-        auto* word = new QLabel(kLegend[i].word, this);
-        word->setObjectName(kLegendNames[i]);
-        const Rgb rgb = ColourRgb(kLegend[i].colour);
-        word->setStyleSheet(QString("color: rgb(%1, %2, %3)").arg(rgb.r).arg(rgb.g).arg(rgb.b));
-        legend->addWidget(word, i, 0);
-        legend->addWidget(new QLabel(kLegend[i].meaning, this), i, 1);
-    }
-    layout->addLayout(legend, 2, 0, Qt::AlignLeft);
-    cmdRecruit = new QPushButton("&Recruit Player", this);
-    cmdRecruit->setObjectName("cmdRecruit");
-    cmdExit = new QPushButton("E&xit", this);
-    cmdExit->setObjectName("cmdExit");
-    layout->addWidget(cmdRecruit, 2, 1, Qt::AlignCenter);
-    layout->addWidget(cmdExit, 2, 2, Qt::AlignCenter);
+    const RecruitListBody body =
+        MakeRecruitListBody(this, *layout, "MSFlexTopRecruits", {"Red ", "Blue ", "Green "},
+                            {"Label4", "Label5", "Label3"});
+    MSFlexTopRecruits = body.grid;
+    cmdRecruit = body.cmdRecruit;
+    cmdExit = body.cmdExit;
 
     connect(cmbRank, &QComboBox::activated, this, [this] { cmbRank_Click(); });
     connect(cmdRecruit, &QPushButton::clicked, this, [this] { cmdRecruit_Click(); });
@@ -120,29 +92,11 @@ void frmViewRecruit::cmbRank_Click() {
 }
 
 void frmViewRecruit::cmdRecruit_Click() {
-    mdi.Run([this] {
-        const int row = MSFlexTopRecruits->Row();
-        const std::string name =
-            row >= 1 ? MSFlexTopRecruits->TextMatrix(row, kTopNameCol).toStdString() : "";
-        if (!game().Ui.AskYesNo("Do you wish to add " + name + " to your list of recruits?"))
-            return;
-        if (row < 1) return;
-        if (const auto id = CellId(MSFlexTopRecruits->TextMatrix(row, 0).toStdString()))
-            AddRecruitToList(game(), *id, name);
-    });
+    mdi.Run([this] { AskToAddChosenRecruit(game(), *MSFlexTopRecruits, kTopNameCol); });
 }
 
 void frmViewRecruit::MSFlexTopRecruits_OpenCard() {
-    const int row = MSFlexTopRecruits->Row();
-    if (row < 1 || !CellId(MSFlexTopRecruits->TextMatrix(row, 0).toStdString())) return;
-    mdi.Run([this, row] {
-        frmRecruit* card = mdi.Form<frmRecruit>();
-        card->SetPager(this);
-        ShowRecruit(row);
-        card->cmdRecruitPlayer->setEnabled(true);
-        card->CheckButtons();
-        mdi.ShowForm(card);
-    });
+    OpenChosenRecruitCard(mdi, *this);
 }
 
 void frmViewRecruit::MSFlexTopRecruits_SortByHeader(int col) {

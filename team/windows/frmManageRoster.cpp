@@ -10,6 +10,7 @@
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
+#include "team/windows/RosterColours.h"
 #include "team/windows/frmSwitch.h"
 
 namespace {
@@ -19,17 +20,6 @@ constexpr int kGridWidth = 10000;
 
 QString Text(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-QColor Colour(RosterColour colour) {
-    switch (colour) {
-        case RosterColour::Red:
-            return QColor(255, 0, 0);
-        case RosterColour::Blue:
-            return QColor(0, 0, 255);
-        default:
-            return QColor(0, 0, 0);
-    }
 }
 }  // namespace
 
@@ -99,7 +89,7 @@ void frmManageRoster::UpdateManagePlayerList(const std::string& school) {
         for (int c = 0; c < kManageColumns; ++c) {
             MSFlexPlayer->SetTextMatrix(r + 1, c, Text(row.cells[c]));
             if (c <= kManageRedshirtCol)
-                MSFlexPlayer->SetCellForeColor(r + 1, c, Colour(row.colour));
+                MSFlexPlayer->SetCellForeColor(r + 1, c, RosterRowColour(row.colour));
         }
     }
     for (int r = 0; r < MSFlexPlayer->Rows(); ++r)

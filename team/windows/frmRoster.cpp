@@ -10,6 +10,7 @@
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
+#include "team/windows/RosterColours.h"
 
 namespace {
 constexpr int kWidth = 11700;
@@ -21,17 +22,6 @@ constexpr const char* kTacticLabels[4] = {
 
 QString Text(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-QColor Colour(RosterColour colour) {
-    switch (colour) {
-        case RosterColour::Red:
-            return QColor(255, 0, 0);
-        case RosterColour::Blue:
-            return QColor(0, 0, 255);
-        default:
-            return QColor(0, 0, 0);
-    }
 }
 
 QComboBox* PickList(QWidget* parent, const QString& name) {
@@ -144,7 +134,7 @@ void frmRoster::FillGrid() {
             MSFlexPlayer->SetTextMatrix(r + 1, c, Text(row.cells[c]));
             if (c >= 2 && c <= 15) MSFlexPlayer->SetCellAlignment(r + 1, c, Qt::AlignCenter);
             if (QTableWidgetItem* item = MSFlexPlayer->item(r + 1, c))
-                item->setForeground(Colour(row.colour));
+                item->setForeground(RosterRowColour(row.colour));
         }
     }
     // The designed widths are a floor: a wider font never cuts a name, a height or a class.

@@ -1,8 +1,11 @@
 #include "views/windows/AwardGrid.h"
 
+#include <QLabel>
+
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
+#include "views/windows/PlacedLabel.h"
 
 FlexGrid* MakeAwardGrid(QWidget* parent, const char* name) {
     auto* grid = new FlexGrid(parent);
@@ -47,4 +50,16 @@ void OpenAwardCard(frmMDI& mdi, const FlexGrid& grid) {
     const int id = grid.TextMatrix(r, 0).toInt(&ok);
     if (!ok) return;
     mdi.OpenCard(id, AwardCardGrades(mdi.game, grid.TextMatrix(r, 3).toStdString()));
+}
+
+void MakeAwardHeadings(QWidget* parent, const char* teamTitle, int left, int teamTop) {
+    MakeLabel(parent, "Label6_0", "MEN'S COLLEGE BASKETBALL", left, 60, 4000, 300,
+              kAwardTitleStyle);
+    MakeLabel(parent, "Label6_1", teamTitle, left, teamTop, 4000, 360,
+              "color: rgb(128, 0, 0); font-weight: bold; font-size: 14pt;");
+}
+
+void ShowPlayerOfYear(QLabel& name, QLabel& team, const AwardPlayerOfYear& poy) {
+    name.setText(poy.Found ? QString::fromStdString(poy.Name) : kNoPlayerOfYear);
+    team.setText(QString::fromStdString(poy.Team));
 }

@@ -11,27 +11,16 @@
 #include "shell/windows/frmMDI.h"
 #include "views/AwardViews.h"
 #include "views/windows/AwardGrid.h"
+#include "views/windows/PlacedLabel.h"
 
 namespace {
 constexpr int kWidth = 7265;
 constexpr int kHeight = 9005;
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
-                  int width, int height, const char* style) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setStyleSheet(style);
-    label->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
-    return label;
-}
-constexpr const char* kTitle = "color: rgb(0, 0, 128); font-weight: bold;";
 }  // namespace
 
 frmAATeam::frmAATeam(frmMDI& mdi) : ChildForm(mdi) {
     setWindowTitle("All America Team");
-    MakeLabel(this, "Label6_0", "MEN'S COLLEGE BASKETBALL", 1800, 60, 4000, 300, kTitle);
-    MakeLabel(this, "Label6_1", "ALL-AMERICAN TEAM", 1800, 360, 4000, 360,
-              "color: rgb(128, 0, 0); font-weight: bold; font-size: 14pt;");
+    MakeAwardHeadings(this, "ALL-AMERICAN TEAM", 1800, 360);
     DXGif1 = new QLabel(this);
     DXGif1->setObjectName("DXGif1");
     DXGif1->setGeometry(Twips(60), Twips(60), Twips(1500), Twips(800));
@@ -43,7 +32,8 @@ frmAATeam::frmAATeam(frmMDI& mdi) : ChildForm(mdi) {
         DXGif1->setMovie(movie);
         movie->start();
     }
-    Label5 = MakeLabel(this, "Label5", "National Player of the Year:", 60, 900, 2900, 300, kTitle);
+    Label5 = MakeLabel(this, "Label5", "National Player of the Year:", 60, 900, 2900, 300,
+                       kAwardTitleStyle);
     lblPOY = MakeLabel(this, "lblPOY", kNoPlayerOfYear, 3000, 900, 2300, 300,
                        "color: black; font-weight: bold;");
     lblTeam = MakeLabel(this, "lblTeam", "", 5250, 900, 1900, 300, "color: black;");
@@ -51,7 +41,7 @@ frmAATeam::frmAATeam(frmMDI& mdi) : ChildForm(mdi) {
     for (int k = 1; k <= 4; ++k) {
         const auto& team = kAllAmericaTeams[static_cast<std::size_t>(k - 1)];
         const std::string name = "Label" + std::to_string(k);
-        Labels[k] = MakeLabel(this, name.c_str(), team.Title, 60, top, 3000, 270, kTitle);
+        Labels[k] = MakeLabel(this, name.c_str(), team.Title, 60, top, 3000, 270, kAwardTitleStyle);
         const std::string gridName = "MSFlexAA" + std::to_string(k);
         MSFlexAA[k] = MakeAwardGrid(this, gridName.c_str());
         MSFlexAA[k]->move(Twips(15), Twips(top + 280));
@@ -82,7 +72,5 @@ void frmAATeam::UpdateAllAmericans() {
             *MSFlexAA[k],
             AwardTeamRows(game(), kAllAmericaTeams[static_cast<std::size_t>(k - 1)].Type));
     // Each fill starts from the empty labels, so no earlier winner stays on show.
-    const AwardPlayerOfYear poy = FindPlayerOfYear(game(), kNationalPOY);
-    lblPOY->setText(poy.Found ? QString::fromStdString(poy.Name) : kNoPlayerOfYear);
-    lblTeam->setText(QString::fromStdString(poy.Team));
+    ShowPlayerOfYear(*lblPOY, *lblTeam, FindPlayerOfYear(game(), kNationalPOY));
 }

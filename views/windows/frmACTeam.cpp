@@ -12,36 +12,25 @@
 #include "views/AwardViews.h"
 #include "views/TeamInfo.h"
 #include "views/windows/AwardGrid.h"
+#include "views/windows/PlacedLabel.h"
 
 namespace {
 constexpr int kWidth = 7300;
 constexpr int kHeight = 6255;
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
-                  int width, int height, const char* style) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setStyleSheet(style);
-    label->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
-    return label;
-}
-constexpr const char* kTitle = "color: rgb(0, 0, 128); font-weight: bold;";
 }  // namespace
 
 frmACTeam::frmACTeam(frmMDI& mdi) : ChildForm(mdi) {
     setWindowTitle("Conference Awards");
-    MakeLabel(this, "Label6_0", "MEN'S COLLEGE BASKETBALL", 1900, 60, 4000, 300, kTitle);
-    MakeLabel(this, "Label6_1", "ALL-CONFERENCE TEAM", 1900, 330, 4000, 360,
-              "color: rgb(128, 0, 0); font-weight: bold; font-size: 14pt;");
+    MakeAwardHeadings(this, "ALL-CONFERENCE TEAM", 1900, 330);
     lblConf = MakeLabel(this, "lblConf", "", 60, 120, 1800, 500,
                         "color: rgb(0, 0, 128); font-weight: bold; font-size: 12pt;");
     lblConf->setWordWrap(true);
-    MakeLabel(this, "Label2", "Choose Different Conference:", 60, 760, 2500, 300, kTitle);
+    MakeLabel(this, "Label2", "Choose Different Conference:", 60, 760, 2500, 300, kAwardTitleStyle);
     cmbLeague = new QComboBox(this);
     cmbLeague->setObjectName("cmbLeague");
     cmbLeague->setGeometry(Twips(2600), Twips(720), Twips(2600), Twips(330));
-    Label5 =
-        MakeLabel(this, "Label5", "Conference Player of the Year:", 60, 1140, 3000, 300, kTitle);
+    Label5 = MakeLabel(this, "Label5", "Conference Player of the Year:", 60, 1140, 3000, 300,
+                       kAwardTitleStyle);
     lblPOY = MakeLabel(this, "lblPOY", kNoPlayerOfYear, 3100, 1140, 2100, 300,
                        "color: black; font-weight: bold;");
     lblTeam = MakeLabel(this, "lblTeam", "", 5250, 1140, 1950, 300, "color: black;");
@@ -49,7 +38,8 @@ frmACTeam::frmACTeam(frmMDI& mdi) : ChildForm(mdi) {
     for (int k = 1; k <= 2; ++k) {
         const auto& team = kConferenceTeams[static_cast<std::size_t>(k - 1)];
         const std::string name = "Label1_" + std::to_string(k - 1);
-        Label1[k - 1] = MakeLabel(this, name.c_str(), team.Title, 60, top, 3500, 270, kTitle);
+        Label1[k - 1] =
+            MakeLabel(this, name.c_str(), team.Title, 60, top, 3500, 270, kAwardTitleStyle);
         const std::string gridName = "MSFlexAA" + std::to_string(k);
         MSFlexAA[k] = MakeAwardGrid(this, gridName.c_str());
         MSFlexAA[k]->move(Twips(15), Twips(top + 280));
@@ -95,7 +85,5 @@ void frmACTeam::UpdateAllConference(const std::string& conference) {
             *MSFlexAA[k],
             AwardTeamRows(game(),
                           conference + kConferenceTeams[static_cast<std::size_t>(k - 1)].Type));
-    const AwardPlayerOfYear poy = FindPlayerOfYear(game(), conference + kConferencePOY);
-    lblPOY->setText(poy.Found ? QString::fromStdString(poy.Name) : kNoPlayerOfYear);
-    lblTeam->setText(QString::fromStdString(poy.Team));
+    ShowPlayerOfYear(*lblPOY, *lblTeam, FindPlayerOfYear(game(), conference + kConferencePOY));
 }

@@ -8,19 +8,12 @@
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
 #include "views/AwardViews.h"
+#include "views/windows/PlacedLabel.h"
 
 namespace {
 constexpr int kWidth = 5130;
 constexpr int kHeight = 5880;
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
-                  int width, int height, const char* style) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setStyleSheet(style);
-    label->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
-    return label;
-}
 constexpr const char* kCaption = "color: rgb(224, 224, 224); font-weight: bold;";
 constexpr const char* kValue = "color: white;";
 }  // namespace

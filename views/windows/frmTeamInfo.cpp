@@ -10,19 +10,11 @@
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
 #include "views/TeamInfo.h"
+#include "views/windows/PlacedLabel.h"
 
 namespace {
 constexpr int kWindowWidth = 9200;
 constexpr int kWindowHeight = 8700;
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
-                  int width, int height, const char* style) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setStyleSheet(style);
-    label->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
-    return label;
-}
 
 constexpr const char* kBand = "background-color: rgb(0, 0, 128); color: white; font-weight: bold;";
 constexpr const char* kCaption = "color: black; font-weight: bold;";
