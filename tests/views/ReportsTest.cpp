@@ -377,6 +377,15 @@ TEST_F(Reports, PrintingAskFirstAndRemoveAFileMadeForIt) {
     EXPECT_TRUE(yes.ended);
     EXPECT_FALSE(fs::exists(file.Path)) << "a file made only for printing is removed";
 
+    // No prints nothing, and a file made for the print goes all the same.
+    const ReportFile fresh = WriteReport(game, ReportKind::Roster, kSchool);
+    ASSERT_TRUE(fresh.IsNew);
+    RecordingJob declined;
+    c.ui.answers = {false};
+    PrintReportFile(game, ReportKind::Roster, fresh, declined);
+    EXPECT_TRUE(declined.lines.empty());
+    EXPECT_FALSE(fs::exists(fresh.Path));
+
     // A file that was there before stays, printed or not.
     SaveReportToFile(game, ReportKind::Stats, kSchool);
     EXPECT_TRUE(c.ui.messages.back().text.starts_with("Your Team Stats have been saved in the file "));
