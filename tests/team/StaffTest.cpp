@@ -262,16 +262,16 @@ struct ExitCase {
 }  // namespace
 
 TEST(StaffExitRule, KeepsTheStaffComplete) {
-    const StaffRow spec = Assistant(0, 0, 2), off = Assistant(1, 0, 1), def = Assistant(0, 1, 1),
+    const StaffRow specialist = Assistant(0, 0, 2), off = Assistant(1, 0, 1), def = Assistant(0, 1, 1),
                    none = Assistant(0, 0, 0);
     const ExitCase cases[] = {
         {"two assistants, hiring", StaffKind::Coach, true, {off, def}, StaffExit::Short},
         {"two assistants, looking", StaffKind::Coach, false, {off, def}, StaffExit::Close},
         {"roles unset, looking", StaffKind::Coach, false, {none, none, none}, StaffExit::BadRoles},
         {"roles unset, hiring", StaffKind::Coach, true, {none, none, none}, StaffExit::BadRoles},
-        {"roles set", StaffKind::Coach, true, {off, def, spec}, StaffExit::Close},
-        {"a specialist replaced", StaffKind::Coach, false, {spec, def, spec}, StaffExit::BadRoles},
-        {"the recruiter replaced", StaffKind::Coach, true, {off, spec, def}, StaffExit::Close},
+        {"roles set", StaffKind::Coach, true, {off, def, specialist}, StaffExit::Close},
+        {"a specialist replaced", StaffKind::Coach, false, {specialist, def, specialist}, StaffExit::BadRoles},
+        {"the recruiter replaced", StaffKind::Coach, true, {off, specialist, def}, StaffExit::Close},
         {"two offensive", StaffKind::Coach, false, {off, off, def}, StaffExit::BadRoles},
         {"recruiting short", StaffKind::Coach, false, {off, def, none}, StaffExit::BadRoles},
         {"no scout, looking", StaffKind::Scout, false, {}, StaffExit::Short},
