@@ -73,13 +73,17 @@ Rgb ColourRgb(RecruitColour colour) {
     return {0, 0, 0};
 }
 
-RecruitColour RecruitRowColour(int week, bool nbaFlag, bool juniorCollege, int inEligible) {
-    if (week <= kRosterCountedUntilWeek)
-        return juniorCollege ? RecruitColour::Green : RecruitColour::Black;
+RecruitColour RecruitColourOf(bool nbaFlag, bool juniorCollege, int inEligible) {
     if (nbaFlag) return RecruitColour::Blue;
     if (juniorCollege) return RecruitColour::Green;
     if (inEligible > 0) return RecruitColour::Red;
     return RecruitColour::Black;
+}
+
+RecruitColour RecruitRowColour(int week, bool nbaFlag, bool juniorCollege, int inEligible) {
+    if (week <= kRosterCountedUntilWeek)
+        return juniorCollege ? RecruitColour::Green : RecruitColour::Black;
+    return RecruitColourOf(nbaFlag, juniorCollege, inEligible);
 }
 
 std::array<SlotPicture, kScholarshipSlots> ScholarshipSlots(int available, int offered) {

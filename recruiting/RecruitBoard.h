@@ -21,6 +21,9 @@ Rgb ColourRgb(RecruitColour colour);
 // First rule that holds: declared for the NBA draft blue, junior college green,
 // ineligible red, else black. In weeks 1 and 2 the board marks only junior-college
 // recruits.
+// A recruit's colour in every list: blue bound for the NBA, green from a junior
+// college, red ineligible, else black.
+RecruitColour RecruitColourOf(bool nbaFlag, bool juniorCollege, int inEligible);
 RecruitColour RecruitRowColour(int week, bool nbaFlag, bool juniorCollege, int inEligible);
 
 inline constexpr int kBoardCols = 12;

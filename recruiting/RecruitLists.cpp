@@ -1,10 +1,13 @@
 #include "recruiting/RecruitLists.h"
 
+#include "recruiting/RecruitBoard.h"
+
 #include <algorithm>
 
 #include "people/Positions.h"
 #include "platform/Game.h"
 #include "platform/Numeric.h"
+#include "recruiting/RecruitBoard.h"
 #include "recruiting/RecruitListing.h"
 
 namespace {
@@ -66,10 +69,7 @@ std::string RecruitSchoolLine(const RecruitListing& r) {
 }
 
 RecruitColour RecruitListColour(const RecruitListing& r) {
-    if (r.NBAFlag) return RecruitColour::Blue;
-    if (r.JuniorCollege()) return RecruitColour::Green;
-    if (r.InEligible > 0) return RecruitColour::Red;
-    return RecruitColour::Black;
+    return RecruitColourOf(r.NBAFlag, r.JuniorCollege(), r.InEligible);
 }
 
 bool IsInterestKey(std::string_view key) {
