@@ -1,7 +1,11 @@
 #pragma once
 // The frame the window benchmarks share: an offscreen Qt application and the main
 // window, started, over a copy of the ten-season career.
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -9,6 +13,7 @@
 #include "career/GameState.h"
 #include "platform/Game.h"
 #include "platform/Paths.h"
+#include "shell/MenuTree.h"
 #include "shell/windows/QtUi.h"
 #include "shell/windows/frmMDI.h"
 #include "support/SeasonFixture.h"
@@ -45,3 +50,19 @@ struct WindowBench {
     std::unique_ptr<Game> game;
     std::unique_ptr<frmMDI> mdi;
 };
+
+// Opens a window through its menu entry, with every menu above it enabled whatever
+// the career's stage; each opening starts from a fresh window, as the player's first.
+inline void OpenThroughMenu(benchmark::State& state, const char* entry) {
+    WindowBench bench;
+    for (const MenuEntry* e = FindMenuEntry(entry); e; e = FindMenuEntry(e->parent))
+        bench.mdi->SetMenuEnabled(e->name, true);
+    for (auto _ : state) {
+        bench.mdi->Choose(entry);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        bench.mdi->UnloadGameForms();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}

@@ -4,20 +4,6 @@
 
 #include "WindowBench.h"
 
-namespace {
-void OpenThroughMenu(benchmark::State& state, const char* entry) {
-    WindowBench bench;
-    for (auto _ : state) {
-        bench.mdi->Choose(entry);
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        // Each opening starts from a fresh window, as the player's first would.
-        bench.mdi->UnloadGameForms();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
-}
-}  // namespace
 
 BENCHMARK_CAPTURE(OpenThroughMenu, ViewCoaches, "mnuStaffViewCoaches")
     ->Unit(benchmark::kMillisecond);

@@ -97,7 +97,7 @@ bool PanelTired(int period, int gameClock, int energy) {
 
 LiveGame::LiveGame(Game& game, MatchEngine& engine, LiveGameFiles files, LiveClock& clock,
                    LiveView& view)
-    : game_(game), engine_(engine), files_(std::move(files)), clock_(clock), view_(view) {
+    : game_(game), engine_(engine), files_(std::move(files)), clock_(clock), view_(&view) {
     userSide_ = engine_.UserSide() == kNoSide ? kHome : engine_.UserSide();
     engine_.AddSink(this);
     for (int side : {kHome, kAway}) tags_[side] = "(" + Upper(engine_.Team(side).School) + ")   ";
@@ -236,7 +236,7 @@ void LiveGame::OnStopInPlay() {
 void LiveGame::Run() {
     engine_.LiveStepFlag = 1;
     engine_.GameRunning = 0;
-    view_.ShowFrame(shown_);
+    view_->ShowFrame(shown_);
     while (Attended()) {
         if (!queue_.empty()) {
             Item item = std::move(queue_.front());
@@ -246,7 +246,7 @@ void LiveGame::Run() {
         }
         if (engine_.Finished()) break;
         if (engine_.GameRunning == 0 || engine_.LineupChanged == 1) {
-            view_.Pump();
+            view_->Pump();
             continue;
         }
         engine_.Step();
@@ -267,16 +267,16 @@ void LiveGame::Run() {
     final.Time = "0:00";
     final.Period = 2;
     shown_ = final;
-    view_.ShowEndScreen(final);
-    view_.AddLine(kEndOfGameLine);
-    while (Attended()) view_.Pump();
+    view_ = &view_->ShowEndScreen(final);
+    view_->AddLine(kEndOfGameLine);
+    while (Attended()) view_->Pump();
 }
 
 bool LiveGame::Wait(bool untilTime, double until) {
     // Every frame passes the event loop at least once, so clicks get through at full
     // speed too.
     do {
-        view_.Pump();
+        view_->Pump();
         if (!Attended()) return false;
     } while (untilTime ? clock_.Now() < until
                        : engine_.GameRunning == 0 || engine_.LineupChanged == 1);
@@ -287,23 +287,23 @@ void LiveGame::Play(Item item) {
     switch (item.What) {
         case Item::Kind::Frame: {
             if (item.EndGame) {
-                view_.EnableEndGame();
+                view_->EnableEndGame();
                 LoadPos();
             }
-            if (!item.Announcement.empty()) view_.AddLine(item.Announcement);
+            if (!item.Announcement.empty()) view_->AddLine(item.Announcement);
             if (!Wait(true, clock_.Now() + PacingDelay(Slider))) return;
             if (engine_.GameRunning == 0 || engine_.LineupChanged == 1)
                 if (!Wait(false, 0)) return;
-            if (!item.Line.empty()) view_.AddLine(item.Line);
+            if (!item.Line.empty()) view_->AddLine(item.Line);
             ShowFrame(item.Frame);
             // Timeouts do not carry over: the second half may call them again.
-            if (item.Halftime) view_.EnableTimeout(true);
+            if (item.Halftime) view_->EnableTimeout(true);
             break;
         }
         case Item::Kind::SubLine:
-            view_.AddLine(item.Line);
+            view_->AddLine(item.Line);
             shown_.Panels[item.Side][item.Slot].Name = item.Name;
-            view_.ShowName(item.Side, item.Slot, item.Name);
+            view_->ShowName(item.Side, item.Slot, item.Name);
             break;
         case Item::Kind::Notice:
             switch (item.Notice) {
@@ -328,15 +328,15 @@ void LiveGame::Play(Item item) {
 void LiveGame::ShowFrame(const LiveFrame& frame) {
     const int before = shown_.Timeouts[userSide_];
     shown_ = frame;
-    view_.ShowFrame(frame);
+    view_->ShowFrame(frame);
     // Timeouts given again (half time, overtime) make the button usable again.
-    if (frame.Timeouts[userSide_] > before) view_.EnableTimeout(true);
+    if (frame.Timeouts[userSide_] > before) view_->EnableTimeout(true);
 }
 
 void LiveGame::SelectLineupTab() {
-    view_.ShowTab(1);
+    view_->ShowTab(1);
     TabSelected(1);
-    view_.EnableUpdate(true);
+    view_->EnableUpdate(true);
 }
 
 // --- The player's commands ------------------------------------------------------------
@@ -349,12 +349,12 @@ void LiveGame::StartPause() {
 void LiveGame::CallTimeout() {
     const int left = shown_.Timeouts[userSide_];
     if (left <= 0) {
-        view_.EnableTimeout(false);
+        view_->EnableTimeout(false);
         return;
     }
     engine_.UserTimeoutRequested = 1;
     game_.Ui.ShowMessage(kTimeoutRequestedMessage);
-    if (left == 1) view_.EnableTimeout(false);
+    if (left == 1) view_->EnableTimeout(false);
 }
 
 void LiveGame::Substitution() {
@@ -368,8 +368,8 @@ void LiveGame::Exit() {
     engine_.LineupChanged = 0;
     engine_.CoachedSide = kNoSide;
     engine_.CoachLive = 0;
-    view_.ClearLines();
-    view_.Close();
+    view_->ClearLines();
+    view_->Close();
 }
 
 std::string LiveGame::Debug() {
@@ -379,22 +379,22 @@ std::string LiveGame::Debug() {
 void LiveGame::TabSelected(int tab) {
     switch (tab) {
         case 3:
-            view_.RefreshTab(3);
+            view_->RefreshTab(3);
             engine_.GameRunning = 0;
             break;
         case 2:
             WriteBoxScoreFile(engine_, files_.BoxScorePath);
-            view_.RefreshTab(2);
+            view_->RefreshTab(2);
             engine_.GameRunning = 0;
             break;
         case 1:
             engine_.GameRunning = 0;
-            view_.EnableUpdate(engine_.LiveStepFlag == 1 || engine_.UserTimeoutRequested == 1);
-            if (view_.RefreshTab(1)) engine_.SubRequested = 0;
+            view_->EnableUpdate(engine_.LiveStepFlag == 1 || engine_.UserTimeoutRequested == 1);
+            if (view_->RefreshTab(1)) engine_.SubRequested = 0;
             break;
         default:
-            view_.RefreshTab(0);
-            if (shown_.Timeouts[userSide_] <= 0) view_.EnableTimeout(false);
+            view_->RefreshTab(0);
+            if (shown_.Timeouts[userSide_] <= 0) view_->EnableTimeout(false);
             engine_.LineupChanged = 0;
             break;
     }
@@ -429,7 +429,7 @@ void LiveGame::ChooseShotType(const std::string& text) {
 void LiveGame::LoadPos() {
     posLoaded_ = false;
     const SideState& s = engine_.Team(userSide_);
-    view_.ShowEndGameCodes(BallControlText(s.BallControl), ShotSelectionText(s.ShotSelection));
+    view_->ShowEndGameCodes(BallControlText(s.BallControl), ShotSelectionText(s.ShotSelection));
     posLoaded_ = true;
 }
 

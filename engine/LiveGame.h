@@ -73,7 +73,8 @@ public:
     virtual void ShowEndGameCodes(const std::string& /*ballControl*/,
                                   const std::string& /*shotType*/) {}
     // The final state in a fresh window: scores, "0:00", period 2, the court players.
-    virtual void ShowEndScreen(const LiveFrame& /*final*/) {}
+    // Returns the view that shows the end screen and takes the rest of the game's calls.
+    virtual LiveView& ShowEndScreen(const LiveFrame& /*final*/) { return *this; }
     virtual void Close() {}
 };
 
@@ -194,7 +195,7 @@ private:
     MatchEngine& engine_;
     LiveGameFiles files_;
     LiveClock& clock_;
-    LiveView& view_;
+    LiveView* view_;
     int userSide_ = kHome;
     std::deque<Item> queue_;
     LiveFrame shown_;

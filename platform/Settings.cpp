@@ -16,6 +16,7 @@ Settings Settings::Load(const std::filesystem::path& folder) {
         const std::string value = line.substr(eq + 1);
         if (key == "DatabasePassword") s.DatabasePassword = value;
         if (key == "SaveFileKey") s.SaveFileKey = value;
+        if (key == "SupportAddress") s.SupportAddress = Trim(value);
     }
     return s;
 }

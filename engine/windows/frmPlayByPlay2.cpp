@@ -449,7 +449,7 @@ bool frmPlayByPlay2::RefreshTab(int tab) {
             try {
                 UpdateTeamGrid();
             } catch (const std::exception&) {
-                game().Ui.ShowMessage(TeamGridErrorText({}));
+                game().Ui.ShowMessage(TeamGridErrorText(game().Settings.SupportAddress));
                 return false;
             }
             return true;
@@ -485,23 +485,25 @@ void frmPlayByPlay2::ShowEndGameCodes(const std::string& ballControl, const std:
     Select(cmbShot, shotType);
 }
 
-void frmPlayByPlay2::ShowEndScreen(const LiveFrame& final) {
-    // The fresh window of the end: only the final state, no grids filled yet.
-    ShowTab(0);
-    txtPBP->clear();
-    MSFlexHomeBox->Clear();
-    MSFlexAwayBox->Clear();
-    setWindowTitle(
-        Q(live_->Engine().Team(kAway).School + " at " + live_->Engine().Team(kHome).School));
+LiveView& frmPlayByPlay2::ShowEndScreen(const LiveFrame& final) {
+    // The end of the game shows in a fresh window, so nothing the player set during
+    // play (ticks, lists, grids, the tab) is left behind. Unloading this one is not
+    // leaving the game: it lets go of the game first.
+    LiveGame* live = live_;
+    live_ = nullptr;
+    frmMDI& shell = mdi;
+    shell.Unload(this);
+    auto* fresh = shell.Form<frmPlayByPlay2>();
+    fresh->Attach(live);
+    fresh->FillEndScreen(final);
+    return *fresh;
+}
+
+void frmPlayByPlay2::FillEndScreen(const LiveFrame& final) {
     ShowFrame(final);
-    imgHome->setVisible(false);
-    imgAway->setVisible(false);
     txtClock->clear();
     for (int side : {kHome, kAway})
-        for (int slot = 1; slot <= 5; ++slot) {
-            TeamBox[side][slot]->setText(Q(final.Panels[side][slot].Name));
-            TirBox[side][slot]->clear();
-        }
+        for (int slot = 1; slot <= 5; ++slot) TirBox[side][slot]->clear();
     mdi.ShowForm(this);
 }
 
@@ -707,15 +709,15 @@ void LiveConsole::Play(Game& game, MatchEngine& engine, const LiveGameFiles& fil
     // Each live game gets a fresh window.
     if (auto* old = mdi_.Loaded<frmPlayByPlay2>()) mdi_.Unload(old);
     auto* form = mdi_.Form<frmPlayByPlay2>();
-    QPointer<frmPlayByPlay2> guard(form);
     SteadyLiveClock clock;
     LiveGame live(game, engine, files, clock, *form);
     form->Attach(&live);
     mdi_.ShowForm(form);
     live.Run();
-    if (guard) {
-        guard->Attach(nullptr);
-        mdi_.Unload(guard);
+    // The window now loaded may be the end screen's fresh one.
+    if (auto* shown = mdi_.Loaded<frmPlayByPlay2>()) {
+        shown->Attach(nullptr);
+        mdi_.Unload(shown);
     }
 }
 

@@ -41,7 +41,7 @@ public:
     void EnableTimeout(bool enabled) override;
     void EnableEndGame() override;
     void ShowEndGameCodes(const std::string& ballControl, const std::string& shotType) override;
-    void ShowEndScreen(const LiveFrame& final) override;
+    LiveView& ShowEndScreen(const LiveFrame& final) override;
     void Close() override;
 
     // The tabs' refreshes.
@@ -101,6 +101,7 @@ private:
     int UserSide() const;
     QComboBox* DepthCombo(int slot) const;
     void FillRates();
+    void FillEndScreen(const LiveFrame& final);
 
     LiveGame* live_ = nullptr;
     bool closing_ = false;

@@ -40,4 +40,6 @@ void ChildForm::Unload() {
     else
         close();
     unloading_ = false;
+    // Gone at once, though Qt deletes it later: the next Form() makes a fresh one.
+    mdi.Forget(this);
 }

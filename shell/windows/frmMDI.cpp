@@ -328,8 +328,12 @@ void frmMDI::ShowForm(QWidget* form) {
 void frmMDI::Unload(QWidget* form) {
     if (auto* child = qobject_cast<ChildForm*>(form))
         child->Unload();
-    else
-        form->close();
+    else if (form->close())
+        Forget(form);
+}
+
+void frmMDI::Forget(QWidget* form) {
+    loaded_.erase(std::remove(loaded_.begin(), loaded_.end(), form), loaded_.end());
 }
 
 void frmMDI::UnloadGameForms() {

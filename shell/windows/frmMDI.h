@@ -70,6 +70,8 @@ public:
     void ShowForm(QWidget* form);
     // Closes a window and drops its instance.
     void Unload(QWidget* form);
+    // Drops a closed window from the loaded ones before Qt deletes it.
+    void Forget(QWidget* form);
     // The names of the loaded windows, in the order they were loaded.
     QStringList LoadedForms() const;
     // Closes every game window but the main window, the inbox and the progress windows.

@@ -73,11 +73,12 @@ public:
             live->ChooseShotType(shotType == "Two" ? "Three" : "Two");
         }
     }
-    void ShowEndScreen(const LiveFrame& final) override {
+    LiveView& ShowEndScreen(const LiveFrame& final) override {
         endScreen = true;
         last = final;
         lines.clear();
         events.push_back("end screen");
+        return *this;
     }
     void Close() override { closed = true; }
 

@@ -52,6 +52,29 @@ int Lines(const std::string& file) {
     return n;
 }
 
+// What the player can set in the console: every tick, list and grid, and the tab.
+std::vector<std::string> Settable(const frmPlayByPlay2& f) {
+    std::vector<std::string> state{"tab " + std::to_string(f.SSTab1->currentIndex())};
+    for (const QCheckBox* box : f.findChildren<QCheckBox*>())
+        state.push_back(box->text().toStdString() + (box->isChecked() ? " ticked" : ""));
+    for (const FlexGrid* grid : f.findChildren<FlexGrid*>())
+        state.push_back(grid->objectName().toStdString() + " " + std::to_string(grid->Rows()) +
+                        " " + grid->TextMatrix(1, 0).toStdString());
+    const auto lists = [&](const auto& combos) {
+        for (const QComboBox* combo : combos)
+            if (combo)
+                state.push_back(std::to_string(combo->count()) + " " +
+                                combo->currentText().toStdString());
+    };
+    lists(f.cmbPlayer);
+    lists(f.cmbCPU);
+    lists(f.cmbSub);
+    lists(f.cmbStart);
+    lists(f.cmbSecondString);
+    lists(f.cmbThirdString);
+    return state;
+}
+
 bool Shown(const TestQtUi& ui, const std::string& prefix) {
     for (const auto& m : ui.messages)
         if (m.text.rfind(prefix, 0) == 0) return true;
@@ -68,6 +91,7 @@ TEST(LiveGameWindow, PlaysAWholeGameThroughItsControls) {
     int phase = 0;
     bool boxFilled = false, lineupFilled = false, planFilled = false;
     std::string debugFile;
+    frmPlayByPlay2* playing = nullptr;
     QTimer script;
     QObject::connect(&script, &QTimer::timeout, [&] {
         frmPlayByPlay2* f = w.mdi->Loaded<frmPlayByPlay2>();
@@ -79,6 +103,7 @@ TEST(LiveGameWindow, PlaysAWholeGameThroughItsControls) {
                 EXPECT_EQ(f->txtHomeTO->text(), "3");
                 EXPECT_FALSE(f->cmbPos->isEnabled());
                 f->slTimer->setValue(0);
+                playing = f;
                 Shot(f, "LiveGame-start.png");
                 f->cmdStart->click();
                 phase = 1;
@@ -151,6 +176,13 @@ TEST(LiveGameWindow, PlaysAWholeGameThroughItsControls) {
                 if (f->txtPBP->count() == 1 &&
                     f->txtPBP->item(0)->text() == "Please Click Exit to resume simming games") {
                     Shot(f, "LiveGame-end.png");
+                    // The end shows in a fresh window: nothing set in play stays.
+                    EXPECT_NE(f, playing);
+                    frmPlayByPlay2 blank(*w.mdi);
+                    EXPECT_EQ(Settable(*f), Settable(blank));
+                    EXPECT_FALSE(f->chkSub->isChecked());
+                    EXPECT_EQ(f->txtHomePoints->text().toInt(), e.HomeGameScore());
+                    EXPECT_EQ(f->txtTime->text(), "0:00");
                     f->cmdExit->click();
                     phase = 6;
                 }
@@ -210,4 +242,34 @@ TEST(LiveGameWindow, ClosingTheWindowLeavesTheGame) {
     EXPECT_TRUE(closed);
     EXPECT_TRUE(day.Game(1).Played);
     EXPECT_EQ(Lines(args.BoxScorePath), 37);
+}
+
+// A lineup tab that cannot be shown says so, naming the installation's support
+// address, and the game goes on.
+TEST(LiveGameWindow, LineupErrorNamesTheSupportAddress) {
+    LiveWindows w;
+    w.game->Settings.SupportAddress = "help@example.org";
+    QTimer script;
+    bool done = false;
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        frmPlayByPlay2* f = w.mdi->Loaded<frmPlayByPlay2>();
+        if (!f || !f->Live() || done) return;
+        done = true;
+        w.db().Execute("ALTER TABLE Player RENAME TO PlayerAway");
+        f->SSTab1->setCurrentIndex(1);
+        w.db().Execute("ALTER TABLE PlayerAway RENAME TO Player");
+        f->cmdExit->click();
+    });
+    script.start(0);
+    DayResults day;
+    RunEngineArgs args;
+    args.Home = w.game->UserSchool;
+    args.Away = w.Opponent();
+    args.GameNo = 11;
+    args.Slot = 1;
+    args.CoachLive = 1;
+    args.Live = &LiveConsoleOf(*w.mdi);
+    ASSERT_TRUE(RunEngine(*w.game, day, args));
+    EXPECT_TRUE(Shown(w.ui, TeamGridErrorText("help@example.org")));
+    EXPECT_TRUE(day.Game(1).Played);
 }
