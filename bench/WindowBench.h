@@ -51,12 +51,9 @@ struct WindowBench {
     std::unique_ptr<frmMDI> mdi;
 };
 
-// Opens a window through its menu entry, with every menu above it enabled whatever
-// the career's stage; each opening starts from a fresh window, as the player's first.
-inline void OpenThroughMenu(benchmark::State& state, const char* entry) {
-    WindowBench bench;
-    for (const MenuEntry* e = FindMenuEntry(entry); e; e = FindMenuEntry(e->parent))
-        bench.mdi->SetMenuEnabled(e->name, true);
+// Opens a window through its menu entry each round; each opening starts from a
+// fresh window, as the player's first.
+inline void OpenEachRound(benchmark::State& state, WindowBench& bench, const char* entry) {
     for (auto _ : state) {
         bench.mdi->Choose(entry);
         QCoreApplication::processEvents();
@@ -65,4 +62,12 @@ inline void OpenThroughMenu(benchmark::State& state, const char* entry) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
+}
+
+// The same with every menu above the entry enabled, whatever the career's stage.
+inline void OpenThroughMenu(benchmark::State& state, const char* entry) {
+    WindowBench bench;
+    for (const MenuEntry* e = FindMenuEntry(entry); e; e = FindMenuEntry(e->parent))
+        bench.mdi->SetMenuEnabled(e->name, true);
+    OpenEachRound(state, bench, entry);
 }

@@ -2,8 +2,6 @@
 // window opened through its menu entry.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 #include "WindowBench.h"
 #include "career/Offseason.h"
 #include "platform/ui/SharedList.h"
@@ -73,14 +71,7 @@ BENCHMARK(BM_SigningsList)->Unit(benchmark::kMillisecond);
 // Opens a window through its menu entry, closing every game window between rounds.
 void OpenByMenu(benchmark::State& state, const char* entry) {
     RecruitingBench b;
-    for (auto _ : state) {
-        b.mdi->Choose(entry);
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        b.mdi->UnloadGameForms();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
+    OpenEachRound(state, b, entry);
 }
 BENCHMARK_CAPTURE(OpenByMenu, Board, "mnuRecruitViewTeam")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenByMenu, East, "mnuRecruitViewRecruitsEast")->Unit(benchmark::kMillisecond);
