@@ -5,11 +5,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
-#include <functional>
 
 #include "platform/Game.h"
 #include "platform/ui/windows/Screen.h"
-#include "season/windows/BracketText.h"
+#include "season/windows/BracketDrawing.h"
 #include "shell/windows/frmMDI.h"
 
 const ActBracketGeometry kLargeActBracket{10740,
@@ -62,12 +61,6 @@ constexpr std::array<int, 7> kLaterSlots{31, 32, 33, 34, 41, 42, 51};
 constexpr std::array<const char*, 4> kHeadings{"FIRST ROUND", "REGIONALS", "REGIONAL FINAL",
                                                "SEMIFINALS"};
 
-bool LeftHalf(Region r) {
-    return r == Region::Midwest || r == Region::South;
-}
-bool Upper(Region r) {
-    return r == Region::Midwest || r == Region::East;
-}
 
 // The two slots that feed a later slot.
 std::pair<int, int> Feeders(int slot) {
@@ -82,23 +75,7 @@ int Column(int slot) {
     return slot <= 28 ? 0 : slot / 10 - 2;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QColor& color, double points) {
-    auto* label = new QLabel(parent);
-    label->setAlignment(Qt::AlignCenter);
-    QFont f("Sans Serif");
-    f.setStyleHint(QFont::SansSerif);
-    f.setBold(true);
-    f.setPointSizeF(points);
-    label->setFont(f);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-    return label;
-}
-
-QString Text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+const BracketQuarter kQuarter{kSeedLines, kLaterSlots, Feeders};
 }  // namespace
 
 ActBracketForm::ActBracketForm(frmMDI& mdi, BracketLayout layout)
@@ -113,8 +90,8 @@ ActBracketForm::ActBracketForm(frmMDI& mdi, BracketLayout layout)
     for (Region region : kRegionOrder) {
         auto& labels = regionLabels[static_cast<std::size_t>(RegionIndex(region))];
         auto add = [&](int slot) {
-            QLabel* label = MakeLabel(this, Qt::black, g_.RegionPt);
-            label->setObjectName(QString("%1%2").arg(Text(RegionName(region))).arg(slot));
+            QLabel* label = MakeBracketLabel(this, Qt::black, g_.RegionPt);
+            label->setObjectName(QString("%1%2").arg(RegionText(region)).arg(slot));
             label->setGeometry(SlotRect(region, slot));
             labels[slot] = label;
         };
@@ -123,7 +100,7 @@ ActBracketForm::ActBracketForm(frmMDI& mdi, BracketLayout layout)
     }
     for (int i = 1; i <= 3; ++i) {
         const auto& at = g_.Centre[static_cast<std::size_t>(i - 1)];
-        QLabel* label = MakeLabel(this, i == 3 ? QColor(128, 0, 0) : QColor(Qt::black),
+        QLabel* label = MakeBracketLabel(this, i == 3 ? QColor(128, 0, 0) : QColor(Qt::black),
                                   i == 3 ? g_.ChampionPt : g_.RegionPt);
         label->setObjectName(QString("lblFinal%1").arg(i));
         const int height = i == 3 ? g_.LabelHeight * 3 / 2 : g_.LabelHeight;
@@ -131,7 +108,7 @@ ActBracketForm::ActBracketForm(frmMDI& mdi, BracketLayout layout)
         lblFinal[static_cast<std::size_t>(i)] = label;
     }
     const auto& site = g_.Centre[3];
-    lblFinalR = MakeLabel(this, QColor(128, 128, 128), g_.FinalSitePt);
+    lblFinalR = MakeBracketLabel(this, QColor(128, 128, 128), g_.FinalSitePt);
     lblFinalR->setObjectName("lblFinalR");
     lblFinalR->setGeometry(Twips(site[0]), Twips(site[1]), Twips(site[2]), Twips(g_.LabelHeight));
     lblFinalR->setText(kActFinalsSite);
@@ -151,23 +128,14 @@ ActBracketForm::ActBracketForm(frmMDI& mdi, BracketLayout layout)
 
 QRect ActBracketForm::SlotRect(Region region, int slot) const {
     const bool left = LeftHalf(region);
-    const int top = Upper(region) ? g_.UpperTop : g_.LowerTop;
-    const int bottom = Upper(region) ? g_.UpperBottom : g_.LowerBottom;
-    const double step = (bottom - top) / 7.0;
-    std::function<double(int)> y = [&](int s) -> double {
-        if (s <= 28) {
-            const auto line =
-                std::find(kSeedLines.begin(), kSeedLines.end(), s) - kSeedLines.begin();
-            return top + step * static_cast<double>(line);
-        }
-        const auto [a, b] = Feeders(s);
-        return (y(a) + y(b)) / 2;
-    };
+    const int top = UpperQuarter(region) ? g_.UpperTop : g_.LowerTop;
+    const int bottom = UpperQuarter(region) ? g_.UpperBottom : g_.LowerBottom;
+    const double y = kQuarter.SlotY(slot, top, bottom);
     const int col = Column(slot);
     const int x = (left ? g_.LeftColumns : g_.RightColumns)[static_cast<std::size_t>(col)];
     // The right-hand seeds end at the window's edge.
     const int width = std::min(g_.LabelWidth, g_.Width - x);
-    return QRect(Twips(x), Twips(static_cast<int>(y(slot))), Twips(width), Twips(g_.LabelHeight));
+    return QRect(Twips(x), Twips(static_cast<int>(y)), Twips(width), Twips(g_.LabelHeight));
 }
 
 void ActBracketForm::Place(const QSize& area) {
@@ -203,19 +171,8 @@ void ActBracketForm::paintEvent(QPaintEvent* event) {
     painter.setPen(line);
     // Each label stands on a line; a game's two lines are joined on the inner side.
     for (Region region : kRegionOrder) {
-        const bool left = LeftHalf(region);
-        auto lineUnder = [&](int slot) {
-            const QRect r = SlotRect(region, slot);
-            painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-        };
-        for (int slot : kSeedLines) lineUnder(slot);
-        for (int slot : kLaterSlots) {
-            lineUnder(slot);
-            const auto [a, b] = Feeders(slot);
-            const QRect ra = SlotRect(region, a), rb = SlotRect(region, b);
-            const int x = left ? ra.right() : ra.left();
-            painter.drawLine(x, ra.bottom(), x, rb.bottom());
-        }
+        kQuarter.DrawLines(painter, LeftHalf(region),
+                           [&](int slot) { return SlotRect(region, slot); });
     }
     // Each half's regional champions meet on the line of its finalist.
     for (int half = 0; half < 2; ++half) {
@@ -270,8 +227,8 @@ void ActBracketForm::paintEvent(QPaintEvent* event) {
     painter.setPen(QColor(0, 0, 128));
     for (Region region : kRegionOrder) {
         const QRect at = SlotRect(region, 51);
-        const int dy = Upper(region) ? -Twips(g_.LabelHeight * 3 / 2) : Twips(g_.LabelHeight * 3 / 2);
-        painter.drawText(at.translated(0, dy), Qt::AlignCenter, Text(RegionName(region)).toUpper());
+        const int dy = UpperQuarter(region) ? -Twips(g_.LabelHeight * 3 / 2) : Twips(g_.LabelHeight * 3 / 2);
+        painter.drawText(at.translated(0, dy), Qt::AlignCenter, RegionText(region).toUpper());
     }
     // The title line.
     QFont title = font();

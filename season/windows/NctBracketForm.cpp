@@ -3,11 +3,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
-#include <functional>
 
 #include "platform/Game.h"
 #include "platform/ui/windows/Screen.h"
-#include "season/windows/BracketText.h"
+#include "season/windows/BracketDrawing.h"
 #include "shell/windows/frmMDI.h"
 
 const BracketGeometry kLargeBracket{"National Championship Tournament",
@@ -54,12 +53,6 @@ constexpr std::array<int, 15> kLaterSlots{21, 22, 23, 24, 25, 26, 27, 28,
                                           31, 32, 33, 34, 41, 42, 51};
 constexpr int kFinalsWidth = 1800;
 
-bool LeftHalf(Region r) {
-    return r == Region::Midwest || r == Region::South;
-}
-bool Upper(Region r) {
-    return r == Region::Midwest || r == Region::East;
-}
 QColor RegionColor(Region r) {
     return r == Region::Midwest || r == Region::East ? QColor(0, 0, 64) : QColor(64, 0, 64);
 }
@@ -78,19 +71,7 @@ int Column(int slot) {
     return slot <= 16 ? 0 : slot == 51 ? 4 : slot / 10 - 1;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QColor& color, double points) {
-    auto* label = new QLabel(parent);
-    label->setAlignment(Qt::AlignCenter);
-    QFont f("Sans Serif");
-    f.setStyleHint(QFont::SansSerif);
-    f.setBold(true);
-    f.setPointSizeF(points);
-    label->setFont(f);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-    return label;
-}
+const BracketQuarter kQuarter{kSeedLines, kLaterSlots, Feeders};
 }  // namespace
 
 NctBracketForm::NctBracketForm(frmMDI& mdi, BracketLayout layout)
@@ -105,12 +86,8 @@ NctBracketForm::NctBracketForm(frmMDI& mdi, BracketLayout layout)
     for (Region region : kRegionOrder) {
         auto& labels = regionLabels[static_cast<std::size_t>(RegionIndex(region))];
         auto add = [&](int slot) {
-            QLabel* label = MakeLabel(this, RegionColor(region), g_.RegionPt);
-            label->setObjectName(
-                QString("%1%2")
-                    .arg(QString::fromUtf8(RegionName(region).data(),
-                                           static_cast<qsizetype>(RegionName(region).size())))
-                    .arg(slot));
+            QLabel* label = MakeBracketLabel(this, RegionColor(region), g_.RegionPt);
+            label->setObjectName(QString("%1%2").arg(RegionText(region)).arg(slot));
             label->setGeometry(SlotRect(region, slot));
             labels[slot] = label;
         };
@@ -119,12 +96,12 @@ NctBracketForm::NctBracketForm(frmMDI& mdi, BracketLayout layout)
         const bool left = LeftHalf(region);
         const auto& cols = left ? g_.LeftColumns : g_.RightColumns;
         for (int site = 1; site <= 2; ++site) {
-            QLabel* label = MakeLabel(this, QColor(0, 0, 192), g_.SitePt);
+            QLabel* label = MakeBracketLabel(this, QColor(0, 0, 192), g_.SitePt);
             const QRect at = SlotRect(region, site == 1 ? 31 : 33);
             label->setGeometry(Twips(cols[3]), at.y(), Twips(g_.LabelWidth), at.height());
             lblSecond[static_cast<std::size_t>(SecondSiteLabel(region, site, layout_))] = label;
         }
-        QLabel* regional = MakeLabel(this, QColor(192, 0, 0), g_.SitePt);
+        QLabel* regional = MakeBracketLabel(this, QColor(192, 0, 0), g_.SitePt);
         const QRect at = SlotRect(region, 41);
         regional->setGeometry(Twips(cols[4]), at.y(), Twips(g_.LabelWidth), at.height());
         lblRegion[static_cast<std::size_t>(RegionalSiteLabel(region, layout_))] = regional;
@@ -132,13 +109,13 @@ NctBracketForm::NctBracketForm(frmMDI& mdi, BracketLayout layout)
     const std::array<QColor, 3> finalColors{QColor(0, 0, 64), QColor(64, 0, 64),
                                             QColor(255, 255, 0)};
     for (int i = 1; i <= 3; ++i) {
-        QLabel* label = MakeLabel(this, finalColors[static_cast<std::size_t>(i - 1)],
+        QLabel* label = MakeBracketLabel(this, finalColors[static_cast<std::size_t>(i - 1)],
                                   i == 3 ? g_.ChampionPt : g_.FinalPt);
         const auto [left, top] = g_.Finals[static_cast<std::size_t>(i - 1)];
         label->setGeometry(Twips(left), Twips(top), Twips(kFinalsWidth), Twips(g_.LabelHeight * 2));
         lblFinal[static_cast<std::size_t>(i)] = label;
     }
-    lblFinalR = MakeLabel(this, Qt::black, g_.FinalSitePt);
+    lblFinalR = MakeBracketLabel(this, Qt::black, g_.FinalSitePt);
     lblFinalR->setGeometry(Twips(g_.Finals[3].first), Twips(g_.Finals[3].second),
                            Twips(kFinalsWidth), Twips(g_.LabelHeight * 2));
     setFixedSize(Twips(g_.Width), Twips(g_.Height));
@@ -146,24 +123,15 @@ NctBracketForm::NctBracketForm(frmMDI& mdi, BracketLayout layout)
 
 QRect NctBracketForm::SlotRect(Region region, int slot) const {
     const bool left = LeftHalf(region);
-    const int top = Upper(region) ? g_.UpperTop : g_.LowerTop;
-    const int bottom = Upper(region) ? g_.UpperBottom : g_.LowerBottom;
-    const double step = (bottom - top) / 15.0;
-    std::function<double(int)> y = [&](int s) -> double {
-        if (s <= 16) {
-            const auto line =
-                std::find(kSeedLines.begin(), kSeedLines.end(), s) - kSeedLines.begin();
-            return top + step * static_cast<double>(line);
-        }
-        const auto [a, b] = Feeders(s);
-        return (y(a) + y(b)) / 2;
-    };
+    const int top = UpperQuarter(region) ? g_.UpperTop : g_.LowerTop;
+    const int bottom = UpperQuarter(region) ? g_.UpperBottom : g_.LowerBottom;
+    const double y = kQuarter.SlotY(slot, top, bottom);
     const int col = Column(slot);
     const int width = !left && col == 0 ? g_.SeedWidthRight : g_.LabelWidth;
     const int x = (left ? g_.LeftColumns : g_.RightColumns)[static_cast<std::size_t>(col)];
     // The right-hand seeds end at the window's edge.
     const int fitted = std::min(width, g_.Width - x);
-    return QRect(Twips(x), Twips(static_cast<int>(y(slot))), Twips(fitted), Twips(g_.LabelHeight));
+    return QRect(Twips(x), Twips(static_cast<int>(y)), Twips(fitted), Twips(g_.LabelHeight));
 }
 
 void NctBracketForm::Place(const QSize& area) {
@@ -204,18 +172,7 @@ void NctBracketForm::paintEvent(QPaintEvent* event) {
     // Each label stands on a line; a game's two lines are joined on the inner side.
     for (Region region : kRegionOrder) {
         const bool left = LeftHalf(region);
-        auto lineUnder = [&](int slot) {
-            const QRect r = SlotRect(region, slot);
-            painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-        };
-        for (int seed = 1; seed <= 16; ++seed) lineUnder(seed);
-        for (int slot : kLaterSlots) {
-            lineUnder(slot);
-            const auto [a, b] = Feeders(slot);
-            const QRect ra = SlotRect(region, a), rb = SlotRect(region, b);
-            const int x = left ? ra.right() : ra.left();
-            painter.drawLine(x, ra.bottom(), x, rb.bottom());
-        }
+        kQuarter.DrawLines(painter, left, [&](int slot) { return SlotRect(region, slot); });
         // The region's name in its quarter.
         const QRect champion = SlotRect(region, 51);
         QFont f = font();
@@ -226,10 +183,7 @@ void NctBracketForm::paintEvent(QPaintEvent* event) {
         const QRect nameAt(left ? Twips(g_.LeftColumns[2]) : Twips(g_.RightColumns[3]),
                            champion.y() + Twips(g_.LabelHeight * 3), Twips(g_.LabelWidth * 2),
                            Twips(g_.LabelHeight * 2));
-        painter.drawText(nameAt, Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::fromUtf8(RegionName(region).data(),
-                                           static_cast<qsizetype>(RegionName(region).size()))
-                             .toUpper());
+        painter.drawText(nameAt, Qt::AlignLeft | Qt::AlignVCenter, RegionText(region).toUpper());
         painter.setPen(QPen(QColor(0, 0, 0), 1));
     }
     // The champion's bar.

@@ -1,0 +1,71 @@
+#include "season/windows/BracketDrawing.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+#include <algorithm>
+
+bool LeftHalf(Region region) {
+    return region == Region::Midwest || region == Region::South;
+}
+
+bool UpperQuarter(Region region) {
+    return region == Region::Midwest || region == Region::East;
+}
+
+QString RegionText(Region region) {
+    const std::string_view name = RegionName(region);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QLabel* MakeBracketLabel(QWidget* parent, const QColor& color, double points) {
+    auto* label = new QLabel(parent);
+    label->setAlignment(Qt::AlignCenter);
+    QFont f("Sans Serif");
+    f.setStyleHint(QFont::SansSerif);
+    f.setBold(true);
+    f.setPointSizeF(points);
+    label->setFont(f);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, color);
+    label->setPalette(pal);
+    return label;
+}
+
+void SetBracketText(QLabel* label, const QString& text, double points) {
+    QFont f = label->font();
+    f.setPointSizeF(points);
+    const int room = label->width() - 2;
+    constexpr double kSmallest = 5.5;
+    while (f.pointSizeF() > kSmallest && QFontMetrics(f).horizontalAdvance(text) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    label->setFont(f);
+    label->setText(QFontMetrics(f).elidedText(text, Qt::ElideRight, room));
+    label->setToolTip(text);
+}
+
+double BracketQuarter::SlotY(int slot, int top, int bottom) const {
+    const auto line = std::find(SeedLines.begin(), SeedLines.end(), slot);
+    if (line != SeedLines.end()) {
+        const double step = (bottom - top) / static_cast<double>(SeedLines.size() - 1);
+        return top + step * static_cast<double>(line - SeedLines.begin());
+    }
+    const auto [a, b] = Feeders(slot);
+    return (SlotY(a, top, bottom) + SlotY(b, top, bottom)) / 2;
+}
+
+void BracketQuarter::DrawLines(QPainter& painter, bool left,
+                               const std::function<QRect(int)>& slotRect) const {
+    auto lineUnder = [&](int slot) {
+        const QRect r = slotRect(slot);
+        painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    };
+    for (int slot : SeedLines) lineUnder(slot);
+    for (int slot : LaterSlots) {
+        lineUnder(slot);
+        const auto [a, b] = Feeders(slot);
+        const QRect ra = slotRect(a), rb = slotRect(b);
+        const int x = left ? ra.right() : ra.left();
+        painter.drawLine(x, ra.bottom(), x, rb.bottom());
+    }
+}

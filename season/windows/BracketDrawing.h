@@ -1,0 +1,41 @@
+#pragma once
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <span>
+#include <utility>
+
+#include "season/Postseason.h"
+
+class QColor;
+class QLabel;
+class QPainter;
+class QWidget;
+
+// What the NCT and ACT brackets draw alike: four quarters of labels standing on
+// lines, the left half's games joined on their right, the right half's on their left.
+
+bool LeftHalf(Region region);
+bool UpperQuarter(Region region);
+QString RegionText(Region region);
+
+// A bold, centred label in the bracket's type.
+QLabel* MakeBracketLabel(QWidget* parent, const QColor& color, double points);
+
+// A bracket label's name in the label's own width: the type shrinks a little for a
+// long name, and what still does not fit is cut with an ellipsis, so no name loses
+// both ends to the centring. The label's full text stays its tool tip.
+void SetBracketText(QLabel* label, const QString& text, double points);
+
+// A quarter's slots: the first round's on evenly spaced lines from top to bottom,
+// each later slot midway between the two that feed it.
+struct BracketQuarter {
+    std::span<const int> SeedLines;  // the first round's slots, top to bottom
+    std::span<const int> LaterSlots;
+    std::function<std::pair<int, int>(int)> Feeders;
+
+    // The slot's height in twips within a quarter spanning top to bottom.
+    double SlotY(int slot, int top, int bottom) const;
+    // Each slot's line, and the inner joins of every game.
+    void DrawLines(QPainter& painter, bool left, const std::function<QRect(int)>& slotRect) const;
+};
