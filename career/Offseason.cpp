@@ -77,6 +77,9 @@ StepResult StartNextSeason(Game& game) {
                          SaveStage(game, stage::kSeason);
                      });
     if (cleared != StepResult::Done) return cleared;
+    // The old season's windows close: one left open (the non-conference picks) would
+    // write into the new season's games.
+    game.Notices.UnloadGameForms();
     DeleteLogFiles(game);
     StartNewSeasonSetup(game);
     return StepResult::Done;

@@ -82,7 +82,11 @@ TEST_F(Offseason, TheStepsRunInTheirOrderAndOnlyThere) {
 
     std::filesystem::create_directories(game.File(paths::kLogFolder));
     std::ofstream(game.File(paths::kLogFolder) / "GameLog1-1.txt") << "x";
+    const int unloaded = c.ui.gameFormsUnloaded;
     EXPECT_EQ(StartNextSeason(game), StepResult::Done);
+    // No window of the old season (a non-conference schedule being picked) stays open
+    // to write into the new one.
+    EXPECT_GT(c.ui.gameFormsUnloaded, unloaded);
     EXPECT_EQ(ConfigStage(), stage::kSeason);
     EXPECT_EQ(game.CurrentWeek, 1);
     EXPECT_EQ(game.CurrentDayName, "Thursday");
