@@ -6,7 +6,7 @@ set(KORVANE_ART
     ${KORVANE_IMAGES}/intro.png ${KORVANE_IMAGES}/tv.gif ${KORVANE_IMAGES}/logo.png
     ${KORVANE_IMAGES}/inbox.png ${KORVANE_IMAGES}/close.png ${KORVANE_IMAGES}/icon.png
     ${KORVANE_IMAGES}/scroll.png ${KORVANE_IMAGES}/dscroll.png
-    ${KORVANE_IMAGES}/actlogo.png)
+    ${KORVANE_IMAGES}/actlogo.png ${KORVANE_IMAGES}/top25.png)
 find_program(KORVANE_CONVERT convert)
 if(KORVANE_CONVERT)
     add_custom_command(

@@ -1,8 +1,10 @@
 #include "season/windows/frmTop25.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "platform/Game.h"
@@ -36,6 +38,11 @@ frmTop25::frmTop25(frmMDI& mdi) : ChildForm(mdi) {
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setGeometry(Twips(7000), Twips(225), Twips(2325), Twips(780));
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The banner when the art has been drawn; the window stands without it.
+    const QPixmap banner(QDir(mdi.ImagesFolder()).filePath("top25.png"));
+    if (!banner.isNull())
+        Image1->setPixmap(banner);
     Label2 =
         MakeLabel(this, "Label2", "Others    Receiving Votes:", "silver", 150, 5900, 1400, 900);
     Label2->setWordWrap(true);

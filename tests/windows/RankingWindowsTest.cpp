@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <cstdlib>
 #include <filesystem>
 
 #include <QLabel>
@@ -144,6 +145,9 @@ TEST(Top25Window, TheThreeViewsInOneWindow) {
     auto* window = w.mdi->Loaded<frmTop25>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Top 25 Poll");
+    EXPECT_FALSE(window->Image1->pixmap().isNull()) << "the banner drawn with the game's art";
+    if (const char* folder = std::getenv("KORVANE_SHOTS"))
+        window->grab().save(QString::fromUtf8(folder) + "/Top25.png");
     const Top25Grid poll = BuildTop25Poll(*w.game);
     ASSERT_FALSE(poll.Rows.empty());
     ExpectGrid(*window->MSFlexTop25, poll);
