@@ -245,8 +245,7 @@ void frmMDI::closeEvent(QCloseEvent* event) {
 }
 
 void frmMDI::ShutDown() {
-    for (auto it = loaded_.rbegin(); it != loaded_.rend(); ++it)
-        if (*it) Unload(*it);
+    UnloadWhere([](const QString&) { return true; });
     ui.HideProgress(ProgressWindow::Message);
     ui.HideProgress(ProgressWindow::Games);
     Run(
@@ -336,15 +335,18 @@ void frmMDI::Forget(QWidget* form) {
     loaded_.erase(std::remove(loaded_.begin(), loaded_.end(), form), loaded_.end());
 }
 
-void frmMDI::UnloadGameForms() {
-    // From the last loaded to the first, so closing one never skips another.
+void frmMDI::UnloadWhere(const std::function<bool(const QString&)>& named) {
+    // From the last loaded to the first, over a copy: an unloaded window leaves the
+    // list at once, and closing one never skips another.
     const std::vector<QPointer<QWidget>> forms = loaded_;
     for (auto it = forms.rbegin(); it != forms.rend(); ++it)
-        if (*it && !kKeptForms.contains((*it)->objectName())) Unload(*it);
+        if (*it && named((*it)->objectName())) Unload(*it);
+}
+
+void frmMDI::UnloadGameForms() {
+    UnloadWhere([](const QString& name) { return !kKeptForms.contains(name); });
 }
 
 void frmMDI::UnloadDayForms() {
-    const std::vector<QPointer<QWidget>> forms = loaded_;
-    for (auto it = forms.rbegin(); it != forms.rend(); ++it)
-        if (*it && kDayForms.contains((*it)->objectName())) Unload(*it);
+    UnloadWhere([](const QString& name) { return kDayForms.contains(name); });
 }

@@ -111,6 +111,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Unloads every loaded window whose name passes, the last loaded first.
+    void UnloadWhere(const std::function<bool(const QString&)>& named);
     void BuildMenus();
     void Register(QWidget* form, const char* name);
     QWidget* FindLoaded(const char* name) const;
