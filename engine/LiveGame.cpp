@@ -208,27 +208,31 @@ void LiveGame::OnNotice(const EngineNotice& notice) {
 }
 
 void LiveGame::OnStopInPlay() {
+    // Every court box that no longer names the player now in its slot gets its line.
     for (int side : {kHome, kAway}) {
         const SideState& s = engine_.Team(side);
         for (int slot = 1; slot <= 5; ++slot) {
             const std::string_view now = s.OnFloor[slot].Id == 0
                                              ? std::string_view()
                                              : std::string_view(s.FloorPlayer(slot).Name);
-            std::string_view& box = boxNames_[side][slot];
-            if (box == now) continue;
-            Item item;
-            item.What = Item::Kind::SubLine;
-            item.Line = Upper(s.School) + " SUB  -  ";
-            item.Line += now;
-            item.Line += " in for ";
-            item.Line += box;
-            item.Side = side;
-            item.Slot = slot;
-            item.Name = now;
-            box = now;
-            queue_.push_back(std::move(item));
+            if (boxNames_[side][slot] != now) WriteSubLine(side, slot, now);
         }
     }
+}
+
+void LiveGame::WriteSubLine(int side, int slot, std::string_view now) {
+    std::string_view& box = boxNames_[side][slot];
+    Item item;
+    item.What = Item::Kind::SubLine;
+    item.Line = Upper(engine_.Team(side).School) + " SUB  -  ";
+    item.Line += now;
+    item.Line += " in for ";
+    item.Line += box;
+    item.Side = side;
+    item.Slot = slot;
+    item.Name = now;
+    box = now;
+    queue_.push_back(std::move(item));
 }
 
 // --- Playing ------------------------------------------------------------------------
@@ -457,7 +461,7 @@ void LiveGame::ChooseTactic(Tactic tactic, const std::string& text) {
 LineupUpdate LiveGame::UpdateLineup(LineupBoxes& boxes, const std::array<int, 6>& chosenIndex) {
     auto chosenId = [&boxes, &chosenIndex](int slot) {
         const int k = chosenIndex[slot];
-        return k >= 0 && k < static_cast<int>(boxes.ChoiceIds.size()) ? boxes.ChoiceIds[k] : 0;
+        return k >= 0 && k < static_cast<int>(boxes.LineupChoiceIds.size()) ? boxes.LineupChoiceIds[k] : 0;
     };
     const int shooterSlot = engine_.BallHandlerSlot();
     if (engine_.BallSide() == userSide_ && engine_.FreeThrowInProgress == 1 && shooterSlot >= 1 &&
@@ -473,7 +477,7 @@ LineupUpdate LiveGame::UpdateLineup(LineupBoxes& boxes, const std::array<int, 6>
                 game_.Ui.ShowMessage(kSamePlayerMessage);
                 return LineupUpdate::DuplicateRefused;
             }
-    engine_.ChangeLineup(userSide_, chosen, boxes.Shown);
+    engine_.ChangeLineup(userSide_, chosen, boxes.ShownLineupIds);
     // The player's own changes are no substitution lines of the engine's.
     NoteBoxNames(userSide_);
     engine_.LineupChanged = 0;

@@ -82,9 +82,9 @@ public:
 // behind each list position of the five boxes, the hidden Id label of each slot, the
 // Ids last shown or applied on the floor, and the opponent's five.
 struct LineupBoxes {
-    std::vector<int> ChoiceIds = std::vector<int>(16, 0);
+    std::vector<int> LineupChoiceIds = std::vector<int>(16, 0);
     std::array<int, 6> Captions{};
-    std::array<int, 6> Shown{};
+    std::array<int, 6> ShownLineupIds{};
     std::array<int, 6> CpuIds{};
 };
 
@@ -190,6 +190,9 @@ private:
     bool Wait(bool untilTime, double until);
     bool Attended() const { return engine_.CoachLive == 1; }
     void NoteBoxNames(int side);
+    // The console's own substitution line for a court box: the school in capitals,
+    // " SUB  -  ", the new name, " in for " and the name the box showed.
+    void WriteSubLine(int side, int slot, std::string_view now);
 
     Game& game_;
     MatchEngine& engine_;

@@ -96,15 +96,15 @@ TeamPlayersView UpdateTeamGrid(Game& game, const MatchEngine& engine, int userSi
         c[16] = std::to_string(YearKey(year));
         c[kPositionKeyCol] = std::to_string(position);
         row.Red = line.Fouls >= kFoulOut;
-        if (!row.Red && k < static_cast<int>(v.Boxes.ChoiceIds.size())) {
+        if (!row.Red && k < static_cast<int>(v.Boxes.LineupChoiceIds.size())) {
             v.Names.push_back(c[1]);
-            v.Boxes.ChoiceIds[k++] = line.Id;
+            v.Boxes.LineupChoiceIds[k++] = line.Id;
         }
         v.Rows.push_back(std::move(row));
     }
     for (int slot = 1; slot <= 5; ++slot) {
         const Place& mine = user.OnFloor[slot];
-        v.Boxes.Shown[slot] = v.Boxes.Captions[slot] = mine.Id;
+        v.Boxes.ShownLineupIds[slot] = v.Boxes.Captions[slot] = mine.Id;
         v.Shown[slot] = mine.Id == 0 ? std::string() : user.Player(mine).AbbrName;
         const Place& theirs = cpu.OnFloor[slot];
         v.Boxes.CpuIds[slot] = theirs.Id;

@@ -571,7 +571,7 @@ void frmPlayByPlay2::UpdateTeamGrid() {
         for (const std::string& name : v.Names) box->addItem(Q(name));
         int index = -1;
         for (size_t k = 0; k < v.Names.size() && index < 0; ++k)
-            if (Boxes.ChoiceIds[k] == Boxes.Shown[slot]) index = static_cast<int>(k);
+            if (Boxes.LineupChoiceIds[k] == Boxes.ShownLineupIds[slot]) index = static_cast<int>(k);
         box->setCurrentIndex(index);
         cmbCPU[slot]->clear();
         cmbCPU[slot]->addItem(Q(v.CpuNames[slot]));

@@ -390,11 +390,11 @@ TEST(LiveGame, ThePlayersOwnLineupChangeWritesNoSubstitutionLine) {
             LineupBoxes boxes;
             std::array<int, 6> index{};
             for (int slot = 1; slot <= 5; ++slot) {
-                boxes.ChoiceIds[slot - 1] = home.OnFloor[slot].Id;
-                boxes.Shown[slot] = boxes.Captions[slot] = home.OnFloor[slot].Id;
+                boxes.LineupChoiceIds[slot - 1] = home.OnFloor[slot].Id;
+                boxes.ShownLineupIds[slot] = boxes.Captions[slot] = home.OnFloor[slot].Id;
                 index[slot] = slot - 1;
             }
-            boxes.ChoiceIds[5] = home.Bench[1].Id;
+            boxes.LineupChoiceIds[5] = home.Bench[1].Id;
             incoming = home.Player(home.Bench[1]).Name;
             index[1] = 5;
             EXPECT_EQ(f.live.UpdateLineup(boxes, index), LineupUpdate::Updated);

@@ -37,7 +37,7 @@ struct Tabs {
         const TeamPlayersView v = UpdateTeamGrid(w.game(), engine, kHome);
         for (int slot = 1; slot <= 5; ++slot)
             for (int k = 0; k < 16; ++k)
-                if (v.Boxes.ChoiceIds[k] == v.Boxes.Shown[slot]) {
+                if (v.Boxes.LineupChoiceIds[k] == v.Boxes.ShownLineupIds[slot]) {
                     index[slot] = k;
                     break;
                 }
@@ -45,7 +45,7 @@ struct Tabs {
     }
     int IndexOf(const LineupBoxes& b, int id) {
         for (int k = 0; k < 16; ++k)
-            if (b.ChoiceIds[k] == id) return k;
+            if (b.LineupChoiceIds[k] == id) return k;
         return -1;
     }
     std::string LastMessage() { return w.t.ui.messages.empty() ? "" : w.t.ui.messages.back().text; }
@@ -118,7 +118,7 @@ TEST(LiveLineup, UpdateCases) {
             EXPECT_EQ(t.Floor(s), idOf(c.after[s], floor, bench)) << c.name << " slot " << s;
             EXPECT_EQ(t.home().StarterIn[s], c.starterIn[s]) << c.name << " slot " << s;
             if (c.result == LineupUpdate::Updated) {
-                EXPECT_EQ(boxes.Shown[s], t.Floor(s)) << c.name;
+                EXPECT_EQ(boxes.ShownLineupIds[s], t.Floor(s)) << c.name;
             }
         }
         if (c.result == LineupUpdate::Updated) {
@@ -192,13 +192,13 @@ TEST(TeamPlayersGrid, RowsListsAndFouledOutPlayers) {
     EXPECT_EQ(red, 1);
     EXPECT_EQ(static_cast<int>(v.Names.size()), home.RosterCount - 1);
     for (int k = 0; k < static_cast<int>(v.Names.size()); ++k)
-        EXPECT_NE(v.Boxes.ChoiceIds[k], home.Stats[2].Id) << "no list entry for him";
-    EXPECT_EQ(v.Boxes.ChoiceIds[0], home.Stats[1].Id);
-    EXPECT_EQ(v.Boxes.ChoiceIds[1], home.Stats[3].Id) << "the next player takes his place";
+        EXPECT_NE(v.Boxes.LineupChoiceIds[k], home.Stats[2].Id) << "no list entry for him";
+    EXPECT_EQ(v.Boxes.LineupChoiceIds[0], home.Stats[1].Id);
+    EXPECT_EQ(v.Boxes.LineupChoiceIds[1], home.Stats[3].Id) << "the next player takes his place";
     EXPECT_EQ(v.PlayerTeam, t.w.schools[0] + ":");
     EXPECT_EQ(v.CpuTeam, t.w.schools[1] + ":");
     for (int s = 1; s <= 5; ++s) {
-        EXPECT_EQ(v.Boxes.Shown[s], home.OnFloor[s].Id);
+        EXPECT_EQ(v.Boxes.ShownLineupIds[s], home.OnFloor[s].Id);
         EXPECT_EQ(v.Boxes.CpuIds[s], t.engine.Team(kAway).OnFloor[s].Id);
     }
 }
