@@ -545,11 +545,7 @@ void frmPlayByPlay2::UpdateTeamGrid() {
     g->setUpdatesEnabled(false);
     g->Clear();
     g->SetRows(static_cast<int>(v.Rows.size()) + 1);
-    for (int c = 0; c < kTeamGridCols; ++c) {
-        g->SetTextMatrix(0, c, kTeamGridColumns[c].Heading);
-        // Today's fonts run wider than the old lists' type: a quarter more room.
-        g->SetColWidth(c, kTeamGridColumns[c].Width * 5 / 4);
-    }
+    InitializePlayerGrid();
     for (size_t r = 0; r < v.Rows.size(); ++r) {
         const TeamPlayerRow& row = v.Rows[r];
         const int gr = static_cast<int>(r) + 1;
@@ -597,16 +593,33 @@ void frmPlayByPlay2::UpdateGamePlan() {
     FlexGrid* g = MSFlexSub;
     g->Clear();
     g->SetRows(static_cast<int>(Plan.Rows.size()) + 1);
-    for (int c = 0; c < kRateGridCols; ++c) {
-        g->SetTextMatrix(0, c, kRateGridColumns[c].Heading);
-        g->SetColWidth(c, c == 1 ? 1500 : kRateGridColumns[c].Width);
-    }
+    InitSubGrid();
     for (size_t r = 0; r < Plan.Rows.size(); ++r)
         for (int c = 0; c < kRateGridCols; ++c)
             g->SetTextMatrix(static_cast<int>(r) + 1, c, Q(Plan.Rows[r].Cells[c]));
     for (int r = 0; r < g->Rows(); ++r)
         for (int c = 2; c <= 8; ++c) g->SetCellAlignment(r, c, Qt::AlignCenter);
     FillRates();
+    SetGameDepthChart();
+}
+
+void frmPlayByPlay2::InitializePlayerGrid() {
+    for (int c = 0; c < kTeamGridCols; ++c) {
+        MSFlexPlayer->SetTextMatrix(0, c, kTeamGridColumns[c].Heading);
+        // Today's fonts run wider than the old lists' type: a quarter more room.
+        MSFlexPlayer->SetColWidth(c, kTeamGridColumns[c].Width * 5 / 4);
+    }
+}
+
+void frmPlayByPlay2::InitSubGrid() {
+    for (int c = 0; c < kRateGridCols; ++c) {
+        MSFlexSub->SetTextMatrix(0, c, kRateGridColumns[c].Heading);
+        MSFlexSub->SetColWidth(c, c == 1 ? 1500 : kRateGridColumns[c].Width);
+    }
+}
+
+void frmPlayByPlay2::SetGameDepthChart() {
+    // Each depth list names every dressed player and selects the one its place holds.
     for (int slot = 1; slot <= 15; ++slot) {
         QComboBox* combo = DepthCombo(slot);
         combo->clear();

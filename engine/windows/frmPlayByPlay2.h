@@ -100,6 +100,9 @@ private:
     void Command(const std::function<void()>& command);
     int UserSide() const;
     QComboBox* DepthCombo(int slot) const;
+    void InitializePlayerGrid();
+    void InitSubGrid();
+    void SetGameDepthChart();
     void FillRates();
     void FillEndScreen(const LiveFrame& final);
 
