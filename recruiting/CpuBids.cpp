@@ -235,7 +235,7 @@ std::vector<CpuBid> MakeCPURecruitBids(Game& game, const std::string& school) {
     return made;
 }
 
-void ProcessCpuRecruitingStep(Game& game) {
+void ProcessCPURecruiting(Game& game) {
     Database& db = game.Db();
     Transaction tx(db);
     std::vector<std::string> schools;

@@ -44,4 +44,4 @@ std::vector<CpuBid> MakeCPURecruitBids(Game& game, const std::string& school);
 void ReplaceIneligibleRecruits(Game& game, const std::string& school);
 
 // Every computer school's bids (every school under AutoSim), one progress step each.
-void ProcessCpuRecruitingStep(Game& game);
+void ProcessCPURecruiting(Game& game);

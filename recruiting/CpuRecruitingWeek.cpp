@@ -76,7 +76,7 @@ void CpuRecruitingWeekStep(Game& game, int closingWeek) {
                   closingWeek > 1 ? kBidsProgressSteps : kTargetsProgressSteps);
     db.Execute("UPDATE RecruitDecision SET WeekDecision = 'none' WHERE id > 0");
     if (closingWeek > 1)
-        ProcessCpuRecruitingStep(game);
+        ProcessCPURecruiting(game);
     else
         SelectCPURecruits(game);
     db.Execute("UPDATE RecruitDecision SET WeekBid = 0 WHERE id > 0");
@@ -125,7 +125,7 @@ void StartRecruitingWeekStep(Game& game, int newWeek) {
 void RecruitingBreakStep(Game& game) {
     Database& db = game.Db();
     Transaction tx(db);
-    ProcessCpuRecruitingStep(game);
+    ProcessCPURecruiting(game);
     db.Execute("UPDATE RecruitDecision SET WeekDecision = 'none' WHERE id > 0");
     // The week's bids end with the week: a bid left standing would read as the
     // player's action in week 6 (and keep the computer off his list under AutoSim).

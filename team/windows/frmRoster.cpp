@@ -166,10 +166,10 @@ void frmRoster::UpdatePlayerList(const std::string& school) {
     }
     for (int t = 0; t < 4; ++t)
         for (const std::string& entry : kTacticLists[t]) TacticList(t)->addItem(Text(entry));
-    ShowChart(roster_.stored);
+    SetDepthChart(roster_.stored);
 }
 
-void frmRoster::ShowChart(const ChartChoice& chart) {
+void frmRoster::SetDepthChart(const ChartChoice& chart) {
     for (int p = 0; p < 5; ++p) {
         SelectId(cmbStart[p], roster_.DepthSlotIds, chart.depth[p][0]);
         SelectId(cmbSecondString[p], roster_.DepthSlotIds, chart.depth[p][1]);

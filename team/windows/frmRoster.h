@@ -53,7 +53,7 @@ public:
 private:
     void InitializeGrid();
     void FillGrid();
-    void ShowChart(const ChartChoice& chart);
+    void SetDepthChart(const ChartChoice& chart);
     QComboBox* TacticList(int tactic) const;
 
     std::string RosterSchool;
