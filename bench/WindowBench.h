@@ -51,6 +51,11 @@ struct WindowBench {
     std::unique_ptr<frmMDI> mdi;
 };
 
+// Opens a menu entry and every menu above it, whatever the career's stage.
+inline void EnableMenuPath(frmMDI& mdi, std::string_view entry) {
+    for (std::string_view menu : MenuPath(entry)) mdi.SetMenuEnabled(menu, true);
+}
+
 // Opens a window through its menu entry each round; each opening starts from a
 // fresh window, as the player's first.
 inline void OpenEachRound(benchmark::State& state, WindowBench& bench, const char* entry) {
@@ -67,7 +72,6 @@ inline void OpenEachRound(benchmark::State& state, WindowBench& bench, const cha
 // The same with every menu above the entry enabled, whatever the career's stage.
 inline void OpenThroughMenu(benchmark::State& state, const char* entry) {
     WindowBench bench;
-    for (const MenuEntry* e = FindMenuEntry(entry); e; e = FindMenuEntry(e->parent))
-        bench.mdi->SetMenuEnabled(e->name, true);
+    EnableMenuPath(*bench.mdi, entry);
     OpenEachRound(state, bench, entry);
 }

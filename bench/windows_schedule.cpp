@@ -9,15 +9,9 @@
 #include "shell/MenuTree.h"
 
 namespace {
-// Opens an entry and every menu above it, whatever the career's stage.
-void EnableEntry(frmMDI& mdi, std::string_view entry) {
-    for (const MenuEntry* e = FindMenuEntry(entry); e; e = FindMenuEntry(e->parent))
-        mdi.SetMenuEnabled(e->name, true);
-}
-
 void OpenNonConfWindow(benchmark::State& state, const char* entry) {
     WindowBench bench;
-    EnableEntry(*bench.mdi, entry);
+    EnableMenuPath(*bench.mdi, entry);
     for (auto _ : state) {
         bench.mdi->Choose(entry);
         QCoreApplication::processEvents();

@@ -145,3 +145,12 @@ const MenuEntry* FindMenuEntry(std::string_view name) {
         if (e.name == name) return &e;
     return nullptr;
 }
+
+std::vector<std::string_view> MenuPath(std::string_view name) {
+    std::vector<std::string_view> path;
+    for (const MenuEntry* e = FindMenuEntry(name); e; e = FindMenuEntry(e->parent)) {
+        path.push_back(e->name);
+        if (e->parent.empty()) break;
+    }
+    return path;
+}

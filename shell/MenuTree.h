@@ -1,6 +1,7 @@
 #pragma once
 #include <span>
 #include <string_view>
+#include <vector>
 
 // One entry of the main window's menu bar. A top entry has no parent; a separator
 // has the caption "-". An ampersand in the caption marks the access key.
@@ -18,6 +19,9 @@ std::span<const MenuEntry> MenuTree();
 
 // The entry of that name, or nullptr.
 const MenuEntry* FindMenuEntry(std::string_view name);
+
+// The entry and every menu above it, the entry first; empty for an unknown entry.
+std::vector<std::string_view> MenuPath(std::string_view name);
 
 inline bool IsSeparator(const MenuEntry& e) {
     return e.caption == "-";

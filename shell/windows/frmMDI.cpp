@@ -155,11 +155,10 @@ void frmMDI::ApplyMenuState(const MenuState& menus) {
 void frmMDI::Choose(std::string_view entry) {
     // An entry counts as chosen only when it and every menu above it are open: a
     // shortcut must not reach past a closed menu.
-    if (!FindMenuEntry(entry)) return;
-    for (const MenuEntry* e = FindMenuEntry(entry); e; e = FindMenuEntry(e->parent)) {
-        if (!MenuEnabled(e->name)) return;
-        if (e->parent.empty()) break;
-    }
+    const std::vector<std::string_view> path = MenuPath(entry);
+    if (path.empty()) return;
+    for (std::string_view menu : path)
+        if (!MenuEnabled(menu)) return;
     const WindowRegistry::Entry* command = registry_.Find(entry);
     if (!command) return;
     Run([this, command] { command->run(*this); }, command->whileBusy);

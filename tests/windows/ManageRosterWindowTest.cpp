@@ -43,8 +43,7 @@ struct RosterWindows : WindowGame {
         game->OptPlayByPlay = 0;  // the player's own games run unattended here
         game->OptSimSpeed = 0;
         for (const char* entry : {"mnuManageRoster", "mnuManagementRoster", "mnuOffSeasonTrain"})
-            for (const MenuEntry* e = FindMenuEntry(entry); e; e = FindMenuEntry(e->parent))
-                mdi->SetMenuEnabled(e->name, true);
+            EnableMenuPath(*mdi, entry);
     }
     frmManageRoster* OpenManage() {
         mdi->Choose("mnuManageRoster");
@@ -331,8 +330,7 @@ TEST(TrainPlayerWindow, TheOffseasonPlanIsTheOneTrainPlayersUses) {
     RefreshGameState(*w.game);
     w.game->OptPlayByPlay = 0;  // the player's own games run unattended here
     for (const char* entry : {"mnuManageRoster", "mnuManagementRoster"})
-        for (const MenuEntry* e = FindMenuEntry(entry); e; e = FindMenuEntry(e->parent))
-            w.mdi->SetMenuEnabled(e->name, true);
+        EnableMenuPath(*w.mdi, entry);
     frmManageRoster* manage = w.OpenManage();
     ASSERT_NE(manage, nullptr);
     ExpectShows(manage, LoadManageRoster(*w.game, w.school()));

@@ -56,8 +56,7 @@ struct RecruitLists : WindowGame {
     template <class T>
     T* Choose(const char* entry) {
         // The entry and every menu above it open, as in a season.
-        for (const MenuEntry* e = FindMenuEntry(entry); e; e = FindMenuEntry(e->parent))
-            mdi->SetMenuEnabled(e->name, true);
+        EnableMenuPath(*mdi, entry);
         mdi->Choose(entry);
         QCoreApplication::processEvents();
         return mdi->Loaded<T>();

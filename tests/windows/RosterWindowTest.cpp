@@ -31,9 +31,7 @@ struct RosterCareer : WindowGame {
         game->DatabaseOpen = 1;
         RefreshGameState(*game);
         game->OptPlayByPlay = 0;  // the player's own games run unattended here
-        for (const MenuEntry* e = FindMenuEntry("mnuManagementRoster"); e;
-             e = FindMenuEntry(e->parent))
-            mdi->SetMenuEnabled(e->name, true);
+        EnableMenuPath(*mdi, "mnuManagementRoster");
     }
     frmRoster* OpenRoster() {
         mdi->Choose("mnuManagementRoster");

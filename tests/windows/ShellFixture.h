@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Game.h"
+#include "shell/MenuTree.h"
 #include "shell/windows/QtUi.h"
 #include "shell/windows/frmMDI.h"
 #include "support/TestGame.h"
@@ -73,6 +74,11 @@ public:
 
 // A game on a temporary game folder (the template working file and the pictures the
 // build drew) with its main window, not yet started.
+// Opens a menu entry and every menu above it, whatever the career's stage.
+inline void EnableMenuPath(frmMDI& mdi, std::string_view entry) {
+    for (std::string_view menu : MenuPath(entry)) mdi.SetMenuEnabled(menu, true);
+}
+
 struct WindowGame {
     WindowGame() {
         TestApplication();

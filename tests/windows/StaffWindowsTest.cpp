@@ -89,8 +89,7 @@ struct StaffCareer : WindowGame {
         for (const char* entry : {"mnuStaffViewCoaches", "mnuStaffHireCoaches", "mnuStaffViewScout",
                                   "mnuStaffHireScout", "mnuStaffViewTrainer", "mnuStaffHireTrainer",
                                   "mnuManagementDev", "mnuManagementPerformance"})
-            for (const MenuEntry* e = FindMenuEntry(entry); e; e = FindMenuEntry(e->parent))
-                mdi->SetMenuEnabled(e->name, true);
+            EnableMenuPath(*mdi, entry);
     }
     const std::string& school() { return game->UserSchool; }
     template <class Form>

@@ -28,9 +28,7 @@ struct SubRatesCareer : WindowGame {
             Database::Open(game->WorkingDatabase(), game->Settings.DatabasePassword);
         game->DatabaseOpen = 1;
         RefreshGameState(*game);
-        for (const MenuEntry* e = FindMenuEntry("mnuManagementRoster"); e;
-             e = FindMenuEntry(e->parent))
-            mdi->SetMenuEnabled(e->name, true);
+        EnableMenuPath(*mdi, "mnuManagementRoster");
         mdi->Choose("mnuManagementRoster");
         roster = mdi->Loaded<frmRoster>();
     }

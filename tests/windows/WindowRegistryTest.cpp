@@ -29,11 +29,6 @@ struct Career : WindowGame {
 };
 
 // Opens an entry and every menu above it, so choosing it reaches its command.
-void OpenMenu(frmMDI& mdi, std::string_view entry) {
-    for (const MenuEntry* e = FindMenuEntry(entry); e; e = FindMenuEntry(e->parent))
-        mdi.SetMenuEnabled(e->name, true);
-}
-
 std::set<std::string> MenuCommands(const WindowRegistry& registry) {
     std::set<std::string> names;
     for (const std::string& name : registry.Names())
@@ -162,7 +157,7 @@ TEST(WindowRegistry, EveryWiredMenuCommandOpensThroughTheRegistry) {
         // The New question answered Yes; every other question No, every dialog cancelled.
         w.ui.answers = {std::string_view(c.entry) == "mnuFileNew", false, false};
         w.ui.files = {std::nullopt, std::nullopt};
-        OpenMenu(*w.mdi, c.entry);
+        EnableMenuPath(*w.mdi, c.entry);
         const size_t asked = w.ui.questions.size() + w.ui.messages.size() +
                              w.ui.filters.size() + w.ui.opened.size() + w.ui.lists.size();
         w.mdi->Choose(c.entry);
