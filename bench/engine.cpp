@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchLeague.h"
 #include "engine/DayResults.h"
 #include "engine/GameLoader.h"
 #include "engine/MatchEngine.h"
@@ -20,33 +21,13 @@
 
 namespace {
 
-// The league schools of a career made from the shipped template, with their real
-// rosters and staff; the pairings of the first twenty loaded once.
-struct League {
-    League() : career(2024) {
-        career.game->Db().ForEach("SELECT SchoolName FROM Team ORDER BY rowid", {},
-                                  [&](const RowView& r) { schools.push_back(r[0].AsText()); });
-        const size_t paired = std::min<size_t>(schools.size(), 20);
-        for (size_t h = 0; h < paired; ++h)
-            for (size_t a = 0; a < paired; ++a) {
-                if (h == a) continue;
-                GameSetup setup;
-                LoadGameSetup(*career.game, schools[h], schools[a], 0, setup);
-                setups.push_back(std::move(setup));
-            }
-    }
-    CareerGame career;
-    std::vector<std::string> schools;
-    std::vector<GameSetup> setups;
-};
-
-League& TheLeague() {
-    static League league;
+BenchLeague& TheLeague() {
+    static BenchLeague league(20);
     return league;
 }
 
 void BM_EngineGames(benchmark::State& state) {
-    League& league = TheLeague();
+    BenchLeague& league = TheLeague();
     size_t i = 0;
     for (auto _ : state) {
         MatchEngine engine(league.career.game->Rng, league.setups[i++ % league.setups.size()]);
@@ -60,7 +41,7 @@ BENCHMARK(BM_EngineGames);
 
 // Per team and game averages over many games, printed once.
 void BM_CalibrationReport(benchmark::State& state) {
-    League& league = TheLeague();
+    BenchLeague& league = TheLeague();
     const int games = static_cast<int>(state.range(0));
     for (auto _ : state) {
         double points = 0, possessions = 0, fga = 0, fgm = 0, tpa = 0, tpm = 0, fta = 0, ftm = 0;
@@ -113,7 +94,7 @@ BENCHMARK(BM_CalibrationReport)->Arg(5000)->Iterations(1)->Unit(benchmark::kMill
 // one transaction. Timed by the wall clock (the files and the database wait on the
 // disk), and only games that were played count.
 void BM_GamesWithAllOutputs(benchmark::State& state) {
-    League& league = TheLeague();
+    BenchLeague& league = TheLeague();
     Game& game = *league.career.game;
     LoadPlayerStats(game);
     const int batch = static_cast<int>(state.range(0));

@@ -1,6 +1,6 @@
 // The live console without a window: games per second through LiveGame at full
-// speed (Start at every hold, nothing shown), beside the engine alone; and the
-// opponent scouting model's match-up.
+// speed (Start at every hold, nothing shown; bench/engine.cpp measures the engine
+// alone), and the opponent scouting model's match-up.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameLoader.h"
+#include "BenchLeague.h"
 #include "engine/LiveGame.h"
 #include "engine/MatchEngine.h"
 #include "engine/RunEngine.h"
@@ -18,30 +18,18 @@
 
 namespace {
 
-struct League {
-    League() : career(2024) {
-        career.game->Db().ForEach("SELECT SchoolName FROM Team ORDER BY rowid", {},
-                                  [&](const RowView& r) { schools.push_back(r[0].AsText()); });
-        const size_t paired = std::min<size_t>(schools.size(), 12);
-        for (size_t h = 0; h < paired; ++h)
-            for (size_t a = 0; a < paired; ++a) {
-                if (h == a) continue;
-                GameSetup setup;
-                LoadGameSetup(*career.game, schools[h], schools[a], 0, setup);
-                setup.UserSchool = schools[h];
-                setups.push_back(std::move(setup));
-            }
+// The player's school is the home side of every pairing.
+struct LiveLeague : BenchLeague {
+    LiveLeague() : BenchLeague(12) {
+        for (GameSetup& setup : setups) setup.UserSchool = setup.Teams[kHome].School;
         std::filesystem::create_directories(career.game->File("log"));
         boxScore = (career.game->File("log") / "LiveBench.txt").string();
     }
     std::string boxScore;
-    CareerGame career;
-    std::vector<std::string> schools;
-    std::vector<GameSetup> setups;
 };
 
-League& TheLeague() {
-    static League league;
+LiveLeague& TheLeague() {
+    static LiveLeague league;
     return league;
 }
 
@@ -63,7 +51,7 @@ public:
 };
 
 void BM_LiveGames(benchmark::State& state) {
-    League& league = TheLeague();
+    LiveLeague& league = TheLeague();
     Game& game = *league.career.game;
     size_t i = 0;
     for (auto _ : state) {
@@ -82,19 +70,6 @@ void BM_LiveGames(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_LiveGames);
-
-void BM_EngineAlone(benchmark::State& state) {
-    League& league = TheLeague();
-    size_t i = 0;
-    for (auto _ : state) {
-        MatchEngine engine(league.career.game->Rng, league.setups[i++ % league.setups.size()]);
-        engine.PlayToEnd();
-        benchmark::DoNotOptimize(engine.HomeGameScore());
-    }
-    state.counters["games/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_EngineAlone);
 
 void BM_ScoutingMatchup(benchmark::State& state) {
     Game& game = *TheLeague().career.game;
