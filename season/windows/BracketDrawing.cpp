@@ -2,8 +2,11 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <algorithm>
+
+#include "platform/ui/windows/Screen.h"
 
 bool LeftHalf(Region region) {
     return region == Region::Midwest || region == Region::South;
@@ -16,6 +19,16 @@ bool UpperQuarter(Region region) {
 QString RegionText(Region region) {
     const std::string_view name = RegionName(region);
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QLineEdit* MakeBracketBox(QWidget* parent, const QString& name, int left, int top, int width,
+                          int height, const char* style) {
+    auto* box = new QLineEdit(parent);
+    box->setReadOnly(true);
+    box->setObjectName(name);
+    box->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+    box->setStyleSheet(style);
+    return box;
 }
 
 QLabel* MakeBracketLabel(QWidget* parent, const QColor& color, double points) {

@@ -9,15 +9,21 @@
 
 class QColor;
 class QLabel;
+class QLineEdit;
 class QPainter;
 class QWidget;
 
-// What the NCT and ACT brackets draw alike: four quarters of labels standing on
-// lines, the left half's games joined on their right, the right half's on their left.
+// What the bracket windows draw alike. The NCT and ACT: four quarters of labels
+// standing on lines, the left half's games joined on their right, the right half's
+// on their left. The conference and preseason brackets: read-only name and score boxes.
 
 bool LeftHalf(Region region);
 bool UpperQuarter(Region region);
 QString RegionText(Region region);
+
+// A read-only box of the conference or preseason bracket, placed in twips.
+QLineEdit* MakeBracketBox(QWidget* parent, const QString& name, int left, int top, int width,
+                          int height, const char* style);
 
 // A bold, centred label in the bracket's type.
 QLabel* MakeBracketLabel(QWidget* parent, const QColor& color, double points);

@@ -10,6 +10,7 @@
 #include "league/LeagueChoice.h"
 #include "platform/Game.h"
 #include "platform/ui/windows/Screen.h"
+#include "season/windows/BracketDrawing.h"
 #include "shell/windows/frmMDI.h"
 
 namespace {
@@ -72,26 +73,21 @@ frmConfBracket::frmConfBracket(frmMDI& mdi) : ChildForm(mdi) {
 
     for (int k = 1; k <= kConfBoxes; ++k) {
         const ConfBoxPlace& p = kConfBoxPlaces[k];
-        auto* name = new QLineEdit(this);
-        name->setReadOnly(true);
-        name->setObjectName(QString("txtSeed%1").arg(k));
+        const QString nameBox = QString("txtSeed%1").arg(k);
+        QLineEdit* name = nullptr;
         if (k == kChampionBox) {
-            name->setGeometry(Twips(p.nameLeft), Twips(p.top), Twips(kChampionWidth),
-                              Twips(kChampionHeight));
+            name = MakeBracketBox(this, nameBox, p.nameLeft, p.top, kChampionWidth,
+                                  kChampionHeight,
+                                  "background: rgb(0,0,64); color: white; font-size: 11pt;");
             name->setAlignment(Qt::AlignCenter);
-            name->setStyleSheet("background: rgb(0,0,64); color: white; font-size: 11pt;");
         } else {
-            name->setGeometry(Twips(p.nameLeft), Twips(p.top), Twips(kNameWidth),
-                              Twips(kBoxHeight));
-            name->setStyleSheet(
+            name = MakeBracketBox(
+                this, nameBox, p.nameLeft, p.top, kNameWidth, kBoxHeight,
                 "background: rgb(224,224,224); color: rgb(0,0,128); font-size: 7pt;");
-            auto* score = new QLineEdit(this);
-            score->setReadOnly(true);
-            score->setObjectName(QString("txt%1").arg(k));
+            QLineEdit* score =
+                MakeBracketBox(this, QString("txt%1").arg(k), p.scoreLeft, p.top, kScoreWidth,
+                               kBoxHeight, "background: rgb(192,192,192); color: rgb(0,0,128);");
             score->setAlignment(Qt::AlignCenter);
-            score->setGeometry(Twips(p.scoreLeft), Twips(p.top), Twips(kScoreWidth),
-                               Twips(kBoxHeight));
-            score->setStyleSheet("background: rgb(192,192,192); color: rgb(0,0,128);");
             score->hide();
             txt[k] = score;
         }

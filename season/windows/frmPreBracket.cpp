@@ -7,6 +7,7 @@
 
 #include "platform/Game.h"
 #include "platform/ui/windows/Screen.h"
+#include "season/windows/BracketDrawing.h"
 #include "season/GameRunner.h"
 #include "shell/windows/frmMDI.h"
 
@@ -70,33 +71,27 @@ frmPreBracket::frmPreBracket(frmMDI& mdi) : ChildForm(mdi) {
     setPalette(pal);
     for (int k = 1; k <= kPreChampionBox; ++k) {
         const PreBoxPlace& p = kPlaces[static_cast<std::size_t>(k)];
-        auto* name = new QLineEdit(this);
-        name->setReadOnly(true);
-        name->setObjectName(QString("txtSeed%1").arg(k));
+        const QString nameBox = QString("txtSeed%1").arg(k);
+        QLineEdit* name = nullptr;
         if (k == kPreChampionBox) {
-            name->setGeometry(Twips(p.nameLeft), Twips(p.top), Twips(kChampionWidth),
-                              Twips(kChampionHeight));
-            name->setAlignment(Qt::AlignCenter);
-            name->setStyleSheet(
+            name = MakeBracketBox(
+                this, nameBox, p.nameLeft, p.top, kChampionWidth, kChampionHeight,
                 "background: rgb(0,0,64); color: rgb(255,255,0); font-size: 11pt;");
+            name->setAlignment(Qt::AlignCenter);
         } else {
-            name->setGeometry(Twips(p.nameLeft), Twips(p.top), Twips(kNameWidth),
-                              Twips(kBoxHeight));
-            name->setStyleSheet(k <= kPreSeedBoxes
-                                    ? "background: rgb(224,224,224); color: black;"
-                                    : "background: rgb(224,224,224); color: rgb(0,0,192);");
+            name = MakeBracketBox(this, nameBox, p.nameLeft, p.top, kNameWidth, kBoxHeight,
+                                  k <= kPreSeedBoxes
+                                      ? "background: rgb(224,224,224); color: black;"
+                                      : "background: rgb(224,224,224); color: rgb(0,0,192);");
             // Narrow letters, so a long school name fits its box in bold too.
             QFont narrow = name->font();
             narrow.setStretch(QFont::Condensed);
             narrow.setPointSizeF(8);
             name->setFont(narrow);
-            auto* score = new QLineEdit(this);
-            score->setReadOnly(true);
-            score->setObjectName(QString("txt%1").arg(k));
+            QLineEdit* score =
+                MakeBracketBox(this, QString("txt%1").arg(k), p.scoreLeft, p.top, kScoreWidth,
+                               kBoxHeight, "background: rgb(192,192,192); color: rgb(0,0,192);");
             score->setAlignment(Qt::AlignCenter);
-            score->setGeometry(Twips(p.scoreLeft), Twips(p.top), Twips(kScoreWidth),
-                               Twips(kBoxHeight));
-            score->setStyleSheet("background: rgb(192,192,192); color: rgb(0,0,192);");
             score->hide();
             txt[static_cast<std::size_t>(k)] = score;
         }
