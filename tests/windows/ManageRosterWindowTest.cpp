@@ -32,14 +32,7 @@ namespace {
 // and training windows open.
 struct RosterWindows : WindowGame {
     explicit RosterWindows(const std::filesystem::path& career = SharedCareerFile()) {
-        mdi->Start();
-        game->SaveDatabase.reset();
-        std::filesystem::copy_file(career, game->WorkingDatabase(),
-                                   std::filesystem::copy_options::overwrite_existing);
-        game->SaveDatabase =
-            Database::Open(game->WorkingDatabase(), game->Settings.DatabasePassword);
-        game->DatabaseOpen = 1;
-        RefreshGameState(*game);
+        StartOn(career);
         game->OptPlayByPlay = 0;  // the player's own games run unattended here
         game->OptSimSpeed = 0;
         for (const char* entry : {"mnuManageRoster", "mnuManagementRoster", "mnuOffSeasonTrain"})

@@ -20,14 +20,7 @@ namespace {
 // The main window on a copy of the shared career, before its first season starts.
 struct PostTrainingCareer : WindowGame {
     PostTrainingCareer() {
-        mdi->Start();
-        game->SaveDatabase.reset();
-        std::filesystem::copy_file(SharedCareerFile(), game->WorkingDatabase(),
-                                   std::filesystem::copy_options::overwrite_existing);
-        game->SaveDatabase =
-            Database::Open(game->WorkingDatabase(), game->Settings.DatabasePassword);
-        game->DatabaseOpen = 1;
-        RefreshGameState(*game);
+        StartOn(SharedCareerFile());
     }
     // Opens the window from the menu with a pinned seed; `expected` gets what the
     // logic computes from the same draws.

@@ -22,14 +22,7 @@ namespace {
 // The shared career (a new career at "Post Training") behind a started main window.
 struct RosterCareer : WindowGame {
     RosterCareer() {
-        mdi->Start();
-        game->SaveDatabase.reset();
-        std::filesystem::copy_file(SharedCareerFile(), game->WorkingDatabase(),
-                                   std::filesystem::copy_options::overwrite_existing);
-        game->SaveDatabase =
-            Database::Open(game->WorkingDatabase(), game->Settings.DatabasePassword);
-        game->DatabaseOpen = 1;
-        RefreshGameState(*game);
+        StartOn(SharedCareerFile());
         game->OptPlayByPlay = 0;  // the player's own games run unattended here
         EnableMenuPath(*mdi, "mnuManagementRoster");
     }

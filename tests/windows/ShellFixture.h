@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "career/GameState.h"
 #include "platform/Game.h"
+#include "platform/db/Database.h"
 #include "shell/MenuTree.h"
 #include "shell/windows/QtUi.h"
 #include "shell/windows/frmMDI.h"
@@ -72,13 +74,13 @@ public:
     std::string LastMessage() const { return messages.empty() ? "" : messages.back().text; }
 };
 
-// A game on a temporary game folder (the template working file and the pictures the
-// build drew) with its main window, not yet started.
 // Opens a menu entry and every menu above it, whatever the career's stage.
 inline void EnableMenuPath(frmMDI& mdi, std::string_view entry) {
     for (std::string_view menu : MenuPath(entry)) mdi.SetMenuEnabled(menu, true);
 }
 
+// A game on a temporary game folder (the template working file and the pictures the
+// build drew) with its main window, not yet started.
 struct WindowGame {
     WindowGame() {
         TestApplication();
@@ -96,6 +98,19 @@ struct WindowGame {
         if (game) game->SaveDatabase.reset();
     }
     Database& db() { return game->Db(); }
+
+    // Starts the main window and opens a copy of a career file in place of the
+    // template's working file.
+    void StartOn(const std::filesystem::path& career) {
+        mdi->Start();
+        game->SaveDatabase.reset();
+        std::filesystem::copy_file(career, game->WorkingDatabase(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        game->SaveDatabase =
+            Database::Open(game->WorkingDatabase(), game->Settings.DatabasePassword);
+        game->DatabaseOpen = 1;
+        RefreshGameState(*game);
+    }
 
     TempFolder folder;
     TestQtUi ui;

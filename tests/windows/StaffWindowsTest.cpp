@@ -79,13 +79,7 @@ const OffseasonFiles& SharedOffseasonFiles() {
 // A career file behind a started main window, every menu open.
 struct StaffCareer : WindowGame {
     explicit StaffCareer(const fs::path& file = SharedCareerFile()) {
-        mdi->Start();
-        game->SaveDatabase.reset();
-        fs::copy_file(file, game->WorkingDatabase(), fs::copy_options::overwrite_existing);
-        game->SaveDatabase =
-            Database::Open(game->WorkingDatabase(), game->Settings.DatabasePassword);
-        game->DatabaseOpen = 1;
-        RefreshGameState(*game);
+        StartOn(file);
         for (const char* entry : {"mnuStaffViewCoaches", "mnuStaffHireCoaches", "mnuStaffViewScout",
                                   "mnuStaffHireScout", "mnuStaffViewTrainer", "mnuStaffHireTrainer",
                                   "mnuManagementDev", "mnuManagementPerformance"})

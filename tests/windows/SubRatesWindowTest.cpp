@@ -20,14 +20,7 @@ namespace {
 // The shared career behind a started main window, its roster window open.
 struct SubRatesCareer : WindowGame {
     SubRatesCareer() {
-        mdi->Start();
-        game->SaveDatabase.reset();
-        std::filesystem::copy_file(SharedCareerFile(), game->WorkingDatabase(),
-                                   std::filesystem::copy_options::overwrite_existing);
-        game->SaveDatabase =
-            Database::Open(game->WorkingDatabase(), game->Settings.DatabasePassword);
-        game->DatabaseOpen = 1;
-        RefreshGameState(*game);
+        StartOn(SharedCareerFile());
         EnableMenuPath(*mdi, "mnuManagementRoster");
         mdi->Choose("mnuManagementRoster");
         roster = mdi->Loaded<frmRoster>();
