@@ -1,5 +1,5 @@
 #pragma once
-// A file's bytes, read and written whole: for the cipher tests and the save tests.
+// A file's bytes, read and written whole: for every test that compares files.
 
 #include <filesystem>
 #include <fstream>

@@ -2,10 +2,10 @@
 
 #include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "EngineTestSupport.h"
 #include "LiveGameSupport.h"
+#include "cipher/FileBytes.h"
 #include "engine/BoxScore.h"
 #include "engine/DayResults.h"
 
@@ -13,12 +13,7 @@ using namespace engine_test;
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using cipher_test::ReadFile;
 
 std::string Upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

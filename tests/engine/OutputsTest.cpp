@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
-#include <sstream>
 
 #include "EngineTestSupport.h"
+#include "cipher/FileBytes.h"
 #include "engine/BoxScore.h"
 #include "engine/DayResults.h"
 #include "engine/DebugDump.h"
@@ -17,12 +17,7 @@ using namespace engine_test;
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using cipher_test::ReadFile;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

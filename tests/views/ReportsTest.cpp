@@ -7,10 +7,10 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cipher/FileBytes.h"
 #include "platform/Numeric.h"
 #include "platform/db/Recordset.h"
 #include "support/CareerFixture.h"
@@ -21,12 +21,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using cipher_test::ReadFile;
 
 // The file's lines without their CR LF; fails the test when a line lacks one.
 std::vector<std::string> Lines(const fs::path& file) {
