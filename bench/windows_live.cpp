@@ -77,8 +77,7 @@ void OpenSubRates(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(OpenThroughMenu, ScoutOpponents, "mnuSeasonScout")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenThroughMenu, ScoutOpponents, "mnuSeasonScout")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenSubRates)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RefreshLiveTab, PlayByPlay, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RefreshLiveTab, Lineups, 1)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,6 @@
 
 #include "WindowBench.h"
 
-
 static void BM_OpenTeamRoster(benchmark::State& state) {
     OpenThroughMenu(state, "mnuManagementRoster");
 }

@@ -4,7 +4,6 @@
 
 #include "WindowBench.h"
 
-
 BENCHMARK_CAPTURE(OpenThroughMenu, ViewCoaches, "mnuStaffViewCoaches")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenThroughMenu, HireCoaches, "mnuStaffHireCoaches")

@@ -461,7 +461,9 @@ void LiveGame::ChooseTactic(Tactic tactic, const std::string& text) {
 LineupUpdate LiveGame::UpdateLineup(LineupBoxes& boxes, const std::array<int, 6>& chosenIndex) {
     auto chosenId = [&boxes, &chosenIndex](int slot) {
         const int k = chosenIndex[slot];
-        return k >= 0 && k < static_cast<int>(boxes.LineupChoiceIds.size()) ? boxes.LineupChoiceIds[k] : 0;
+        return k >= 0 && k < static_cast<int>(boxes.LineupChoiceIds.size())
+                   ? boxes.LineupChoiceIds[k]
+                   : 0;
     };
     const int shooterSlot = engine_.BallHandlerSlot();
     if (engine_.BallSide() == userSide_ && engine_.FreeThrowInProgress == 1 && shooterSlot >= 1 &&

@@ -61,7 +61,6 @@ constexpr std::array<int, 7> kLaterSlots{31, 32, 33, 34, 41, 42, 51};
 constexpr std::array<const char*, 4> kHeadings{"FIRST ROUND", "REGIONALS", "REGIONAL FINAL",
                                                "SEMIFINALS"};
 
-
 // The two slots that feed a later slot.
 std::pair<int, int> Feeders(int slot) {
     if (slot == 51) return {41, 42};
@@ -101,7 +100,7 @@ ActBracketForm::ActBracketForm(frmMDI& mdi, BracketLayout layout)
     for (int i = 1; i <= 3; ++i) {
         const auto& at = g_.Centre[static_cast<std::size_t>(i - 1)];
         QLabel* label = MakeBracketLabel(this, i == 3 ? QColor(128, 0, 0) : QColor(Qt::black),
-                                  i == 3 ? g_.ChampionPt : g_.RegionPt);
+                                         i == 3 ? g_.ChampionPt : g_.RegionPt);
         label->setObjectName(QString("lblFinal%1").arg(i));
         const int height = i == 3 ? g_.LabelHeight * 3 / 2 : g_.LabelHeight;
         label->setGeometry(Twips(at[0]), Twips(at[1]), Twips(at[2]), Twips(height));
@@ -227,7 +226,8 @@ void ActBracketForm::paintEvent(QPaintEvent* event) {
     painter.setPen(QColor(0, 0, 128));
     for (Region region : kRegionOrder) {
         const QRect at = SlotRect(region, 51);
-        const int dy = UpperQuarter(region) ? -Twips(g_.LabelHeight * 3 / 2) : Twips(g_.LabelHeight * 3 / 2);
+        const int dy =
+            UpperQuarter(region) ? -Twips(g_.LabelHeight * 3 / 2) : Twips(g_.LabelHeight * 3 / 2);
         painter.drawText(at.translated(0, dy), Qt::AlignCenter, RegionText(region).toUpper());
     }
     // The title line.

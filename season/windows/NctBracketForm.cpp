@@ -110,7 +110,7 @@ NctBracketForm::NctBracketForm(frmMDI& mdi, BracketLayout layout)
                                             QColor(255, 255, 0)};
     for (int i = 1; i <= 3; ++i) {
         QLabel* label = MakeBracketLabel(this, finalColors[static_cast<std::size_t>(i - 1)],
-                                  i == 3 ? g_.ChampionPt : g_.FinalPt);
+                                         i == 3 ? g_.ChampionPt : g_.FinalPt);
         const auto [left, top] = g_.Finals[static_cast<std::size_t>(i - 1)];
         label->setGeometry(Twips(left), Twips(top), Twips(kFinalsWidth), Twips(g_.LabelHeight * 2));
         lblFinal[static_cast<std::size_t>(i)] = label;

@@ -76,8 +76,7 @@ frmConfBracket::frmConfBracket(frmMDI& mdi) : ChildForm(mdi) {
         const QString nameBox = QString("txtSeed%1").arg(k);
         QLineEdit* name = nullptr;
         if (k == kChampionBox) {
-            name = MakeBracketBox(this, nameBox, p.nameLeft, p.top, kChampionWidth,
-                                  kChampionHeight,
+            name = MakeBracketBox(this, nameBox, p.nameLeft, p.top, kChampionWidth, kChampionHeight,
                                   "background: rgb(0,0,64); color: white; font-size: 11pt;");
             name->setAlignment(Qt::AlignCenter);
         } else {

@@ -7,8 +7,8 @@
 
 #include "platform/Game.h"
 #include "platform/ui/windows/Screen.h"
-#include "season/windows/BracketDrawing.h"
 #include "season/GameRunner.h"
+#include "season/windows/BracketDrawing.h"
 #include "shell/windows/frmMDI.h"
 
 namespace {
@@ -74,9 +74,9 @@ frmPreBracket::frmPreBracket(frmMDI& mdi) : ChildForm(mdi) {
         const QString nameBox = QString("txtSeed%1").arg(k);
         QLineEdit* name = nullptr;
         if (k == kPreChampionBox) {
-            name = MakeBracketBox(
-                this, nameBox, p.nameLeft, p.top, kChampionWidth, kChampionHeight,
-                "background: rgb(0,0,64); color: rgb(255,255,0); font-size: 11pt;");
+            name =
+                MakeBracketBox(this, nameBox, p.nameLeft, p.top, kChampionWidth, kChampionHeight,
+                               "background: rgb(0,0,64); color: rgb(255,255,0); font-size: 11pt;");
             name->setAlignment(Qt::AlignCenter);
         } else {
             name = MakeBracketBox(this, nameBox, p.nameLeft, p.top, kNameWidth, kBoxHeight,

@@ -41,8 +41,7 @@ frmTop25::frmTop25(frmMDI& mdi) : ChildForm(mdi) {
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The banner when the art has been drawn; the window stands without it.
     const QPixmap banner(QDir(mdi.ImagesFolder()).filePath("top25.png"));
-    if (!banner.isNull())
-        Image1->setPixmap(banner);
+    if (!banner.isNull()) Image1->setPixmap(banner);
     Label2 =
         MakeLabel(this, "Label2", "Others    Receiving Votes:", "silver", 150, 5900, 1400, 900);
     Label2->setWordWrap(true);

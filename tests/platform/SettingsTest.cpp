@@ -9,7 +9,8 @@ namespace {
 
 Settings LoadFrom(const std::string& fileText) {
     TempFolder folder;
-    if (!fileText.empty()) std::ofstream(folder.path() / "hoopvale.ini", std::ios::binary) << fileText;
+    if (!fileText.empty())
+        std::ofstream(folder.path() / "hoopvale.ini", std::ios::binary) << fileText;
     return Settings::Load(folder.path());
 }
 
@@ -23,8 +24,7 @@ TEST(Settings, FileOverridesOnlyWhatItNames) {
         const char* support;
     } cases[] = {
         {"", "7murasketol", "wunda47k92m3R", ""},
-        {"SupportAddress=help@example.org\r\n", "7murasketol", "wunda47k92m3R",
-         "help@example.org"},
+        {"SupportAddress=help@example.org\r\n", "7murasketol", "wunda47k92m3R", "help@example.org"},
         {"SupportAddress =  help@example.org  \n", "7murasketol", "wunda47k92m3R",
          "help@example.org"},
         {"DatabasePassword=abc\nSaveFileKey=k=1\n", "abc", "k=1", ""},

@@ -19,9 +19,7 @@
 namespace {
 // The main window on a copy of the shared career, before its first season starts.
 struct PostTrainingCareer : WindowGame {
-    PostTrainingCareer() {
-        StartOn(SharedCareerFile());
-    }
+    PostTrainingCareer() { StartOn(SharedCareerFile()); }
     // Opens the window from the menu with a pinned seed; `expected` gets what the
     // logic computes from the same draws.
     frmSchedGames* Open(const char* entry, NonConfWindow& expected) {
