@@ -31,14 +31,11 @@ std::string Plain(const std::string& name) {
 }
 
 std::string Shortest(double value) {
-    std::string s = FormatNumber(RoundHalfEven(value, 1), "0.0");
+    std::string s = OneDecimal(value);
     if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
     return s;
 }
 
-std::string OneDecimal(double value) {
-    return FormatNumber(RoundHalfEven(value, 1), "0.0");
-}
 
 std::string StatsLine(const SeasonStatLine& l, int row) {
     std::string s = OneDecimal(l.PPG) + " PPG, ";

@@ -31,7 +31,7 @@ std::string ShownRate(const std::string& stored) {
 
 std::string Per40(double average, double minutesPerGame) {
     if (minutesPerGame <= 0) return "0.0";
-    return FormatNumber(RoundHalfEven(average / minutesPerGame * 40, 1), "0.0");
+    return OneDecimal(average / minutesPerGame * 40);
 }
 
 void FillPer40(RateRow& row, const SeasonStatLine* line) {

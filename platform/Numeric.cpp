@@ -78,6 +78,10 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+std::string OneDecimal(double value) {
+    return FormatNumber(RoundHalfEven(value, 1), "0.0");
+}
+
 std::string GeneralNumber(double value) {
     if (value == 0) return "0";  // and never "-0"
     char text[32];

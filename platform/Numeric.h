@@ -25,6 +25,10 @@ std::string FormatNumber(double value, std::string_view pattern);
 // Trims spaces at both ends.
 std::string Trim(std::string_view text);
 
+// A number rounded half to even to one decimal and always shown with it: 12.25
+// gives "12.2", 7 gives "7.0".
+std::string OneDecimal(double value);
+
 // A number in general form: up to 15 significant digits, no grouping, no trailing
 // zeros, a decimal point only when there is a fraction (52.3, 490, 0).
 std::string GeneralNumber(double value);

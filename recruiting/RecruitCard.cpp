@@ -24,9 +24,6 @@ constexpr PositionWord kPositionWords[] = {{"PG", "Point Guard"},
                                            {"PF", "Power Forward"},
                                            {"C", "Center"}};
 
-std::string OneDecimal(double v) {
-    return FormatNumber(RoundHalfEven(v, 1), "0.0");
-}
 
 std::string Cell(const std::vector<std::string>& row, std::size_t col) {
     return col < row.size() ? row[col] : std::string();

@@ -40,9 +40,6 @@ constexpr struct {
 } kInterestColumns[] = {
     {"Team1", "Recruit.Team1"}, {"Team2", "Recruit.Team2"}, {"Team3", "Recruit.Team3"}};
 
-std::string OneDecimal(double v) {
-    return FormatNumber(RoundHalfEven(v, 1), "0.0");
-}
 std::string RankKey(int rank) {
     return rank ? std::to_string(rank) : kUnrankedKey;
 }

@@ -141,7 +141,7 @@ SharedList DraftResultsList(Game& game) {
         "SELECT Team, Name, Height, Position, School, PPG, RPG, APG FROM NBADraft "
         "WHERE Pick > 0 ORDER BY Pick");
     const auto oneDecimal = [](const Value& v) {
-        return FormatNumber(RoundHalfEven(v.AsDouble(), 1), "0.0");
+        return OneDecimal(v.AsDouble());
     };
     int n = 0;
     for (const auto& p : picks.Rows())

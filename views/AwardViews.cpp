@@ -6,9 +6,6 @@
 #include "platform/db/Recordset.h"
 
 namespace {
-std::string OneDecimal(double value) {
-    return FormatNumber(RoundHalfEven(value, 1), "0.0");
-}
 }  // namespace
 
 std::vector<AwardRow> AwardTeamRows(Game& game, std::string_view type) {

@@ -28,7 +28,7 @@ const LeaderStat* SelectStat(std::string_view caption) {
 std::string LeaderValueText(std::string_view field, double value) {
     if (field.ends_with("Percent")) return FormatNumber(RoundHalfEven(value, 3), ".000");
     if (field.size() >= 5) return GeneralNumber(RoundHalfEven(value, 1));
-    return FormatNumber(RoundHalfEven(value, 1), "0.0");
+    return OneDecimal(value);
 }
 
 std::optional<SharedList> IndividualBoard(Game& game, const LeaderScope& scope,

@@ -18,9 +18,6 @@ std::string SeasonLabel(int first, int second) {
     return buf;
 }
 
-std::string OneDecimal(double value) {
-    return FormatNumber(RoundHalfEven(value, 1), "0.0");
-}
 
 // A season as the stored tables keep it: seven averages, the plus/minus and three
 // fractions.

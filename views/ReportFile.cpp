@@ -77,5 +77,5 @@ std::string Pad(long long number, int width) {
 }
 
 std::string AverageText(double value) {
-    return FormatNumber(RoundHalfEven(value, 1), "0.0");
+    return OneDecimal(value);
 }

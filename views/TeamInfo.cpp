@@ -44,10 +44,9 @@ TeamInfoView BuildTeamInfo(Game& game, std::string_view school) {
         "SELECT Name, Position, YearLeft, PPG, APG, RPG, NBADraft FROM Alumni WHERE Team = ? "
         "ORDER BY rowid",
         {std::string(school)}, [&](const auto& r) {
-            auto oneDecimal = [](double v) { return FormatNumber(RoundHalfEven(v, 1), "0.0"); };
             view.Alumni.push_back({r[0].AsText(), r[1].AsText(), std::to_string(r[2].AsInt()),
-                                   oneDecimal(r[3].AsDouble()), oneDecimal(r[4].AsDouble()),
-                                   oneDecimal(r[5].AsDouble()), r[6].AsText()});
+                                   OneDecimal(r[3].AsDouble()), OneDecimal(r[4].AsDouble()),
+                                   OneDecimal(r[5].AsDouble()), r[6].AsText()});
         });
     const int rows = static_cast<int>(view.Alumni.size()) + 1;
     view.AlumniRows = std::max(rows, kAlumniMinRows);
