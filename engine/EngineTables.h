@@ -37,6 +37,8 @@ inline constexpr int kBuzzerBeaterChance = 4;
 inline constexpr int kTiredFirstHalf = 1400;
 inline constexpr int kTiredMidSecondHalf = 1100;
 inline constexpr int kTiredLate = 1000;
+// The threshold above at this period and game clock.
+int TiredThreshold(int period, int gameClock);
 // A resting player recovers 2.5 a second, never above 2000.
 inline constexpr double kBenchRecoveryPerSecond = 2.5;
 inline constexpr int kMaxEnergy = 2000;

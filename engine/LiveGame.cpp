@@ -5,6 +5,7 @@
 
 #include "engine/BoxScore.h"
 #include "engine/DebugDump.h"
+#include "engine/EngineTables.h"
 #include "platform/Game.h"
 
 namespace {
@@ -87,12 +88,7 @@ double PacingDelay(int slider) {
 }
 
 bool PanelTired(int period, int gameClock, int energy) {
-    int threshold = 900;
-    if (period == 1 || (period == 2 && gameClock > 600))
-        threshold = 1300;
-    else if (period == 2 && gameClock > 300)
-        threshold = 1000;
-    return energy < threshold;
+    return energy < LiveTiredThreshold(period, gameClock);
 }
 
 LiveGame::LiveGame(Game& game, MatchEngine& engine, LiveGameFiles files, LiveClock& clock,

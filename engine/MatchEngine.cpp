@@ -685,13 +685,7 @@ void MatchEngine::EnsureBallHandler() {
 }
 
 int MatchEngine::TiredThreshold() const {
-    if (period_ == 1) return kTiredFirstHalf;
-    if (period_ == 2) {
-        if (gameClock_ > 600) return kTiredFirstHalf;
-        if (gameClock_ > 300) return kTiredMidSecondHalf;
-        return kTiredLate;
-    }
-    return kTiredLate;
+    return ::TiredThreshold(period_, gameClock_);
 }
 
 bool MatchEngine::IsTired(int energy) const {

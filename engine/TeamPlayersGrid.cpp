@@ -38,12 +38,7 @@ constexpr int kPositionKeyCol = 17;
 }  // namespace
 
 bool GridTired(int period, int gameClock, int energy) {
-    int threshold = kTiredLate;
-    if (period == 1 || (period == 2 && gameClock > 600))
-        threshold = kTiredFirstHalf;
-    else if (period == 2 && gameClock > 300)
-        threshold = kTiredMidSecondHalf;
-    return energy < threshold;
+    return energy < TiredThreshold(period, gameClock);
 }
 
 std::string EnergyPercent(int energy, int endurance) {
