@@ -8,6 +8,7 @@
 #include "platform/Numeric.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "team/TeamRoster.h"
 
 const std::array<TeamGridColumn, kTeamGridCols> kTeamGridColumns = {{
     {"", 0},
@@ -47,21 +48,6 @@ std::string EnergyPercent(int energy, int endurance) {
     return std::stod(number) > 100 ? "100%" : number + "%";
 }
 
-std::string YearWord(const std::string& playerYear) {
-    if (playerYear == "Freshman") return "Fresh";
-    if (playerYear == "Sophomore") return "Soph";
-    return playerYear;
-}
-
-int YearKey(const std::string& playerYear) {
-    const std::string two = playerYear.substr(0, 2);
-    if (two == "Fr") return 4;
-    if (two == "So") return 3;
-    if (two == "Ju") return 2;
-    if (two == "Se") return 1;
-    return 0;
-}
-
 TeamPlayersView UpdateTeamGrid(Game& game, const MatchEngine& engine, int userSide) {
     TeamPlayersView v;
     const SideState& user = engine.Team(userSide);
@@ -83,12 +69,12 @@ TeamPlayersView UpdateTeamGrid(Game& game, const MatchEngine& engine, int userSi
         c[1] = rs["AbbrName"].AsText();
         c[2] = PositionName(position);
         c[3] = rs["Height"].AsText();
-        c[4] = YearWord(year);
+        c[4] = ClassWord(year);
         for (int g = 0; g < 8; ++g) c[5 + g] = rs[kGradeFields[g]].AsText();
         c[13] = EnergyPercent(line.Energy, rs["Endurance"].AsInt32());
         c[14] = GridTired(engine.Period(), engine.GameClock(), line.Energy) ? "Yes" : "No";
         c[15] = std::to_string(rs["Reach"].AsInt());
-        c[16] = std::to_string(YearKey(year));
+        c[16] = std::to_string(ClassKey(year));
         c[kPositionKeyCol] = std::to_string(position);
         row.Red = line.Fouls >= kFoulOut;
         if (!row.Red && k < static_cast<int>(v.Boxes.LineupChoiceIds.size())) {

@@ -43,10 +43,6 @@ bool GridTired(int period, int gameClock, int energy);
 // The End column: energy as a whole percentage of endurance, at most "100%".
 std::string EnergyPercent(int energy, int endurance);
 
-// "Fresh", "Soph", "Junior", "Senior", and the sort key 4 to 1.
-std::string YearWord(const std::string& playerYear);
-int YearKey(const std::string& playerYear);
-
 // Builds the tab from the running game and the Player rows of the player's school.
 TeamPlayersView UpdateTeamGrid(Game& game, const MatchEngine& engine, int userSide);
 

@@ -8,6 +8,7 @@
 #include "engine/SubRates.h"
 #include "engine/TeamPlayersGrid.h"
 #include "platform/db/Recordset.h"
+#include "team/TeamRoster.h"
 
 using namespace engine_test;
 
@@ -216,11 +217,11 @@ TEST(TeamPlayersGrid, EndTiredAndYearCells) {
     for (const auto& c : cases)
         EXPECT_EQ(GridTired(c.period, c.clock, c.energy), c.tired)
             << c.period << " " << c.clock << " " << c.energy;
-    EXPECT_EQ(YearWord("Freshman"), "Fresh");
-    EXPECT_EQ(YearWord("Sophomore"), "Soph");
-    EXPECT_EQ(YearWord("Junior"), "Junior");
-    EXPECT_EQ(YearKey("Senior"), 1);
-    EXPECT_EQ(YearKey("Freshman"), 4);
+    EXPECT_EQ(ClassWord("Freshman"), "Fresh");
+    EXPECT_EQ(ClassWord("Sophomore"), "Soph");
+    EXPECT_EQ(ClassWord("Junior"), "Junior");
+    EXPECT_EQ(ClassKey("Senior"), 1);
+    EXPECT_EQ(ClassKey("Freshman"), 4);
     EXPECT_EQ(TeamGridSortFor(1).KeyCol, -1);
     EXPECT_EQ(TeamGridSortFor(14).KeyCol, -1);
     EXPECT_EQ(TeamGridSortFor(3).KeyCol, 15);
