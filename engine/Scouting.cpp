@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "league/PrestigeBands.h"
 #include "league/Schema.h"
 #include "platform/Game.h"
 #include "platform/Numeric.h"
@@ -106,12 +107,7 @@ ScoutList InitTeamList(Game& game) {
 
 char HomeCrowdGrade(double prestige, int teamRating, bool floorAt430) {
     const int rating = floorAt430 && teamRating < 430 ? 430 : teamRating;
-    const auto score = RoundHalfEven(prestige * 0.75 + (rating - 430) * 0.25);
-    if (score > 72) return 'A';
-    if (score > 62) return 'B';
-    if (score > 50) return 'C';
-    if (score > 39) return 'D';
-    return 'F';
+    return HomecourtLetter(prestige, rating)[0];
 }
 
 NoteSentence HomeCrowdSentence(const std::string& school, char grade) {

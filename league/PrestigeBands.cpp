@@ -23,12 +23,15 @@ const PrestigeBand& FindPrestigeBand(double prestige) {
     return kBands.back();
 }
 
-const char* HomecourtGrade(double prestige, int teamRating) {
-    const int rating = teamRating < 0 ? 430 : teamRating;
+const char* HomecourtLetter(double prestige, int rating) {
     const auto value = RoundHalfEven(prestige * 0.75 + (rating - 430) * 0.25);
     if (value > 72) return "A";
     if (value > 62) return "B";
     if (value > 50) return "C";
     if (value > 39) return "D";
     return "F";
+}
+
+const char* HomecourtGrade(double prestige, int teamRating) {
+    return HomecourtLetter(prestige, teamRating < 0 ? 430 : teamRating);
 }

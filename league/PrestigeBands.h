@@ -14,7 +14,10 @@ struct PrestigeBand {
 // The band of a prestige, tested from the top.
 const PrestigeBand& FindPrestigeBand(double prestige);
 
-// The homecourt advantage's letter of a school: three parts prestige to one part team
-// rating above 430 (a negative rating counts as 430), rounded half to even; above 72
-// "A", above 62 "B", above 50 "C", above 39 "D", else "F".
+// The homecourt advantage's letter: three parts prestige to one part team rating
+// above 430, rounded half to even; above 72 "A", above 62 "B", above 50 "C", above
+// 39 "D", else "F". Each caller first adjusts the rating by its own rule.
+const char* HomecourtLetter(double prestige, int rating);
+
+// The homecourt letter of a school, a negative team rating counting as 430.
 const char* HomecourtGrade(double prestige, int teamRating);
