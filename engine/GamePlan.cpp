@@ -1,6 +1,7 @@
 #include "engine/GamePlan.h"
 
 #include <map>
+#include <set>
 
 #include "engine/MatchEngine.h"
 #include "people/Positions.h"
@@ -23,6 +24,8 @@ GamePlanView UpdateGamePlan(Game& game, const MatchEngine& engine, int userSide)
     const SideState& side = engine.Team(userSide);
     const SeasonTeamStats* team = game.SeasonPlayerStats.FindSchool(game.UserSchool);
     Database& db = game.Db();
+    // Who may play, noted as each player is read: healthy, not suspended, not redshirted.
+    std::set<int> eligibleIds;
     for (int i = 1; i <= kMaxDressed; ++i) {
         const int id = side.Stats[i].Id;
         if (id == 0) continue;
@@ -30,6 +33,9 @@ GamePlanView UpdateGamePlan(Game& game, const MatchEngine& engine, int userSide)
         if (!line) continue;
         Recordset rs = db.Query("SELECT * FROM Player WHERE Id = ?", {id});
         if (rs.Eof()) continue;
+        if (rs["Health"].AsText() == "Good" && rs["Suspended"].AsInt() == 0 &&
+            rs["Redshirt"].AsInt() != 1)
+            eligibleIds.insert(id);
         RateRow row;
         row.Cells[0] = std::to_string(id);
         row.Cells[1] = rs["AbbrName"].AsText();
@@ -46,12 +52,7 @@ GamePlanView UpdateGamePlan(Game& game, const MatchEngine& engine, int userSide)
     // Each slot selects its own player by Id, so two players of one name stay apart.
     for (int slot = 1; slot <= 15; ++slot) {
         const int id = side.DepthChart[slot];
-        if (id == 0) continue;
-        Recordset rs =
-            db.Query("SELECT Health, Suspended, Redshirt FROM Player WHERE Id = ?", {id});
-        if (rs.Eof() || rs["Health"].AsText() != "Good" || rs["Suspended"].AsInt() != 0 ||
-            rs["Redshirt"].AsInt() == 1)
-            continue;
+        if (id == 0 || !eligibleIds.count(id)) continue;
         for (size_t j = 0; j < v.Names.size(); ++j)
             if (v.DepthSlotIds[j] == id) {
                 v.Selected[slot] = static_cast<int>(j);

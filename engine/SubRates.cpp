@@ -29,6 +29,11 @@ std::string ShownRate(const std::string& stored) {
     return stored.empty() ? "Normal" : stored;
 }
 
+std::string StoredRate(Game& game, int id) {
+    const Value stored = game.Db().Scalar("SELECT SubPattern FROM Player WHERE Id = ?", {id});
+    return stored.IsNull() ? "Normal" : ShownRate(stored.AsText());
+}
+
 std::string Per40(double average, double minutesPerGame) {
     if (minutesPerGame <= 0) return "0.0";
     return OneDecimal(average / minutesPerGame * 40);

@@ -12,6 +12,9 @@ inline constexpr std::array<const char*, 3> kSubRates = {"Less", "Normal", "More
 bool IsSubRate(const std::string& word);
 // The rate a list shows for a stored word: "Normal" when none is stored.
 std::string ShownRate(const std::string& stored);
+// The rate a list shows for a player as stored now: "Normal" when none is stored or
+// he has no row.
+std::string StoredRate(Game& game, int id);
 
 // A season average per 40 minutes played, to one decimal (an exact half to the even
 // digit), "0.0" without minutes.

@@ -22,7 +22,6 @@
 
 #include "engine/windows/frmBoxScore.h"
 #include "platform/Game.h"
-#include "platform/db/Database.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
@@ -708,11 +707,7 @@ void frmPlayByPlay2::MSFlexSub_SortByHeader(int col) {
         Plan.Rows = rows;
     }
     // Every header click reads the stored rates again, dropping unsaved choices.
-    for (RateRow& row : Plan.Rows) {
-        const Value stored = game().Db().Scalar("SELECT SubPattern FROM Player WHERE Id = ?",
-                                                {std::stoi(row.Cells[0])});
-        row.Rate = stored.IsNull() ? "Normal" : ShownRate(stored.AsText());
-    }
+    for (RateRow& row : Plan.Rows) row.Rate = StoredRate(game(), std::stoi(row.Cells[0]));
     FillRates();
 }
 
