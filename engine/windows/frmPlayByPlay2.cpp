@@ -21,10 +21,12 @@
 #include <optional>
 
 #include "engine/windows/frmBoxScore.h"
+#include "people/Positions.h"
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
+#include "team/TeamRoster.h"
 #include "views/BoxScoreGrid.h"
 #include "views/windows/BoxScoreGrids.h"
 
@@ -34,13 +36,8 @@ QString Q(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-const char* const kTempos[] = {"Up Beat", "Normal", "Slow Down"};
-const char* const kOffenses[] = {"Outside", "Inside", "Normal"};
-const char* const kDefenses[] = {"Zone", "Man", "Matchup Zone", "Help"};
-const char* const kPresses[] = {"Full Court", "Half Court", "None"};
 const char* const kShots[] = {"Two", "Normal", "Three"};
 const char* const kBallControls[] = {"Quick", "Normal", "Slow"};
-const char* const kPositions[] = {"", "PG", "SG", "SF", "PF", "C"};
 
 QLineEdit* Box(QWidget* parent, int width = 40) {
     auto* box = new QLineEdit(parent);
@@ -55,6 +52,12 @@ void Fill(QComboBox* combo, const char* const (&items)[N]) {
     const QSignalBlocker block(combo);
     combo->clear();
     for (const char* item : items) combo->addItem(item);
+}
+
+void Fill(QComboBox* combo, const std::vector<std::string>& items) {
+    const QSignalBlocker block(combo);
+    combo->clear();
+    for (const std::string& item : items) combo->addItem(Q(item));
 }
 
 void Select(QComboBox* combo, const std::string& text) {
@@ -215,8 +218,8 @@ frmPlayByPlay2::frmPlayByPlay2(frmMDI& mdi) : ChildForm(mdi) {
     for (int slot = 1; slot <= 5; ++slot) {
         cmbPlayer[slot] = new QComboBox(lineups);
         cmbCPU[slot] = new QComboBox(lineups);
-        cmdPlayerView[slot] = new QPushButton(QString("View ") + kPositions[slot], lineups);
-        boxes->addWidget(new QLabel(kPositions[slot], lineups), slot, 0);
+        cmdPlayerView[slot] = new QPushButton(Q("View " + PositionName(slot)), lineups);
+        boxes->addWidget(new QLabel(Q(PositionName(slot)), lineups), slot, 0);
         boxes->addWidget(cmbPlayer[slot], slot, 1);
         boxes->addWidget(cmbCPU[slot], slot, 3);
         boxes->addWidget(cmdPlayerView[slot], slot, 4);
@@ -264,7 +267,7 @@ frmPlayByPlay2::frmPlayByPlay2(frmMDI& mdi) : ChildForm(mdi) {
     planLayout->addLayout(rates);
     auto* depth = new QGridLayout;
     const char* strings[] = {"Starters", "2nd String", "3rd String"};
-    for (int p = 1; p <= 5; ++p) depth->addWidget(new QLabel(kPositions[p], plan), 0, p);
+    for (int p = 1; p <= 5; ++p) depth->addWidget(new QLabel(Q(PositionName(p)), plan), 0, p);
     for (int r = 0; r < 3; ++r) {
         depth->addWidget(new QLabel(strings[r], plan), r + 1, 0);
         for (int p = 1; p <= 5; ++p) {
@@ -528,10 +531,10 @@ void frmPlayByPlay2::SSTab1_Click(int tab) {
 void frmPlayByPlay2::LoadOptions() {
     if (!live_) return;
     const SideState& s = live_->Engine().Team(UserSide());
-    Fill(cmbDefense, kDefenses);
-    Fill(cmbOffType, kOffenses);
-    Fill(cmbTempo, kTempos);
-    Fill(cmbPress, kPresses);
+    Fill(cmbDefense, kTacticLists[kDefense]);
+    Fill(cmbOffType, kTacticLists[kOffenseType]);
+    Fill(cmbTempo, kTacticLists[kTempo]);
+    Fill(cmbPress, kTacticLists[kPress]);
     Select(cmbTempo, s.TempoText);
     Select(cmbOffType, s.OffenseTypeText);
     Select(cmbDefense, s.DefenseText);

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "people/Positions.h"
 #include "platform/Game.h"
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
@@ -31,8 +32,6 @@ constexpr int kStatsHeight = 690;
 constexpr int kIntangiblesTop = kStarterTop + 5 * kStarterPitch;
 constexpr int kNotesHeight = 1200;
 constexpr int kOverallTop = kIntangiblesTop + kLineHeight + kNotesHeight + 90;
-
-const char* const kPositions[6] = {"", "PG", "SG", "SF", "PF", "C"};
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
@@ -115,7 +114,7 @@ frmScoutOpp::frmScoutOpp(frmMDI& mdi) : ChildForm(mdi) {
         for (int i = 1; i <= 5; ++i) {
             const int s = h == 1 ? i : i + 5;
             const int top = kStarterTop + (i - 1) * kStarterPitch;
-            Label(this, kPositions[i], left, top, 450)->setFont(bold);
+            Label(this, Q(PositionName(i)), left, top, 450)->setFont(bold);
             lblStart[s] = Label(this, "", left + 480, top, 3000);
             lblHt[s] = Label(this, "", left + 3600, top, 1200, Qt::AlignRight | Qt::AlignVCenter);
             txtStats[s] = TextBox(this, left, top + kLineHeight, kPanelWidth, kStatsHeight);
@@ -143,7 +142,7 @@ frmScoutOpp::frmScoutOpp(frmMDI& mdi) : ChildForm(mdi) {
 }
 
 void frmScoutOpp::Place(const QSize& area) {
-    const int height = area.height() * kTwipsPerPixel > kSmallScreenTwips ? kHeight : kSmallHeight;
+    const int height = !IsSmallScreen(area.height()) ? kHeight : kSmallHeight;
     const int top = height == kHeight ? (area.height() - Twips(height)) / 8 : 0;
     SetFrameGeometry(std::max(0, (area.width() - FrameSize().width()) / 2), std::max(0, top),
                      FrameSize().width(), FrameSize().height());
