@@ -363,13 +363,17 @@ void LiveGame::Substitution() {
 }
 
 void LiveGame::Exit() {
+    LetGo();
+    view_->ClearLines();
+    view_->Close();
+}
+
+void LiveGame::LetGo() {
     // Nothing holds once the player has left: every wait ends and the game plays on.
     engine_.GameRunning = 1;
     engine_.LineupChanged = 0;
     engine_.CoachedSide = kNoSide;
     engine_.CoachLive = 0;
-    view_->ClearLines();
-    view_->Close();
 }
 
 std::string LiveGame::Debug() {

@@ -138,6 +138,9 @@ public:
     void CallTimeout();
     void Substitution();
     void Exit();
+    // Ends every wait on the player, so the engine plays on without him; Exit does it,
+    // and so does a window that goes in the middle of a game.
+    void LetGo();
     std::string Debug();  // writes the debug file; returns its path
     // A tab became current, chosen by the player (the engine's choices run it too).
     void TabSelected(int tab);

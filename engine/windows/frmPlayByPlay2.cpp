@@ -339,13 +339,7 @@ frmPlayByPlay2::frmPlayByPlay2(frmMDI& mdi) : ChildForm(mdi) {
 frmPlayByPlay2::~frmPlayByPlay2() {
     // A window gone in the middle of a game leaves it as Exit does: nothing waits for
     // it any more.
-    if (live_) {
-        MatchEngine& e = live_->Engine();
-        e.GameRunning = 1;
-        e.LineupChanged = 0;
-        e.CoachedSide = kNoSide;
-        e.CoachLive = 0;
-    }
+    if (live_) live_->LetGo();
 }
 
 void frmPlayByPlay2::Command(const std::function<void()>& command) {
