@@ -21,5 +21,5 @@ void RegisterEngineWindows(WindowRegistry& registry) {
         });
     });
     // The live console opens with the player's game (the day's games hand it over
-    // through LiveConsoleOf); it has no menu entry of its own.
+    // through a LiveConsole); it has no menu entry of its own.
 }

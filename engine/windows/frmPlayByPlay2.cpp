@@ -16,8 +16,6 @@
 #include <QTabWidget>
 #include <QThread>
 #include <QVBoxLayout>
-#include <map>
-#include <memory>
 #include <optional>
 
 #include "engine/windows/frmBoxScore.h"
@@ -724,12 +722,4 @@ void LiveConsole::Play(Game& game, MatchEngine& engine, const LiveGameFiles& fil
         shown->Attach(nullptr);
         mdi_.Unload(shown);
     }
-}
-
-LiveGameDriver& LiveConsoleOf(frmMDI& mdi) {
-    // One console per main window, kept with it.
-    static std::map<frmMDI*, std::unique_ptr<LiveConsole>> consoles;
-    auto& console = consoles[&mdi];
-    if (!console) console = std::make_unique<LiveConsole>(mdi);
-    return *console;
 }

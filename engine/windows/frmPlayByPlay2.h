@@ -119,6 +119,3 @@ public:
 private:
     frmMDI& mdi_;
 };
-
-// The one console of the main window.
-LiveGameDriver& LiveConsoleOf(frmMDI& mdi);

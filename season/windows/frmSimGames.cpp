@@ -143,8 +143,9 @@ void frmSimGames::cmdSim_Click() {
     for (QPushButton* b : {cmdPrev, cmdSim, cmdNext, cmdExit}) b->setEnabled(false);
     simming_ = true;
     // Ticked, the player's game is handed to the live console.
-    const DayResult result = RunSimDay(
-        game(), {chkCoachGame->isVisible() && chkCoachGame->isChecked(), &LiveConsoleOf(mdi)});
+    LiveConsole console(mdi);
+    const DayResult result =
+        RunSimDay(game(), {chkCoachGame->isVisible() && chkCoachGame->isChecked(), &console});
     simming_ = false;
     cmdExit->setEnabled(true);
     if (result == DayResult::Refused || result == DayResult::Failed)

@@ -199,7 +199,8 @@ TEST(LiveGameWindow, PlaysAWholeGameThroughItsControls) {
     args.GameNo = 9;
     args.Slot = 1;
     args.CoachLive = 1;
-    args.Live = &LiveConsoleOf(*w.mdi);
+    LiveConsole console(*w.mdi);
+    args.Live = &console;
     ASSERT_TRUE(RunEngine(*w.game, day, args));
     script.stop();
     EXPECT_EQ(phase, 6);
@@ -237,7 +238,8 @@ TEST(LiveGameWindow, ClosingTheWindowLeavesTheGame) {
     args.GameNo = 10;
     args.Slot = 1;
     args.CoachLive = 1;
-    args.Live = &LiveConsoleOf(*w.mdi);
+    LiveConsole console(*w.mdi);
+    args.Live = &console;
     ASSERT_TRUE(RunEngine(*w.game, day, args));
     EXPECT_TRUE(closed);
     EXPECT_TRUE(day.Game(1).Played);
@@ -268,7 +270,8 @@ TEST(LiveGameWindow, LineupErrorNamesTheSupportAddress) {
     args.GameNo = 11;
     args.Slot = 1;
     args.CoachLive = 1;
-    args.Live = &LiveConsoleOf(*w.mdi);
+    LiveConsole console(*w.mdi);
+    args.Live = &console;
     ASSERT_TRUE(RunEngine(*w.game, day, args));
     EXPECT_TRUE(Shown(w.ui, TeamGridErrorText("help@example.org")));
     EXPECT_TRUE(day.Game(1).Played);
