@@ -6,6 +6,7 @@
 #include <map>
 
 #include "league/GameFiles.h"
+#include "league/ScheduleDates.h"
 #include "league/ScheduleGames.h"
 #include "league/StoredName.h"
 #include "platform/Game.h"
@@ -15,7 +16,6 @@
 namespace {
 // No game is this late: a list used up reads as this week.
 constexpr int kNoWeek = 100;
-constexpr std::string_view kThursday = "Thursday";
 // The regular season's last week: the schedule names an away opponent with "@" up to
 // it; the tournaments after it are played on neutral floors.
 constexpr int kLastRegularSeasonWeek = 15;
@@ -147,7 +147,7 @@ std::vector<SeasonGameRow> TeamScheduleRows(Database& db, std::string_view schoo
     while (n < nonConf.size() || l < league.size()) {
         const int wN = n < nonConf.size() ? nonConf[n].Week : kNoWeek;
         const int wL = l < league.size() ? league[l].Week : kNoWeek;
-        const bool thursday = n < nonConf.size() && nonConf[n].GameDay == kThursday;
+        const bool thursday = n < nonConf.size() && nonConf[n].GameDay == gameday::kThursday;
         const bool fromNonConf = (thursday && wN == wL) || !(wL <= wN);
         const ListedGame& g = fromNonConf ? nonConf[n++] : league[l++];
         const bool home = plain(g.HomeTeam);
@@ -188,7 +188,8 @@ std::vector<SeasonGameRow> GameLogRows(Database& db, std::string_view school,
         const int wN = n < nonConf.size() ? nonConf[n].Week : kNoWeek;
         const int wL = l < league.size() ? league[l].Week : kNoWeek;
         const bool fromNonConf =
-            n < nonConf.size() && (wN < wL || (wN == wL && nonConf[n].GameDay == kThursday));
+            n < nonConf.size() &&
+            (wN < wL || (wN == wL && nonConf[n].GameDay == gameday::kThursday));
         const ListedGame& g = fromNonConf ? nonConf[n++] : league[l++];
         const bool home = g.HomeTeam == s;
         SeasonGameRow row = BaseRow(g, home);
