@@ -92,10 +92,6 @@ std::string PeriodHeading(const std::string& home, const std::string& away) {
            std::string(gap > 0 ? gap : 0, ' ') + home + "-" + away;
 }
 
-std::string GameFileName(const char* stem, int gameNo, int slot) {
-    return std::string(stem) + std::to_string(gameNo) + "-" + std::to_string(slot) + ".txt";
-}
-
 GameLogWriter::GameLogWriter(std::filesystem::path file, const std::string& home,
                              const std::string& away)
     : file_(std::move(file)), heading_(PeriodHeading(home, away) + "\r\n") {

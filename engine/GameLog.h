@@ -44,7 +44,3 @@ private:
     std::string heading_;  // the period heading with its line end
     std::string buffer_;   // the header, then the current period's block
 };
-
-// Builds a file name part from a number: the only kind of text that goes into the
-// name of a game's files.
-std::string GameFileName(const char* stem, int gameNo, int slot);

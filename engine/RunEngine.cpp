@@ -7,6 +7,7 @@
 #include "engine/GameLoader.h"
 #include "engine/GameLog.h"
 #include "engine/MatchEngine.h"
+#include "league/GameFiles.h"
 #include "platform/Game.h"
 #include "platform/Paths.h"
 #include "platform/db/Database.h"
@@ -128,10 +129,11 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChar
         const std::filesystem::path logFolder = game.File(paths::kLogFolder);
         if (!std::filesystem::is_directory(logFolder))
             std::filesystem::create_directories(logFolder);
-        args.BoxScorePath = (logFolder / GameFileName("Box", args.GameNo, args.Slot)).string();
+        args.BoxScorePath =
+            (logFolder / GameFileName(kBoxScoreStem, args.GameNo, args.Slot)).string();
         if (args.GameLogPath != "none")
             args.GameLogPath =
-                (logFolder / GameFileName("GameLog", args.GameNo, args.Slot)).string();
+                (logFolder / GameFileName(kGameLogStem, args.GameNo, args.Slot)).string();
         if (args.Slot < 0) throw std::out_of_range("result slot");
         if (!LoadGameSetup(game, args.Home, args.Away, args.GameKind, setup, repair)) return false;
     } catch (const std::exception&) {

@@ -31,6 +31,10 @@ bool IsGameFileName(std::string_view name, std::string_view stem) {
 }
 }  // namespace
 
+std::string GameFileName(std::string_view stem, int gameNo, int slot) {
+    return std::string(stem) + std::to_string(gameNo) + "-" + std::to_string(slot) + ".txt";
+}
+
 std::optional<std::filesystem::path> StoredGameFile(const Game& game, std::string_view stored,
                                                     std::string_view stem) {
     if (!IsGameFileName(stored, stem)) return std::nullopt;

@@ -13,6 +13,10 @@ class Game;
 inline constexpr std::string_view kBoxScoreStem = "Box";
 inline constexpr std::string_view kGameLogStem = "GameLog";
 
+// The name of a game's file, "<stem><game>-<slot>.txt": built from numbers only, the
+// only kind of text that goes into it.
+std::string GameFileName(std::string_view stem, int gameNo, int slot);
+
 // The file a row's stored name points to: only a name of the stem's form
 // ("Box12-3.txt"), only in the log folder, and only when the file is there. Null,
 // "none" (no log written), a path or any other text gives nothing.

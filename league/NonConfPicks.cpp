@@ -118,13 +118,24 @@ NonConfRow RowOf(const Candidate& c) {
     return {c.Conference, c.SchoolName, PrestigeWord(c.value)};
 }
 
-// The school plays a first-round game of a week-1 tournament.
-bool PlaysWeekOneTournament(Database& db, const std::string& name) {
-    return db.Scalar(
-                 "SELECT EXISTS(SELECT 1 FROM NonConfSchedule WHERE (HomeTeam = ?1 OR "
-                 "AwayTeam = ?1) AND Week = 1 AND GameDay = ?2 AND GameType <> ?3)",
-                 {name, gameday::kThursday, gametype::kNonConference})
-               .AsInt() != 0;
+// The schools playing a first-round game of a week-1 tournament.
+std::vector<std::string> WeekOneTournamentEntrants(Database& db) {
+    std::vector<std::string> entrants;
+    db.ForEach(
+        "SELECT HomeTeam, AwayTeam FROM NonConfSchedule WHERE Week = 1 AND GameDay = ?1 AND "
+        "GameType <> ?2",
+        {gameday::kThursday, gametype::kNonConference}, [&](const RowView& row) {
+            for (int side = 0; side < 2; ++side)
+                if (!row[side].IsNull()) entrants.push_back(row[side].AsText());
+        });
+    return entrants;
+}
+
+// The school is one of the entrants; names compare as the schedule's columns do,
+// without regard to case.
+bool PlaysWeekOneTournament(const std::vector<std::string>& entrants, const std::string& name) {
+    return std::any_of(entrants.begin(), entrants.end(),
+                       [&](const std::string& entrant) { return EqualsNoCase(entrant, name); });
 }
 
 // A walk around a candidate list from a drawn start, wrapping at its end.
@@ -204,6 +215,19 @@ NonConfWindow FillFirst8Games(Game& game, const std::string& school) {
         return w;
     }
 
+    const std::vector<std::string> entrants = WeekOneTournamentEntrants(db);
+    // The background schools, the same lists for every game.
+    const std::vector<Candidate> scrubTop =
+        ReadCandidates(db,
+                       "SELECT InitialPrestige, SchoolName, Conference FROM ScrubTeam "
+                       "ORDER BY InitialPrestige DESC, rowid ASC",
+                       {});
+    const std::vector<Candidate> scrubBottom =
+        ReadCandidates(db,
+                       "SELECT InitialPrestige, SchoolName, Conference FROM ScrubTeam "
+                       "ORDER BY InitialPrestige ASC, rowid ASC",
+                       {});
+
     std::size_t next = 0;
     int g = 1;
     if (games.front().GameType != gametype::kNonConference) {
@@ -227,18 +251,16 @@ NonConfWindow FillFirst8Games(Game& game, const std::string& school) {
         p = bound.nextPrestige;
         const bool weekOne = g <= 2;
 
-        const std::vector<Candidate> top =
-            kind.background
-                ? ReadCandidates(db,
-                                 "SELECT InitialPrestige, SchoolName, Conference FROM ScrubTeam "
-                                 "ORDER BY InitialPrestige DESC, rowid ASC",
-                                 {})
-                : ReadCandidates(db,
-                                 "SELECT " + column +
-                                     ", SchoolName, Conference FROM Team WHERE SchoolName <> ?1 "
-                                     "AND Conference <> ?2 AND Conference <> ?3 ORDER BY " +
-                                     column + " DESC, rowid ASC",
-                                 {school, gameRow.HomeConf, gameRow.AwayConf});
+        std::vector<Candidate> leagueTop;
+        if (!kind.background)
+            leagueTop = ReadCandidates(db,
+                                       "SELECT " + column +
+                                           ", SchoolName, Conference FROM Team WHERE SchoolName "
+                                           "<> ?1 AND Conference <> ?2 AND Conference <> ?3 "
+                                           "ORDER BY " +
+                                           column + " DESC, rowid ASC",
+                                       {school, gameRow.HomeConf, gameRow.AwayConf});
+        const std::vector<Candidate>& top = kind.background ? scrubTop : leagueTop;
         std::size_t pos = DrawStart(game, kTopStarts, top.size());
 
         // The current opponent, made the pick until the player chooses another.
@@ -257,25 +279,24 @@ NonConfWindow FillFirst8Games(Game& game, const std::string& school) {
             for (int t = 2; r < kFirstPassEnd && t < kTryLimit; ++t) {
                 const Candidate& c = top[pos];
                 bool accept = !bound.bound || (c.value && *c.value < *bound.bound);
-                if (accept && weekOne && PlaysWeekOneTournament(db, c.SchoolName)) accept = false;
+                if (accept && weekOne && PlaysWeekOneTournament(entrants, c.SchoolName))
+                    accept = false;
                 if (accept && c.SchoolName != opponent)
                     grid.Rows[static_cast<std::size_t>(r++ - 1)] = RowOf(c);
                 pos = (pos + 1) % top.size();
             }
 
         // The rest: up the list from a weak school, skipping schools already listed.
-        const std::vector<Candidate> bottom =
-            kind.background
-                ? ReadCandidates(db,
-                                 "SELECT InitialPrestige, SchoolName, Conference FROM ScrubTeam "
-                                 "ORDER BY InitialPrestige ASC, rowid ASC",
-                                 {})
-                : ReadCandidates(db,
-                                 "SELECT " + column +
-                                     ", SchoolName, Conference FROM Team WHERE SchoolName <> ?1 "
-                                     "AND Conference <> ?2 AND Conference <> ?3 ORDER BY " +
-                                     column + " ASC, rowid ASC",
-                                 {school, gameRow.HomeConf, gameRow.AwayConf});
+        std::vector<Candidate> leagueBottom;
+        if (!kind.background)
+            leagueBottom = ReadCandidates(db,
+                                          "SELECT " + column +
+                                              ", SchoolName, Conference FROM Team WHERE "
+                                              "SchoolName <> ?1 AND Conference <> ?2 AND "
+                                              "Conference <> ?3 ORDER BY " +
+                                              column + " ASC, rowid ASC",
+                                          {school, gameRow.HomeConf, gameRow.AwayConf});
+        const std::vector<Candidate>& bottom = kind.background ? scrubBottom : leagueBottom;
         pos = DrawStart(game, kBottomStarts, bottom.size());
         if (!bottom.empty())
             for (int t = 1; r <= kNonConfRows && t < kTryLimit; ++t) {
@@ -284,7 +305,8 @@ NonConfWindow FillFirst8Games(Game& game, const std::string& school) {
                 for (int row = 1; row <= r && accept; ++row)
                     if (grid.Rows[static_cast<std::size_t>(row - 1)].SchoolName == c.SchoolName)
                         accept = false;
-                if (accept && weekOne && PlaysWeekOneTournament(db, c.SchoolName)) accept = false;
+                if (accept && weekOne && PlaysWeekOneTournament(entrants, c.SchoolName))
+                    accept = false;
                 if (accept && c.SchoolName != opponent)
                     grid.Rows[static_cast<std::size_t>(r++ - 1)] = RowOf(c);
                 pos = (pos + 1) % bottom.size();

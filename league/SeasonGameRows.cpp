@@ -1,9 +1,12 @@
 #include "league/SeasonGameRows.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <map>
 
 #include "league/GameFiles.h"
+#include "league/ScheduleDates.h"
 #include "league/ScheduleGames.h"
 #include "league/StoredName.h"
 #include "platform/Game.h"
@@ -13,7 +16,6 @@
 namespace {
 // No game is this late: a list used up reads as this week.
 constexpr int kNoWeek = 100;
-constexpr std::string_view kThursday = "Thursday";
 // The regular season's last week: the schedule names an away opponent with "@" up to
 // it; the tournaments after it are played on neutral floors.
 constexpr int kLastRegularSeasonWeek = 15;
@@ -35,11 +37,12 @@ int DayOrder(std::string_view day) {
     return 7;
 }
 
-std::vector<ListedGame> ReadGames(Database& db, const std::string& table) {
+std::vector<ListedGame> ReadGames(Database& db, const std::string& table,
+                                  std::string_view where = {}, const Params& params = {}) {
     std::vector<ListedGame> games;
     db.ForEach("SELECT GameNo, Week, GameDay, HomeTeam, AwayTeam, HomeScore, AwayScore FROM " +
-                   table + " ORDER BY Week ASC, GameNo ASC",
-               {}, [&games](const auto& row) {
+                   table + std::string(where) + " ORDER BY Week ASC, GameNo ASC",
+               params, [&games](const auto& row) {
                    ListedGame g;
                    g.GameNo = row[0].AsInt32();
                    g.Week = row[1].AsInt32();
@@ -60,6 +63,12 @@ std::vector<ListedGame> SchoolGames(Database& db, const std::string& table, Matc
     return games;
 }
 
+// The non-conference games naming the school itself (the columns compare without
+// regard to case).
+std::vector<ListedGame> NonConfGamesOf(Database& db, const std::string& school) {
+    return ReadGames(db, "NonConfSchedule", " WHERE HomeTeam = ?1 OR AwayTeam = ?1", {school});
+}
+
 std::vector<ListedGame> LeagueGames(Database& db, std::string_view leagueTable, const auto& match) {
     if (!IsLeagueScheduleTable(leagueTable)) return {};
     return SchoolGames(db, std::string(leagueTable), match);
@@ -69,15 +78,32 @@ std::string WinsLosses(const Value& wins, const Value& losses) {
     return std::to_string(wins.AsInt32()) + "-" + std::to_string(losses.AsInt32());
 }
 
-std::string RecordOf(Database& db, const std::string& school, bool scrubs) {
-    Recordset rs =
-        db.Query("SELECT TotalWins, TotalLosses FROM TeamStats WHERE SchoolName = ?", {school});
-    if (!rs.Eof()) return WinsLosses(rs[0], rs[1]);
-    if (scrubs) {
-        rs = db.Query("SELECT Wins, Losses FROM ScrubTeam WHERE SchoolName = ?", {school});
-        if (!rs.Eof()) return WinsLosses(rs[0], rs[1]);
+// School names compare as the tables' columns do, without regard to case.
+struct NoCaseLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+        return std::lexicographical_compare(
+            a.begin(), a.end(), b.begin(), b.end(),
+            [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
     }
-    return "-";
+};
+using RecordMap = std::map<std::string, std::string, NoCaseLess>;
+
+// The schools' "wins-losses" from TeamStats and, with `scrubs`, from ScrubTeam for
+// the schools TeamStats lacks.
+RecordMap LoadRecords(Database& db, bool scrubs) {
+    RecordMap records;
+    const auto add = [&records](const auto& row) {
+        if (!row[0].IsNull()) records.try_emplace(row[0].AsText(), WinsLosses(row[1], row[2]));
+    };
+    db.ForEach("SELECT SchoolName, TotalWins, TotalLosses FROM TeamStats", {}, add);
+    if (scrubs) db.ForEach("SELECT SchoolName, Wins, Losses FROM ScrubTeam", {}, add);
+    return records;
+}
+
+std::string RecordOf(const RecordMap& records, const std::string& school) {
+    const auto found = records.find(school);
+    return found == records.end() ? "-" : found->second;
 }
 
 // The row's game number, week, day, result and score from the school's side.
@@ -110,19 +136,18 @@ std::vector<SeasonGameRow> TeamScheduleRows(Database& db, std::string_view schoo
     const auto plain = [&s](const std::string& stored) {
         return EqualsNoCase(ParseStoredName(stored).Name, s);
     };
-    const std::vector<ListedGame> nonConf = SchoolGames(db, "NonConfSchedule", [&](const auto& g) {
-        return EqualsNoCase(g.HomeTeam, s) || EqualsNoCase(g.AwayTeam, s);
-    });
+    const std::vector<ListedGame> nonConf = NonConfGamesOf(db, s);
     const std::vector<ListedGame> league = LeagueGames(db, leagueTable, [&](const ListedGame& g) {
         return plain(g.HomeTeam) || plain(g.AwayTeam);
     });
+    const RecordMap records = LoadRecords(db, true);
 
     std::vector<SeasonGameRow> rows;
     size_t n = 0, l = 0;
     while (n < nonConf.size() || l < league.size()) {
         const int wN = n < nonConf.size() ? nonConf[n].Week : kNoWeek;
         const int wL = l < league.size() ? league[l].Week : kNoWeek;
-        const bool thursday = n < nonConf.size() && nonConf[n].GameDay == kThursday;
+        const bool thursday = n < nonConf.size() && nonConf[n].GameDay == gameday::kThursday;
         const bool fromNonConf = (thursday && wN == wL) || !(wL <= wN);
         const ListedGame& g = fromNonConf ? nonConf[n++] : league[l++];
         const bool home = plain(g.HomeTeam);
@@ -133,7 +158,7 @@ std::vector<SeasonGameRow> TeamScheduleRows(Database& db, std::string_view schoo
             row.Team = "@" + g.HomeTeam;
         else
             row.Team = g.HomeTeam;
-        row.Record = RecordOf(db, ParseStoredName(home ? g.AwayTeam : g.HomeTeam).Name, true);
+        row.Record = RecordOf(records, ParseStoredName(home ? g.AwayTeam : g.HomeTeam).Name);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -153,8 +178,9 @@ std::vector<SeasonGameRow> GameLogRows(Database& db, std::string_view school,
         });
         return games;
     };
-    const std::vector<ListedGame> nonConf = byCalendar(SchoolGames(db, "NonConfSchedule", names));
+    const std::vector<ListedGame> nonConf = byCalendar(NonConfGamesOf(db, s));
     const std::vector<ListedGame> league = byCalendar(LeagueGames(db, leagueTable, names));
+    const RecordMap records = LoadRecords(db, false);
 
     std::vector<SeasonGameRow> rows;
     size_t n = 0, l = 0;
@@ -162,12 +188,13 @@ std::vector<SeasonGameRow> GameLogRows(Database& db, std::string_view school,
         const int wN = n < nonConf.size() ? nonConf[n].Week : kNoWeek;
         const int wL = l < league.size() ? league[l].Week : kNoWeek;
         const bool fromNonConf =
-            n < nonConf.size() && (wN < wL || (wN == wL && nonConf[n].GameDay == kThursday));
+            n < nonConf.size() &&
+            (wN < wL || (wN == wL && nonConf[n].GameDay == gameday::kThursday));
         const ListedGame& g = fromNonConf ? nonConf[n++] : league[l++];
         const bool home = g.HomeTeam == s;
         SeasonGameRow row = BaseRow(g, home);
         row.Team = home ? g.AwayTeam : "@" + g.HomeTeam;
-        row.Record = RecordOf(db, home ? g.AwayTeam : g.HomeTeam, false);
+        row.Record = RecordOf(records, home ? g.AwayTeam : g.HomeTeam);
         rows.push_back(std::move(row));
     }
     return rows;

@@ -4,6 +4,7 @@
 
 #include "platform/Game.h"
 #include "platform/db/Recordset.h"
+#include "team/CoachReview.h"
 
 namespace {
 constexpr const char* kLabels[kCoachReviewLines] = {"Name:",
@@ -46,26 +47,28 @@ std::string RecordText(int wins, int losses) {
 
 std::string BoardOpinion(int expectations, int strikes, double prestigeChange) {
     const bool falling = prestigeChange<0, rising = prestigeChange> 0;
+    // At the limit one more strike costs the coach his job.
+    const int limit = StrikeLimit(expectations);
     if (expectations == 1) {
-        if (strikes > 1 && falling) return kTwoStrikes;
-        if (strikes > 1 && rising) return "You need to keep winning, or its the door.";
+        if (strikes >= limit && falling) return kTwoStrikes;
+        if (strikes >= limit && rising) return "You need to keep winning, or its the door.";
         if (strikes > 0 && falling) return "The Board is losing patience";
         if (strikes > 0 && rising) return kLikeDirection;
         if (strikes == 0) return kSatisfied;
         return {};
     }
     if (expectations == 2) {
-        if (strikes > 2 && falling) return kTwoStrikes;
-        if (strikes > 2 && rising) return kHappyLosingPatience;
+        if (strikes >= limit && falling) return kTwoStrikes;
+        if (strikes >= limit && rising) return kHappyLosingPatience;
         if (strikes == 0) return kSatisfied;
-        if (strikes < 3) return kLikeDirection;
+        if (strikes < limit) return kLikeDirection;
         return {};
     }
     if (expectations > 2) {
-        if (strikes > 3 && falling) return kTwoStrikes;
-        if (strikes > 3 && rising) return kHappyLosingPatience;
+        if (strikes >= limit && falling) return kTwoStrikes;
+        if (strikes >= limit && rising) return kHappyLosingPatience;
         if (strikes == 0) return kSatisfied;
-        if (strikes < 4) return "The board is patient, for now";
+        if (strikes < limit) return "The board is patient, for now";
     }
     return {};
 }

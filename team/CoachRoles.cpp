@@ -2,6 +2,7 @@
 
 #include "platform/Game.h"
 #include "platform/db/Recordset.h"
+#include "team/SavedChange.h"
 
 std::vector<CoachRole> LoadCoachRoles(Game& game, std::string_view school) {
     std::vector<CoachRole> roles;
@@ -49,18 +50,13 @@ RolesResult SubmitCoachRoles(Game& game, std::string_view school,
                 "specialist. Please re-submit your coaching roles.");
             return RolesResult::SameCoach;
         }
-    Database& db = game.Db();
-    try {
-        Transaction transaction(db);
-        for (const CoachRole& r : roles)
-            db.Execute(
-                "UPDATE Coach SET OffPoints = ?, DefPoints = ?, RecPoints = ? "
-                "WHERE Id = ? AND Team = ?",
-                {r.Offense, r.Defense, 2 - r.Offense - r.Defense, r.Id, school});
-        transaction.Commit();
-    } catch (const DbError& error) {
-        game.Ui.ShowMessage(std::string("The coaching roles could not be saved: ") + error.what());
+    if (!WriteOrTell(game, "The coaching roles could not be saved: ", [&](Database& db) {
+            for (const CoachRole& r : roles)
+                db.Execute(
+                    "UPDATE Coach SET OffPoints = ?, DefPoints = ?, RecPoints = ? "
+                    "WHERE Id = ? AND Team = ?",
+                    {r.Offense, r.Defense, 2 - r.Offense - r.Defense, r.Id, school});
+        }))
         return RolesResult::Failed;
-    }
     return RolesResult::Saved;
 }

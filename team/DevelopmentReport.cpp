@@ -3,6 +3,7 @@
 #include "people/Positions.h"
 #include "platform/Game.h"
 #include "platform/db/Recordset.h"
+#include "team/TeamRoster.h"
 
 namespace {
 // The nine skill groups in their column order: the heading, the letter before the
@@ -63,12 +64,6 @@ std::string StudyWord(int studyInc) {
     return "Poor";
 }
 
-std::string ClassAbbreviation(std::string_view playerYear) {
-    if (playerYear == "Freshman") return "Fresh";
-    if (playerYear == "Sophomore") return "Soph";
-    return std::string(playerYear);
-}
-
 std::string LastYearCell(int col, std::string_view letter) {
     return "  " + std::string(letter) + (col == 7 ? " " : "  ");
 }
@@ -106,7 +101,7 @@ DevelopmentReport BuildDevelopmentReport(Game& game, std::string_view school, in
         line[1] = row[1].AsText();
         line[2] = PositionName(row[2].AsInt32());
         line[3] = row[3].AsText();
-        line[4] = ClassAbbreviation(row[4].AsText());
+        line[4] = ClassWord(row[4].AsText());
         for (int s = 0; s < 9; ++s) {
             const int col = kFirstSkillCol + 2 * s;
             line[col] = LastYearCell(col, row[6 + 2 * s].AsText());

@@ -42,8 +42,6 @@ std::string TwoDigitYear(int year);
 // Study gain as a word: Excellent above 12, Very Good above 9, Good above 6, Fair
 // above 3, else Poor.
 std::string StudyWord(int studyInc);
-// "Fresh", "Soph", "Junior", "Senior"; any other class as it is stored.
-std::string ClassAbbreviation(std::string_view playerYear);
 // The letters are spaced so the two cells of a pair never read the same, even when
 // the letter stayed: last year two spaces each side (one after in column 7), this
 // year three.

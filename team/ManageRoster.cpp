@@ -26,8 +26,6 @@ const std::array<RosterColumn, kManageColumns> kManageGridColumns = {{
     {"", 0},
 }};
 
-const std::array<const char*, 5> kSwitchPositions = {"PG", "SG", "SF", "PF", "C"};
-
 namespace {
 // The grade columns 5 to 12, left to right.
 constexpr const char* kGradeFields[] = {"ScoreGrade",       "OutsideShootGrade", "PerrDefenseGrade",
@@ -185,8 +183,8 @@ SwitchResult SwitchPosition(Game& game, int playerId, std::string_view name,
                             std::string_view positionName) {
     if (playerId == 0) return SwitchResult::NoPlayer;
     int code = 0;
-    for (int p = 0; p < 5; ++p)
-        if (positionName == kSwitchPositions[p]) code = p + 1;
+    for (int p = position::kPG; p <= position::kC; ++p)
+        if (positionName == PositionName(p)) code = p;
     if (code == 0) return SwitchResult::NoPlayer;
     if (!WriteOrTell(game, kChangeFailed, [&](Database& db) {
             db.Execute("UPDATE Player SET PlayerPosition = ? WHERE Id = ?", {code, playerId});

@@ -74,9 +74,8 @@ RedshirtResult RedshirtPlayer(Game& game, int playerId, std::string_view name);
 enum class RemoveRedshirtResult { NoPlayer, NotRedshirting, Declined, Activated, Failed };
 RemoveRedshirtResult RemoveRedshirt(Game& game, int playerId, std::string_view name);
 
-// The position window: the five position names in the order it offers them, and
-// the switch of a player (his full name) to one of them.
-extern const std::array<const char*, 5> kSwitchPositions;
+// The position window: the switch of a player (his full name) to one of the five
+// position names, PositionName(1) to PositionName(5) in the order it offers them.
 enum class SwitchResult { NoPlayer, Switched, Failed };
 SwitchResult SwitchPosition(Game& game, int playerId, std::string_view name,
                             std::string_view positionName);

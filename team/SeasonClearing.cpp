@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "league/GameFiles.h"
 #include "league/ResetDatabase.h"
 #include "platform/Game.h"
 #include "platform/Paths.h"
@@ -82,7 +83,7 @@ void DeleteLogFiles(Game& game) {
     for (const fs::directory_entry& entry : fs::directory_iterator(log))
         if (IsSeasonFile(entry)) files.push_back(entry.path());
     for (const fs::path& file : files) {
-        const bool boxScore = file.filename().string().rfind("Box", 0) == 0;
+        const bool boxScore = file.filename().string().rfind(kBoxScoreStem, 0) == 0;
         if (!archive.empty() && boxScore) {
             fs::rename(file, archive / file.filename());
             StepProgress(game);

@@ -10,6 +10,7 @@
 #include "platform/Numeric.h"
 #include "platform/db/Recordset.h"
 #include "team/DepthChart.h"
+#include "team/SavedChange.h"
 
 const std::array<RosterColumn, kRosterColumns> kRosterGridColumns = {{
     {"", 0},        {"Name", 1250},   {"Pos", 450},    {"Ht", 450},     {"Year", 650},
@@ -230,17 +231,13 @@ SubmitResult SubmitDepthChart(Game& game, std::string_view school, const ChartCh
     sql += "Inactive = ? WHERE SchoolName = ?";
     params.emplace_back(chart.inactive);
     params.emplace_back(school);
-    try {
-        Transaction transaction(db);
-        db.Execute(sql, params);
-        // Clear before setting: the new inactive player may be the old one.
-        db.Execute("UPDATE Player SET Inactive = 0 WHERE Team = ?", {school});
-        db.Execute("UPDATE Player SET Inactive = 1 WHERE Id = ?", {chart.inactive});
-        transaction.Commit();
-    } catch (const DbError& error) {
-        game.Ui.ShowMessage(std::string("Your Depth Chart could not be saved: ") + error.what());
+    if (!WriteOrTell(game, "Your Depth Chart could not be saved: ", [&](Database& db) {
+            db.Execute(sql, params);
+            // Clear before setting: the new inactive player may be the old one.
+            db.Execute("UPDATE Player SET Inactive = 0 WHERE Team = ?", {school});
+            db.Execute("UPDATE Player SET Inactive = 1 WHERE Id = ?", {chart.inactive});
+        }))
         return SubmitResult::Failed;
-    }
     game.Ui.ShowMessage("Your Depth Chart is now Updated.");
     return SubmitResult::Updated;
 }
@@ -249,14 +246,10 @@ AutoSetResult AutoSetDepthChart(Game& game, std::string_view school) {
     if (!game.Ui.AskYesNo("Are you sure you want the computer to set your lineup?"))
         return AutoSetResult::Declined;
     DepthChartResult built = DepthChartResult::NoSchool;
-    try {
-        Transaction transaction(game.Db());
-        built = SetTeamDepthChart(game, school, 0);
-        transaction.Commit();
-    } catch (const DbError& error) {
-        game.Ui.ShowMessage(std::string("Your lineup could not be set: ") + error.what());
+    if (!WriteOrTell(game, "Your lineup could not be set: ", [&](Database&) {
+            built = SetTeamDepthChart(game, school, 0);
+        }))
         return AutoSetResult::NotSet;
-    }
     return built == DepthChartResult::Built ? AutoSetResult::Set : AutoSetResult::NotSet;
 }
 

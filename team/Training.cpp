@@ -41,8 +41,18 @@ std::string JoinedSets(bool all) {
     return sql;
 }
 
-// Saves a plan: changes the player's row, or adds one when he has none.
-void SavePlan(Database& db, const TrainPlayerRow& row) {
+void PlanPlayer(Database& db, int id, int position, int intelligence) {
+    TrainPlayerRow row;
+    row.PlayerId = id;
+    const int summer = SummerSchoolPoints(intelligence);
+    row.Values[kSummerSchoolField] = summer;
+    SetTrainingPlan(row, position, summer);
+    SaveTrainPlayerRow(db, row);
+}
+
+}  // namespace
+
+void SaveTrainPlayerRow(Database& db, const TrainPlayerRow& row) {
     const bool full = row.Values[0].has_value();
     static const std::string updateAll =
         "UPDATE TrainPlayer SET " + JoinedSets(true) + " WHERE PlayerId = ?";
@@ -69,17 +79,6 @@ void SavePlan(Database& db, const TrainPlayerRow& row) {
     insert.insert(insert.end(), values.begin(), values.end());
     db.Execute(full ? insertAll : insertSummer, insert);
 }
-
-void PlanPlayer(Database& db, int id, int position, int intelligence) {
-    TrainPlayerRow row;
-    row.PlayerId = id;
-    const int summer = SummerSchoolPoints(intelligence);
-    row.Values[kSummerSchoolField] = summer;
-    SetTrainingPlan(row, position, summer);
-    SavePlan(db, row);
-}
-
-}  // namespace
 
 int SummerSchoolPoints(int intelligence) {
     for (const auto& band : kSummerBands)

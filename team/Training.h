@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+class Database;
 class Game;
 
 // Every off-season plan spends exactly this many training points.
@@ -22,6 +23,8 @@ struct TrainPlayerRow {
     int PlayerId = 0;
     std::array<std::optional<int>, kTrainingFieldCount> Values;
 };
+// Saves a plan: changes the player's row, or adds one when he has none.
+void SaveTrainPlayerRow(Database& db, const TrainPlayerRow& row);
 
 // The summer-school points a player of this Intelligence needs; the rest of his
 // ten points for summer school and endurance go to endurance.

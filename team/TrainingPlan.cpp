@@ -5,22 +5,23 @@
 #include "people/Positions.h"
 #include "platform/Game.h"
 #include "platform/db/Recordset.h"
+#include "team/SavedChange.h"
 #include "team/TeamRoster.h"
 
 const std::array<TrainingCategory, kTrainingFieldCount> kTrainingCategories = {{
-    {"Shooting", "ShootingGrade", "Shooting"},
-    {"Inside Scoring", "ScoreGrade", "InsideScoring"},
-    {"Threes", "OutsideShootGrade", "Threes"},
-    {"Per. Defense", "PerrDefenseGrade", "PerDefense"},
-    {"Post Defense", "PostDefenseGrade", "PostDefense"},
-    {"Rebounding", "ReboundGrade", "Rebounding"},
-    {"Passing", "PassingGrade", "Passing"},
-    {"Handling", "HandlingGrade", "Handling"},
-    {"Jumping", "AthleticGrade", "Jumping"},
-    {"Quickness", "AthleticGrade", "Quickness"},
-    {"Strength", "AthleticGrade", "Strength"},
-    {"Endurance", "AthleticGrade", "Endurance"},
-    {"Summer School", "", "SummerSchool"},
+    {"Shooting", "ShootingGrade", 0},
+    {"Inside Scoring", "ScoreGrade", 2},
+    {"Threes", "OutsideShootGrade", 1},
+    {"Per. Defense", "PerrDefenseGrade", 3},
+    {"Post Defense", "PostDefenseGrade", 4},
+    {"Rebounding", "ReboundGrade", 5},
+    {"Passing", "PassingGrade", 6},
+    {"Handling", "HandlingGrade", 7},
+    {"Jumping", "AthleticGrade", 8},
+    {"Quickness", "AthleticGrade", 9},
+    {"Strength", "AthleticGrade", 10},
+    {"Endurance", "AthleticGrade", kEnduranceField},
+    {"Summer School", "", kSummerSchoolField},
 }};
 
 std::vector<TrainingPlayer> LoadTrainingPlayers(Game& game, std::string_view school) {
@@ -57,7 +58,7 @@ TrainingPlanView LoadTrainingPlan(Game& game, int playerId) {
     Recordset plan = game.Db().Query("SELECT * FROM TrainPlayer WHERE PlayerId = ?", {playerId});
     if (!plan.Eof())
         for (int i = 0; i < kTrainingFieldCount; ++i)
-            view.points[i] = plan[kTrainingCategories[i].column].AsInt32();
+            view.points[i] = plan[kTrainingFields[kTrainingCategories[i].field]].AsInt32();
     return view;
 }
 
@@ -73,30 +74,14 @@ TrainingSaveResult SaveTrainingPlan(Game& game, int playerId, std::string_view n
             "Please adjust the player's offseason regimen to where the remaining points are zero.");
         return remaining < 0 ? TrainingSaveResult::TooMany : TrainingSaveResult::TooFew;
     }
-    // Each category goes to its own column by name; the table's order plays no part.
-    std::string sets, columns = "PlayerId", marks = "?";
-    Params values;
-    for (int i = 0; i < kTrainingFieldCount; ++i) {
-        sets += std::string(i ? ", " : "") + kTrainingCategories[i].column + " = ?";
-        columns += std::string(", ") + kTrainingCategories[i].column;
-        marks += ", ?";
-        values.emplace_back(points[i]);
-    }
-    try {
-        Database& db = game.Db();
-        Transaction transaction(db);
-        Params update = values;
-        update.emplace_back(playerId);
-        if (db.Execute("UPDATE TrainPlayer SET " + sets + " WHERE PlayerId = ?", update) == 0) {
-            Params insert{playerId};
-            insert.insert(insert.end(), values.begin(), values.end());
-            db.Execute("INSERT INTO TrainPlayer (" + columns + ") VALUES (" + marks + ")", insert);
-        }
-        transaction.Commit();
-    } catch (const DbError& error) {
-        game.Ui.ShowMessage(std::string("The training plan could not be saved: ") + error.what());
+    TrainPlayerRow row;
+    row.PlayerId = playerId;
+    for (int i = 0; i < kTrainingFieldCount; ++i)
+        row.Values[kTrainingCategories[i].field] = points[i];
+    if (!WriteOrTell(game, "The training plan could not be saved: ", [&](Database& db) {
+            SaveTrainPlayerRow(db, row);
+        }))
         return TrainingSaveResult::Failed;
-    }
     game.Ui.ShowMessage("Training settings for " + std::string(name) + " have been updated.");
     return TrainingSaveResult::Saved;
 }

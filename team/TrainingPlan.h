@@ -14,7 +14,7 @@ class Game;
 struct TrainingCategory {
     const char* caption;     // the row's label
     const char* gradeField;  // the Player letter shown beside it ("" for the GPA)
-    const char* column;      // the TrainPlayer column its points are kept in
+    int field;               // the TrainPlayer column its points are kept in, in kTrainingFields
 };
 // The categories in the order the window shows them.
 extern const std::array<TrainingCategory, kTrainingFieldCount> kTrainingCategories;

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include "league/GameFiles.h"
 #include "league/LeagueChoice.h"
@@ -72,11 +71,10 @@ void frmGameLog::SetNationalSchedule(const std::string& conference) {
     LeagueTableName = LeagueTableOf(game(), conference);
 }
 
-void frmGameLog::LoadTeamList(const std::string& conference, std::string& school) {
+void frmGameLog::LoadTeamList(const std::string& conference) {
     const std::vector<std::string> schools = LeagueSchoolsInTableOrder(game().Db(), conference);
     ReplaceItemsQuietly(*cmbTeamSelect, schools);
     if (schools.empty()) return;
-    if (school == " ") school = schools.front();
     const int at = conference == game().UserConference
                        ? cmbTeamSelect->findText(QString::fromStdString(game().UserSchool),
                                                  Qt::MatchFixedString)
@@ -87,13 +85,8 @@ void frmGameLog::LoadTeamList(const std::string& conference, std::string& school
 
 void frmGameLog::cmbNational_Click() {
     const std::string league = cmbNational->currentText().toStdString();
-    {
-        const QSignalBlocker quiet(cmbTeamSelect);
-        cmbTeamSelect->clear();
-    }
     SetNationalSchedule(league);
-    std::string school = " ";
-    LoadTeamList(league, school);
+    LoadTeamList(league);
 }
 
 void frmGameLog::cmbTeamSelect_Click() {

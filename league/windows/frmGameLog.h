@@ -24,8 +24,8 @@ public:
     void LoadLeagueList(const std::string& conference);
     void SetNationalSchedule(const std::string& conference);
     // Adds the league's schools and chooses one: the player's in his own league, else
-    // the first (handed back through `school` while it is " ").
-    void LoadTeamList(const std::string& conference, std::string& school);
+    // the first.
+    void LoadTeamList(const std::string& conference);
     void DisplaySchedule(const std::string& school);
 
     void cmbNational_Click();

@@ -113,9 +113,8 @@ bool frmSchedGames::FillFirst8Games(const std::string& school) {
     return true;
 }
 
-bool frmSchedGames::FillNonConfGames(const std::string& school) {
+void frmSchedGames::FillNonConfGames(const std::string& school) {
     ShowWindow(::FillNonConfGames(game(), school));
-    return shown_.Show;
 }
 
 // Every fill shows the whole window anew: cells, captions, which grids show and

@@ -20,10 +20,11 @@ public:
 
     void Place(const QSize& area) override;
 
-    // Fill the window in one of its two modes; false when there is nothing to show
-    // (no game in weeks 1 to 4), and the window is then not to be shown.
+    // Fill the window in one of its two modes. The pre-conference fill gives false
+    // when there is nothing to show (no game in weeks 1 to 4), and the window is then
+    // not to be shown.
     bool FillFirst8Games(const std::string& school);
-    bool FillNonConfGames(const std::string& school);
+    void FillNonConfGames(const std::string& school);
 
     // What the window shows, with each grid's current row as the player left it.
     NonConfWindow Picks() const;

@@ -219,10 +219,7 @@ void StaffWindow::SetLayout(bool hire) {
 void StaffWindow::ShowList(int list) {
     const StaffKindInfo& info = StaffInfo(kind_);
     const bool candidates = list == 2;
-    if (candidates)
-        HasCandidates = false;
-    else
-        staff_.clear();
+    if (!candidates) staff_.clear();
     // The assistants' window takes its layout from the list it fills; the head scout's
     // and trainer's only from a list that holds somebody.
     if (kind_ == StaffKind::Coach) SetLayout(candidates);
@@ -235,12 +232,11 @@ void StaffWindow::ShowList(int list) {
     grid->SetRows(std::max(minimum, static_cast<int>(rows.size()) + 1));
     FitGridHeight(grid);
     InitList(list);
+    if (kind_ != StaffKind::Coach && !rows.empty()) SetLayout(candidates);
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (kind_ != StaffKind::Coach) SetLayout(candidates);
         const int r = static_cast<int>(i) + 1;
         for (size_t c = 0; c < rows[i].cells.size(); ++c)
             grid->SetTextMatrix(r, static_cast<int>(c), QString::fromStdString(rows[i].cells[c]));
-        if (candidates) HasCandidates = true;
     }
     if (!candidates) staff_ = rows;
     FitColumns();
@@ -273,25 +269,23 @@ void StaffWindow::cmdFire_Click() {
     ShowList(2);
 }
 
-void StaffWindow::cmdExit_Click() {
+bool StaffWindow::MayExit() {
     const StaffExit exit = StaffExitRule(kind_, hireLayout_, staff_);
-    if (exit != StaffExit::Close) {
-        game().Ui.ShowMessage(StaffExitMessage(kind_, exit));
-        return;
-    }
-    Unload();
+    if (exit == StaffExit::Close) return true;
+    game().Ui.ShowMessage(StaffExitMessage(kind_, exit));
+    return false;
+}
+
+void StaffWindow::cmdExit_Click() {
+    if (MayExit()) Unload();
 }
 
 void StaffWindow::closeEvent(QCloseEvent* event) {
     // The close box obeys the Exit rule, so the school is never left short; the game
     // closing its windows (Load, New, the end) is never refused.
-    if (!Unloading()) {
-        const StaffExit exit = StaffExitRule(kind_, hireLayout_, staff_);
-        if (exit != StaffExit::Close) {
-            game().Ui.ShowMessage(StaffExitMessage(kind_, exit));
-            event->ignore();
-            return;
-        }
+    if (!Unloading() && !MayExit()) {
+        event->ignore();
+        return;
     }
     ChildForm::closeEvent(event);
 }

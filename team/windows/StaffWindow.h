@@ -43,6 +43,8 @@ private:
     void InitList(int list);
     void EmptyGrid(int list);
     void SetLayout(bool hire);
+    // The Exit rule: true when the window may close, else the player is told why.
+    bool MayExit();
     // The grid's selected row's Id, 0 when the row holds nobody.
     int SelectedId(int list) const;
     int GridWidth() const;
@@ -52,7 +54,6 @@ private:
     StaffKind kind_;
     bool hireLayout_ = true;  // a fresh window shows both lists
     std::vector<StaffRow> staff_;
-    bool HasCandidates = false;
     QWidget* candidates_ = nullptr;  // grid 2
     // The captions over groups of grid columns, and the gaps between them.
     struct CaptionSlot {

@@ -1,7 +1,3 @@
 #include "team/windows/frmScout.h"
 
 frmScout::frmScout(frmMDI& mdi) : StaffWindow(mdi, StaffKind::Scout) {}
-
-void frmScout::ShowScouts(int list) {
-    ShowList(list);
-}

@@ -7,6 +7,4 @@ class frmScout : public StaffWindow {
 public:
     static constexpr const char* kName = "frmScout";
     explicit frmScout(frmMDI& mdi);
-    // 1 the staff (the view layout), 2 the candidates (the hire layout).
-    void ShowScouts(int list);
 };

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "people/Positions.h"
 #include "platform/Game.h"
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
@@ -54,7 +55,8 @@ void frmSwitch::LoadSwitch(int id, const std::string& position, const std::strin
     SwitchPlayerId = id;
     lblName->setText(QString::fromStdString(name));
     cmbSwitch->clear();
-    for (const char* p : kSwitchPositions) cmbSwitch->addItem(p);
+    for (int p = position::kPG; p <= position::kC; ++p)
+        cmbSwitch->addItem(QString::fromStdString(PositionName(p)));
     cmbSwitch->setCurrentIndex(cmbSwitch->findText(QString::fromStdString(position)));
 }
 

@@ -7,6 +7,4 @@ class frmTrainer : public StaffWindow {
 public:
     static constexpr const char* kName = "frmTrainer";
     explicit frmTrainer(frmMDI& mdi);
-    // 1 the staff (the view layout), 2 the candidates (the hire layout).
-    void ShowTrainers(int list);
 };

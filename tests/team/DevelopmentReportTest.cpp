@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestGame.h"
+#include "team/TeamRoster.h"
 
 namespace {
 // Ridgecrest's players with their development rows, a player without one and a
@@ -98,7 +99,7 @@ TEST(DevelopmentReport, StudyWordsAndClasses) {
     for (const auto& [inc, word] : words) EXPECT_EQ(StudyWord(inc), word) << inc;
     const std::pair<const char*, const char*> classes[] = {
         {"Freshman", "Fresh"}, {"Sophomore", "Soph"}, {"Junior", "Junior"}, {"Senior", "Senior"}};
-    for (const auto& [year, shown] : classes) EXPECT_EQ(ClassAbbreviation(year), shown);
+    for (const auto& [year, shown] : classes) EXPECT_EQ(ClassWord(year), shown);
 }
 
 TEST(DevelopmentReport, AlternateSkillGroupsAreBlue) {
