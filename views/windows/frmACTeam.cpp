@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "league/LeagueChoice.h"
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
 #include "views/AwardViews.h"
-#include "views/TeamInfo.h"
 #include "views/windows/AwardGrid.h"
 #include "views/windows/PlacedLabel.h"
 
@@ -58,7 +58,7 @@ frmACTeam::frmACTeam(frmMDI& mdi) : ChildForm(mdi) {
     InitializeAAGrid();
     {
         QSignalBlocker quiet(cmbLeague);
-        for (const std::string& conference : TeamInfoConferences(game()))
+        for (const std::string& conference : PlayedLeagues(game().Db()))
             cmbLeague->addItem(QString::fromStdString(conference));
         cmbLeague->setCurrentIndex(-1);
     }

@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "league/LeagueChoice.h"
 #include "platform/Game.h"
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
 #include "views/LeaderBoards.h"
-#include "views/TeamInfo.h"
 
 namespace {
 constexpr const char* kLabel = "color: white; font-weight: bold;";
@@ -50,7 +50,7 @@ frmLeaderBoard::frmLeaderBoard(frmMDI& mdi) : ChildForm(mdi) {
     cmbLeagues = new QComboBox(this);
     cmbLeagues->setObjectName("cmbLeagues");
     cmbLeagues->setGeometry(Twips(240), Twips(520), Twips(3600), Twips(330));
-    for (const std::string& conference : TeamInfoConferences(game()))
+    for (const std::string& conference : PlayedLeagues(game().Db()))
         cmbLeagues->addItem(QString::fromStdString(conference));
     cmbLeagues->setCurrentText(QString::fromStdString(game().UserConference));
     Label1 = MakeLabel(this, "Label1", "Individual Statistics (Choose Category):", 1100);

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "league/LeagueChoice.h"
+#include "league/SeasonGameRows.h"
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
@@ -122,8 +124,7 @@ void frmTeamInfo::Place(const QSize& area) {
 void frmTeamInfo::LoadLeagueList() {
     QSignalBlocker quiet(cmbLeagueSelect);
     cmbLeagueSelect->clear();
-    for (const std::string& name : TeamInfoConferences(game()))
-        cmbLeagueSelect->addItem(Text(name));
+    for (const std::string& name : PlayedLeagues(game().Db())) cmbLeagueSelect->addItem(Text(name));
     cmbLeagueSelect->setCurrentIndex(-1);
     quiet.unblock();
     const int at = cmbLeagueSelect->findText(Text(game().UserConference));
@@ -131,7 +132,7 @@ void frmTeamInfo::LoadLeagueList() {
 }
 
 void frmTeamInfo::LoadTeams(const std::string& conference) {
-    const auto schools = TeamInfoSchools(game(), conference);
+    const auto schools = LeagueSchoolsInTableOrder(game().Db(), conference);
     if (schools.empty()) return;
     {
         QSignalBlocker quiet(cmbTeamSelect);

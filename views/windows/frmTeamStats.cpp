@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "league/LeagueChoice.h"
+#include "league/SeasonGameRows.h"
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
@@ -116,14 +118,14 @@ void frmTeamStats::Place(const QSize& area) {
 void frmTeamStats::LoadLeagueList() {
     QSignalBlocker quiet(cmbLeague);
     cmbLeague->clear();
-    for (const std::string& name : TeamInfoConferences(game())) cmbLeague->addItem(Text(name));
+    for (const std::string& name : PlayedLeagues(game().Db())) cmbLeague->addItem(Text(name));
     cmbLeague->setCurrentIndex(-1);
     quiet.unblock();
     cmbLeague->setCurrentIndex(cmbLeague->findText(Text(game().UserConference)));
 }
 
 void frmTeamStats::LoadTeamList(const std::string& league) {
-    const auto schools = TeamInfoSchools(game(), league);
+    const auto schools = LeagueSchoolsInTableOrder(game().Db(), league);
     if (schools.empty()) return;
     {
         QSignalBlocker quiet(cmbTeamStat);
