@@ -163,7 +163,7 @@ void frmTeamInfo::UpdateTeamInfo(const std::string& school) {
     lblNCTvalue->setText(Text(view.NCTRecord));
     lblACTvalue->setText(Text(view.ACTRecord));
     lblOverallValue->setText(Text(view.Overall));
-    UpdateAlumni(school);
+    UpdateAlumni(view);
 }
 
 void frmTeamInfo::InitializeGrid() {
@@ -178,8 +178,7 @@ void frmTeamInfo::InitializeGrid() {
     }
 }
 
-void frmTeamInfo::UpdateAlumni(const std::string& school) {
-    const TeamInfoView view = BuildTeamInfo(game(), school);
+void frmTeamInfo::UpdateAlumni(const TeamInfoView& view) {
     MSFlexAlumni->SetRows(1);
     InitializeGrid();
     MSFlexAlumni->SetRows(view.AlumniRows);
