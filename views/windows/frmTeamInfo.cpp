@@ -7,6 +7,7 @@
 
 #include "league/LeagueChoice.h"
 #include "league/SeasonGameRows.h"
+#include "league/windows/SeasonGameGrid.h"
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
@@ -122,25 +123,13 @@ void frmTeamInfo::Place(const QSize& area) {
 }
 
 void frmTeamInfo::LoadLeagueList() {
-    QSignalBlocker quiet(cmbLeagueSelect);
-    cmbLeagueSelect->clear();
-    for (const std::string& name : PlayedLeagues(game().Db())) cmbLeagueSelect->addItem(Text(name));
-    cmbLeagueSelect->setCurrentIndex(-1);
-    quiet.unblock();
-    const int at = cmbLeagueSelect->findText(Text(game().UserConference));
-    cmbLeagueSelect->setCurrentIndex(at);
+    FillThenChoose(*cmbLeagueSelect, PlayedLeagues(game().Db()), game().UserConference);
 }
 
 void frmTeamInfo::LoadTeams(const std::string& conference) {
     const auto schools = LeagueSchoolsInTableOrder(game().Db(), conference);
     if (schools.empty()) return;
-    {
-        QSignalBlocker quiet(cmbTeamSelect);
-        for (const std::string& name : schools) cmbTeamSelect->addItem(Text(name));
-        cmbTeamSelect->setCurrentIndex(-1);
-    }
-    const int at = cmbTeamSelect->findText(Text(TeamInfoSchoolChoice(game(), conference, schools)));
-    cmbTeamSelect->setCurrentIndex(at);
+    FillThenChoose(*cmbTeamSelect, schools, TeamInfoSchoolChoice(game(), conference, schools));
 }
 
 void frmTeamInfo::UpdateTeamInfo(const std::string& school) {

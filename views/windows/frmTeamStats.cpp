@@ -9,6 +9,7 @@
 
 #include "league/LeagueChoice.h"
 #include "league/SeasonGameRows.h"
+#include "league/windows/SeasonGameGrid.h"
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
@@ -116,24 +117,13 @@ void frmTeamStats::Place(const QSize& area) {
 }
 
 void frmTeamStats::LoadLeagueList() {
-    QSignalBlocker quiet(cmbLeague);
-    cmbLeague->clear();
-    for (const std::string& name : PlayedLeagues(game().Db())) cmbLeague->addItem(Text(name));
-    cmbLeague->setCurrentIndex(-1);
-    quiet.unblock();
-    cmbLeague->setCurrentIndex(cmbLeague->findText(Text(game().UserConference)));
+    FillThenChoose(*cmbLeague, PlayedLeagues(game().Db()), game().UserConference);
 }
 
 void frmTeamStats::LoadTeamList(const std::string& league) {
     const auto schools = LeagueSchoolsInTableOrder(game().Db(), league);
     if (schools.empty()) return;
-    {
-        QSignalBlocker quiet(cmbTeamStat);
-        for (const std::string& name : schools) cmbTeamStat->addItem(Text(name));
-        cmbTeamStat->setCurrentIndex(-1);
-    }
-    cmbTeamStat->setCurrentIndex(
-        cmbTeamStat->findText(Text(TeamInfoSchoolChoice(game(), league, schools))));
+    FillThenChoose(*cmbTeamStat, schools, TeamInfoSchoolChoice(game(), league, schools));
 }
 
 void frmTeamStats::InitializeStatGrid() {
