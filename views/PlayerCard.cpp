@@ -160,3 +160,7 @@ PlayerCardView BuildPlayerCard(Game& game, int cardId, int showGrades) {
         FillStored(career, FromRecord(total));
     return card;
 }
+
+int CardGrades(const Game& game, std::string_view school) {
+    return school == game.UserSchool ? 1 : 0;
+}

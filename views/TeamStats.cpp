@@ -100,7 +100,3 @@ TeamStatsView BuildTeamStats(Game& game, std::string_view school) {
     }
     return view;
 }
-
-int TeamStatsCardGrades(const Game& game, std::string_view shownSchool) {
-    return shownSchool == game.UserSchool ? 1 : 0;
-}

@@ -14,6 +14,7 @@
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
+#include "views/PlayerCard.h"
 #include "views/TeamInfo.h"
 #include "views/TeamStats.h"
 #include "views/windows/ReportWindows.h"
@@ -192,7 +193,7 @@ void frmTeamStats::MSFlexTeamStat_OpenCard() {
     bool ok = false;
     const int id = MSFlexTeamStat->TextMatrix(row, 0).toInt(&ok);
     if (!ok) return;  // a blank row opens nothing
-    mdi.OpenCard(id, TeamStatsCardGrades(game(), cmbTeamStat->currentText().toStdString()));
+    mdi.OpenCard(id, CardGrades(game(), cmbTeamStat->currentText().toStdString()));
 }
 
 void frmTeamStats::cmdRoster_Click() {
