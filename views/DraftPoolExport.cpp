@@ -39,7 +39,7 @@ RecruitTotals CollegeTotals(const SeasonStatLine& s) {
 // The player's season counts: while the season is played his line in memory is the
 // newest, else the saved row of PlayerStats; nothing when he has neither.
 std::optional<SeasonStatLine> SeasonCounts(Game& game, int id, const std::string& school) {
-    if (game.CurrentStage == stage::kSeason || game.CurrentStage == stage::kSeasonOver)
+    if (stage::SeasonFiguresInMemory(game.CurrentStage))
         if (const SeasonTeamStats* team = game.SeasonPlayerStats.FindSchool(school))
             if (const SeasonStatLine* line = team->FindPlayer(id)) return *line;
     const Recordset rs = game.Db().Query("SELECT * FROM PlayerStats WHERE Id = ?", {id});

@@ -81,8 +81,7 @@ std::vector<StatsRow> StatsRows(Game& game, const std::string& school, bool seas
 }  // namespace
 
 ReportFile WriteTeamStatsReport(Game& game, const std::string& school) {
-    const bool seasonMode =
-        game.CurrentStage == stage::kSeason || game.CurrentStage == stage::kSeasonOver;
+    const bool seasonMode = stage::SeasonFiguresInMemory(game.CurrentStage);
     const std::vector<StatsRow> rows = StatsRows(game, school, seasonMode);
     const std::string year = std::to_string(game.CurrentYear);
 

@@ -61,8 +61,7 @@ TeamStatsView BuildTeamStats(Game& game, std::string_view school) {
     TeamStatsView view;
     view.Caption = std::string(school) + " Stats";
     view.Title = std::string(school);
-    const bool inMemory =
-        game.CurrentStage == stage::kSeason || game.CurrentStage == stage::kSeasonOver;
+    const bool inMemory = stage::SeasonFiguresInMemory(game.CurrentStage);
     const SeasonTeamStats* team = inMemory ? game.SeasonPlayerStats.FindSchool(school) : nullptr;
 
     Recordset rs = game.Db().Query(
