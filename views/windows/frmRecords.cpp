@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "platform/Game.h"
+#include "platform/ui/windows/BackColor.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
@@ -20,10 +21,7 @@ constexpr int kGridHeight = 4340;
 
 frmRecords::frmRecords(frmMDI& mdi) : ChildForm(mdi) {
     setWindowTitle("Records");
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 96));
-    setPalette(pal);
+    SetBackColor(*this, QColor(0, 0, 96));
     Label1 = new QLabel("Team", this);
     Label1->setObjectName("Label1");
     Label1->setStyleSheet("color: white; font-weight: bold;");
