@@ -111,8 +111,7 @@ bool SaveCareer(Game& game) {
     // the database before the file is saved.
     SaveOutcome outcome = SaveOutcome::Failed;
     try {
-        if (game.CurrentStage == stage::kSeason || game.CurrentStage == stage::kSeasonOver)
-            SavePlayerStats(game);
+        if (stage::SeasonFiguresInMemory(game.CurrentStage)) SavePlayerStats(game);
         outcome = SaveGameTo(game, path);
     } catch (const DbError&) {
         game.Ui.ShowMessage(kCannotWrite);

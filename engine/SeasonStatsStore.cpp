@@ -3,6 +3,7 @@
 #include "platform/Game.h"
 #include "platform/Numeric.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/Progress.h"
 #include "team/ScrubStats.h"
 
@@ -182,6 +183,23 @@ void SavePlayerStats(Game& game) {
         }
     }
     tx.Commit();
+}
+
+SeasonStatLine StoredSeasonLine(const Recordset& row) {
+    auto i = [&row](const char* name) { return row[name].AsInt32(); };
+    auto d = [&row](const char* name) { return row[name].AsDouble(); };
+    SeasonStatLine s;
+    s.Id = i("Id"), s.DefRebounds = i("DefRebounds"), s.ShotBlocks = i("ShotBlocks");
+    s.Steals = i("Steals"), s.Fouls = i("Fouls"), s.Assists = i("Assists");
+    s.OffRebounds = i("OffRebounds"), s.Shots = i("Shots"), s.ShotsMade = i("ShotsMade");
+    s.Threes = i("Threes"), s.ThreesMade = i("ThreesMade"), s.Turnovers = i("Turnovers");
+    s.Points = i("Points"), s.PlusMinus = i("PlusMinus"), s.FTMade = i("FTMade");
+    s.FreeThrows = i("FreeThrows"), s.Games = i("Games"), s.Minutes = i("Minutes");
+    s.APG = d("APG"), s.PPG = d("PPG"), s.RPG = d("RPG"), s.SPG = d("SPG"), s.TOPG = d("TOPG");
+    s.MPG = d("MPG"), s.BPG = d("BPG"), s.FGPercent = d("FGPercent");
+    s.ThreePercent = d("ThreePercent"), s.FTPercent = d("FTPercent");
+    s.AwardScore = d("AwardScore");
+    return s;
 }
 
 void ArchiveCareerStats(Game& game) {

@@ -1,7 +1,10 @@
 #pragma once
 #include <string_view>
 
+#include "platform/SeasonStats.h"
+
 class Game;
+class Recordset;
 struct ScrubStatLine;
 
 // The season statistics between memory (Game::SeasonPlayerStats) and the database.
@@ -18,6 +21,10 @@ void LoadPlayerStats(Game& game);
 // WeekAward row, and the background players' games and averages. One progress step
 // per player.
 void SavePlayerStats(Game& game);
+
+// The current row of a query over PlayerStats (its columns by name) as a season
+// line: the totals, the rates and the stored percentages as they were saved.
+SeasonStatLine StoredSeasonLine(const Recordset& row);
 
 // Folds the saved season into the careers: each PlayerStats row is added to the
 // player's CareerPlayerStats row (made on his first season) and its averages and

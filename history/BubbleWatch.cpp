@@ -1,10 +1,9 @@
 #include "history/BubbleWatch.h"
 
 #include <exception>
-#include <map>
 #include <optional>
 
-#include "league/Schema.h"
+#include "league/ScheduleGames.h"
 #include "platform/Game.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Progress.h"
@@ -25,28 +24,31 @@ std::string Record(long long wins, long long losses) {
     return std::to_string(wins) + "-" + std::to_string(losses);
 }
 
-// The opponent's CRI place when it is in the top 50.
-std::optional<int> Top50Place(Database& db, const std::string& school) {
-    const Value v = db.Scalar(
-        "SELECT CRIRank FROM CRIRank WHERE SchoolName = ? AND CRIRank <= ? LIMIT 1",
-        {school, kTop50});
+// A team's CRI place when it is in the top 50.
+std::optional<int> Top50Place(const Value& v) {
     if (v.IsNull()) return std::nullopt;
     return v.AsInt32();
 }
 
 // The school's games of a table with a home score: its home games played, its away
-// games played. Rows whose home score is 0 are never counted.
+// games played, each with both teams' CRI places in the top 50. Rows whose home score
+// is 0 are never counted.
 struct Played {
     std::string Home, Away;
     int HomeScore, AwayScore;
+    std::optional<int> HomePlace, AwayPlace;
 };
 std::vector<Played> PlayedGames(Database& db, const std::string& table, const std::string& school) {
     std::vector<Played> games;
-    db.ForEach("SELECT HomeTeam, AwayTeam, HomeScore, AwayScore FROM " + table +
-                   " WHERE (HomeTeam = ? OR AwayTeam = ?) AND HomeScore > 0",
-               {school, school}, [&](const RowView& r) {
-                   games.push_back({r[0].AsText(), r[1].AsText(), r[2].AsInt32(), r[3].AsInt32()});
-               });
+    db.ForEach(
+        "SELECT g.HomeTeam, g.AwayTeam, g.HomeScore, g.AwayScore, (SELECT c.CRIRank FROM CRIRank "
+        "c WHERE c.SchoolName = g.HomeTeam AND c.CRIRank <= ? LIMIT 1), (SELECT c.CRIRank FROM "
+        "CRIRank c WHERE c.SchoolName = g.AwayTeam AND c.CRIRank <= ? LIMIT 1) FROM " +
+            table + " g WHERE (g.HomeTeam = ? OR g.AwayTeam = ?) AND g.HomeScore > 0",
+        {kTop50, kTop50, school, school}, [&](const RowView& r) {
+            games.push_back({r[0].AsText(), r[1].AsText(), r[2].AsInt32(), r[3].AsInt32(),
+                             Top50Place(r[4]), Top50Place(r[5])});
+        });
     return games;
 }
 }  // namespace
@@ -56,16 +58,16 @@ void FindTopRecord(Game& game, const std::string& school, const std::string& con
     Database& db = game.Db();
     std::string table = "NonConfSchedule";
     if (leagueTable) {
-        const Value id =
-            db.Scalar("SELECT Id FROM League WHERE Conference = ? LIMIT 1", {conference});
-        if (id.IsNull()) return;
-        table = LeagueScheduleTable(id.AsInt32());
+        try {
+            table = ConferenceScheduleTable(db, conference);
+        } catch (const ScheduleError&) {
+            return;  // no league, no games
+        }
     }
     for (const Played& g : PlayedGames(db, table, school)) {
         const bool home = EqualsNoCase(g.Home, school);
-        const std::string& opponent = home ? g.Away : g.Home;
         const bool won = home ? g.HomeScore > g.AwayScore : g.HomeScore < g.AwayScore;
-        const std::optional<int> place = Top50Place(db, opponent);
+        const std::optional<int> place = home ? g.AwayPlace : g.HomePlace;
         if (!place) continue;
         const bool top25 = *place <= kTop25;
         if (won) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Random.h"
@@ -20,6 +21,12 @@ inline constexpr const char* kSeasonOver = "Season Over";
 inline constexpr const char* kEndSeason = "End Season";
 inline constexpr const char* kNBADraft = "NBA Draft";
 inline constexpr const char* kBeginOffSeason = "Begin OffSeason";
+
+// While the season is played and just after it ("Season", "Season Over") the players'
+// season figures live in memory (Game::SeasonPlayerStats), newer than PlayerStats.
+inline bool SeasonFiguresInMemory(std::string_view currentStage) {
+    return currentStage == kSeason || currentStage == kSeasonOver;
+}
 }  // namespace stage
 
 // One message in the player's inbox, from his assistant or his staff.

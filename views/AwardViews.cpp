@@ -39,10 +39,6 @@ AwardPlayerOfYear FindPlayerOfYear(Game& game, std::string_view type) {
     return poy;
 }
 
-int AwardCardGrades(const Game& game, std::string_view schoolCell) {
-    return schoolCell == game.UserSchool ? 1 : 0;
-}
-
 std::string AllAmericaCaption(int year) {
     return std::to_string(year) + " All America Team";
 }

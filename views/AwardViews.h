@@ -44,9 +44,6 @@ AwardPlayerOfYear FindPlayerOfYear(Game& game, std::string_view type);
 // The design texts the labels show while no player of the year is named.
 inline constexpr const char* kNoPlayerOfYear = "Player of the Year";
 
-// The grades flag of a card opened from an award row: 1 for the player's own school.
-int AwardCardGrades(const Game& game, std::string_view schoolCell);
-
 // The All-America window: the four national teams in grid order, and its titles.
 struct AwardTeamKind {
     const char* Type;  // for a conference: the suffix after its name

@@ -67,6 +67,21 @@ size_t ReadBlock(const std::vector<std::string_view>& lines, size_t at, BoxScore
     return at;
 }
 
+// The home school's block, then the away school's.
+BoxScoreGrids GridsOf(const std::vector<std::string_view>& lines) {
+    BoxScoreGrids grids;
+    const size_t after = ReadBlock(lines, 0, grids.Home);
+    ReadBlock(lines, after, grids.Away);
+    return grids;
+}
+
+// The whole file; nothing when it cannot be opened.
+std::optional<std::string> FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 bool StartsWithNoCase(std::string_view text, std::string_view start) {
     return text.size() >= start.size() && EqualsNoCase(text.substr(0, start.size()), start);
 }
@@ -85,18 +100,13 @@ BoxScoreCells CutBoxScoreLine(std::string_view line, int row) {
 }
 
 BoxScoreGrids ReadBoxScoreText(std::string_view text) {
-    const std::vector<std::string_view> lines = Lines(text);
-    BoxScoreGrids grids;
-    const size_t after = ReadBlock(lines, 0, grids.Home);
-    ReadBlock(lines, after, grids.Away);
-    return grids;
+    return GridsOf(Lines(text));
 }
 
 std::optional<BoxScoreGrids> ReadBoxScoreFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return ReadBoxScoreText(text);
+    const std::optional<std::string> text = FileText(file);
+    if (!text) return std::nullopt;
+    return ReadBoxScoreText(*text);
 }
 
 std::optional<GameBoxScore> LoadGameBoxScore(Game& game, int gameNo, std::string_view leagueTable) {
@@ -105,16 +115,16 @@ std::optional<GameBoxScore> LoadGameBoxScore(Game& game, int gameNo, std::string
     const std::optional<std::filesystem::path> file =
         StoredGameFile(game, row->BoxScore, kBoxScoreStem);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::vector<std::string_view> lines = Lines(text);
+    const std::optional<std::string> text = FileText(*file);
+    if (!text) return std::nullopt;
+    const std::vector<std::string_view> lines = Lines(*text);
     if (lines.size() < 2 || !StartsWithNoCase(lines[0], row->HomeTeam + " Score: ") ||
         !StartsWithNoCase(lines[1], row->AwayTeam + " Score: "))
         return std::nullopt;
     GameBoxScore box;
     box.HomeSchool = row->HomeTeam;
     box.AwaySchool = row->AwayTeam;
-    box.Grids = ReadBoxScoreText(text);
+    box.Grids = GridsOf(lines);
     return box;
 }
 

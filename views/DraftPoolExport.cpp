@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/SeasonStatsStore.h"
 #include "people/Positions.h"
 #include "platform/Csv.h"
 #include "platform/Game.h"
@@ -38,21 +39,12 @@ RecruitTotals CollegeTotals(const SeasonStatLine& s) {
 // The player's season counts: while the season is played his line in memory is the
 // newest, else the saved row of PlayerStats; nothing when he has neither.
 std::optional<SeasonStatLine> SeasonCounts(Game& game, int id, const std::string& school) {
-    if (game.CurrentStage == stage::kSeason || game.CurrentStage == stage::kSeasonOver)
+    if (stage::SeasonFiguresInMemory(game.CurrentStage))
         if (const SeasonTeamStats* team = game.SeasonPlayerStats.FindSchool(school))
             if (const SeasonStatLine* line = team->FindPlayer(id)) return *line;
     const Recordset rs = game.Db().Query("SELECT * FROM PlayerStats WHERE Id = ?", {id});
     if (rs.Eof()) return std::nullopt;
-    SeasonStatLine s;
-    s.Games = rs["Games"].AsInt32(), s.Minutes = rs["Minutes"].AsInt32();
-    s.ShotsMade = rs["ShotsMade"].AsInt32(), s.Shots = rs["Shots"].AsInt32();
-    s.FTMade = rs["FTMade"].AsInt32(), s.FreeThrows = rs["FreeThrows"].AsInt32();
-    s.ThreesMade = rs["ThreesMade"].AsInt32(), s.Threes = rs["Threes"].AsInt32();
-    s.OffRebounds = rs["OffRebounds"].AsInt32(), s.DefRebounds = rs["DefRebounds"].AsInt32();
-    s.Assists = rs["Assists"].AsInt32(), s.Steals = rs["Steals"].AsInt32();
-    s.Turnovers = rs["Turnovers"].AsInt32(), s.ShotBlocks = rs["ShotBlocks"].AsInt32();
-    s.Fouls = rs["Fouls"].AsInt32();
-    return s;
+    return StoredSeasonLine(rs);
 }
 
 RecruitTotals RecruitLine(Game& game, const Recordset& player, const Recordset& recruit) {

@@ -122,7 +122,7 @@ PlayerCardView BuildPlayerCard(Game& game, int cardId, int showGrades) {
     for (int c = 0; c < kCardGridCols; ++c) card.Cells[0][c] = kCardColumns[c].Heading;
     int season = game.CurrentWeek >= 7 ? game.CurrentYear - 1 : game.CurrentYear;
     int r = 1;
-    if (game.CurrentStage == stage::kSeason || game.CurrentStage == stage::kSeasonOver) {
+    if (stage::SeasonFiguresInMemory(game.CurrentStage)) {
         auto& row = card.Cells[1];
         row[1] = SeasonLabel(season, season + 1);
         if (line) {
@@ -159,4 +159,8 @@ PlayerCardView BuildPlayerCard(Game& game, int cardId, int showGrades) {
     else
         FillStored(career, FromRecord(total));
     return card;
+}
+
+int CardGrades(const Game& game, std::string_view school) {
+    return school == game.UserSchool ? 1 : 0;
 }

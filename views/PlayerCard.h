@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 
 class Game;
 
@@ -72,3 +73,7 @@ struct PlayerCardView {
 // player without a season line in memory (a recruit, a player who joined since the
 // statistics were loaded) is shown from his row, his current season "-".
 PlayerCardView BuildPlayerCard(Game& game, int cardId, int showGrades);
+
+// The grades flag of a card opened from a row naming the player's school: 1 for the
+// player's own school, else 0.
+int CardGrades(const Game& game, std::string_view school);

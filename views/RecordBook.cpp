@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "league/LeagueChoice.h"
 #include "league/Schema.h"
 #include "platform/Game.h"
 #include "platform/Numeric.h"
@@ -106,8 +107,7 @@ RecordBookLayout RecordBookFor(Game& game, std::string_view kind) {
     if (kind == "Conference") {
         layout.ListVisible = true;
         layout.ListLabel = "League";
-        game.Db().ForEach("SELECT Conference FROM League ORDER BY Conference ASC", {},
-                          [&](const auto& r) { layout.ListItems.push_back(r[0].AsText()); });
+        layout.ListItems = PlayedLeagues(game.Db());
         layout.Selected = layout.Book = game.UserConference;
     } else {
         layout.Book = "National";

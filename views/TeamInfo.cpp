@@ -54,21 +54,6 @@ TeamInfoView BuildTeamInfo(Game& game, std::string_view school) {
     return view;
 }
 
-std::vector<std::string> TeamInfoConferences(Game& game) {
-    std::vector<std::string> names;
-    game.Db().ForEach("SELECT Conference FROM League ORDER BY Conference ASC", {},
-                      [&](const auto& r) { names.push_back(r[0].AsText()); });
-    return names;
-}
-
-std::vector<std::string> TeamInfoSchools(Game& game, std::string_view conference) {
-    std::vector<std::string> names;
-    game.Db().ForEach("SELECT SchoolName FROM Team WHERE Conference = ? ORDER BY rowid",
-                      {std::string(conference)},
-                      [&](const auto& r) { names.push_back(r[0].AsText()); });
-    return names;
-}
-
 std::string TeamInfoSchoolChoice(const Game& game, std::string_view conference,
                                  const std::vector<std::string>& schools) {
     if (schools.empty()) return {};

@@ -54,10 +54,7 @@ std::string WinLossText(int appearances, int wins, int losses);
 
 TeamInfoView BuildTeamInfo(Game& game, std::string_view school);
 
-// The conferences of the played leagues, by name; the schools of one conference, in
-// the table's order, and the one it opens on: the player's school in his own
-// conference, else the last listed.
-std::vector<std::string> TeamInfoConferences(Game& game);
-std::vector<std::string> TeamInfoSchools(Game& game, std::string_view conference);
+// The school a conference's list (its schools in the table's order) opens on: the
+// player's school in his own conference, else the last listed.
 std::string TeamInfoSchoolChoice(const Game& game, std::string_view conference,
                                  const std::vector<std::string>& schools);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <vector>
 
+#include "engine/SeasonStatsStore.h"
 #include "people/Positions.h"
 #include "platform/Game.h"
 #include "platform/Numeric.h"
@@ -14,56 +15,16 @@ std::string Upper(std::string text) {
     return text;
 }
 
-// The figures of one report row, from a season line or a saved row alike.
-struct StatsRow {
+// One report row: the player's name over his season line.
+struct StatsRow : SeasonStatLine {
     std::string Name;
-    int Position = 0;
-    int Games = 0, Points = 0, Minutes = 0, ShotsMade = 0, Shots = 0, FTMade = 0,
-        FreeThrows = 0, ThreesMade = 0, Threes = 0, OffRebounds = 0, DefRebounds = 0,
-        Assists = 0, Steals = 0, Turnovers = 0, ShotBlocks = 0, Fouls = 0, PlusMinus = 0;
-    double PPG = 0, MPG = 0, APG = 0, RPG = 0, SPG = 0, TOPG = 0, BPG = 0, FGPercent = 0,
-           ThreePercent = 0, FTPercent = 0;
 };
-
-StatsRow FromLine(const SeasonStatLine& l) {
-    StatsRow r;
-    r.Games = l.Games, r.Points = l.Points, r.Minutes = l.Minutes, r.ShotsMade = l.ShotsMade;
-    r.Shots = l.Shots, r.FTMade = l.FTMade, r.FreeThrows = l.FreeThrows;
-    r.ThreesMade = l.ThreesMade, r.Threes = l.Threes, r.OffRebounds = l.OffRebounds;
-    r.DefRebounds = l.DefRebounds, r.Assists = l.Assists, r.Steals = l.Steals;
-    r.Turnovers = l.Turnovers, r.ShotBlocks = l.ShotBlocks, r.Fouls = l.Fouls;
-    r.PlusMinus = l.PlusMinus;
-    r.PPG = l.PPG, r.MPG = l.MPG, r.APG = l.APG, r.RPG = l.RPG, r.SPG = l.SPG;
-    r.TOPG = l.TOPG, r.BPG = l.BPG, r.FGPercent = l.FGPercent;
-    r.ThreePercent = l.ThreePercent, r.FTPercent = l.FTPercent;
-    return r;
-}
-
-StatsRow FromRecord(const Recordset& rs) {
-    StatsRow r;
-    r.Name = rs["AbbrName"].AsText();
-    r.Position = rs["PlayerPosition"].AsInt32();
-    r.Games = rs["Games"].AsInt32(), r.Points = rs["Points"].AsInt32();
-    r.Minutes = rs["Minutes"].AsInt32(), r.ShotsMade = rs["ShotsMade"].AsInt32();
-    r.Shots = rs["Shots"].AsInt32(), r.FTMade = rs["FTMade"].AsInt32();
-    r.FreeThrows = rs["FreeThrows"].AsInt32(), r.ThreesMade = rs["ThreesMade"].AsInt32();
-    r.Threes = rs["Threes"].AsInt32(), r.OffRebounds = rs["OffRebounds"].AsInt32();
-    r.DefRebounds = rs["DefRebounds"].AsInt32(), r.Assists = rs["Assists"].AsInt32();
-    r.Steals = rs["Steals"].AsInt32(), r.Turnovers = rs["Turnovers"].AsInt32();
-    r.ShotBlocks = rs["ShotBlocks"].AsInt32(), r.Fouls = rs["Fouls"].AsInt32();
-    r.PlusMinus = rs["PlusMinus"].AsInt32();
-    r.PPG = rs["PPG"].AsDouble(), r.MPG = rs["MPG"].AsDouble(), r.APG = rs["APG"].AsDouble();
-    r.RPG = rs["RPG"].AsDouble(), r.SPG = rs["SPG"].AsDouble(), r.TOPG = rs["TOPG"].AsDouble();
-    r.BPG = rs["BPG"].AsDouble(), r.FGPercent = rs["FGPercent"].AsDouble();
-    r.ThreePercent = rs["ThreePercent"].AsDouble(), r.FTPercent = rs["FTPercent"].AsDouble();
-    return r;
-}
 
 // Name, position and games, the start of both tables' rows. The games column stands
 // one place further right while the season is played, as the headings have it.
 std::string RowStart(const StatsRow& r, bool seasonMode) {
-    return Pad(r.Name, 15) + "  " + Pad(PositionName(r.Position), 3) + (seasonMode ? "  " : " ") +
-           Pad(r.Games, 3);
+    return Pad(r.Name, 15) + "  " + Pad(PositionName(r.PlayerPosition), 3) +
+           (seasonMode ? "  " : " ") + Pad(r.Games, 3);
 }
 
 std::string TotalsRow(const StatsRow& r, bool seasonMode) {
@@ -100,9 +61,8 @@ std::vector<StatsRow> StatsRows(Game& game, const std::string& school, bool seas
             const Recordset player =
                 db.Query("SELECT AbbrName, PlayerPosition FROM Player WHERE Id = ?", {line.Id});
             if (player.Eof()) continue;  // a player no longer on file is left out
-            StatsRow row = FromLine(line);
-            row.Name = player["AbbrName"].AsText();
-            row.Position = player["PlayerPosition"].AsInt32();
+            StatsRow row{line, player["AbbrName"].AsText()};
+            row.PlayerPosition = player["PlayerPosition"].AsInt32();
             rows.push_back(std::move(row));
         }
         return rows;
@@ -111,14 +71,17 @@ std::vector<StatsRow> StatsRows(Game& game, const std::string& school, bool seas
         "SELECT Player.AbbrName, Player.PlayerPosition, PlayerStats.* FROM Player, PlayerStats "
         "WHERE Player.Id = PlayerStats.Id AND Player.Team = ? ORDER BY Player.PlayerPosition ASC",
         {school});
-    for (; !rs.Eof(); rs.MoveNext()) rows.push_back(FromRecord(rs));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        StatsRow row{StoredSeasonLine(rs), rs["AbbrName"].AsText()};
+        row.PlayerPosition = rs["PlayerPosition"].AsInt32();
+        rows.push_back(std::move(row));
+    }
     return rows;
 }
 }  // namespace
 
 ReportFile WriteTeamStatsReport(Game& game, const std::string& school) {
-    const bool seasonMode =
-        game.CurrentStage == stage::kSeason || game.CurrentStage == stage::kSeasonOver;
+    const bool seasonMode = stage::SeasonFiguresInMemory(game.CurrentStage);
     const std::vector<StatsRow> rows = StatsRows(game, school, seasonMode);
     const std::string year = std::to_string(game.CurrentYear);
 

@@ -1,5 +1,6 @@
 #include "views/TeamStats.h"
 
+#include "engine/SeasonStatsStore.h"
 #include "people/Positions.h"
 #include "platform/Game.h"
 #include "platform/Numeric.h"
@@ -33,45 +34,8 @@ std::string Fraction(double value) {
     return FormatNumber(RoundHalfEven(value, 3), ".000");
 }
 
-// The figures of columns 5 to 31, from a season line or a saved row alike.
-struct Figures {
-    int Games = 0, PlusMinus = 0, ShotsMade = 0, Shots = 0, ThreesMade = 0, Threes = 0,
-        FTMade = 0, FreeThrows = 0, Points = 0, OffRebounds = 0, DefRebounds = 0, Assists = 0,
-        Turnovers = 0, ShotBlocks = 0, Steals = 0, Fouls = 0, Minutes = 0;
-    double MPG = 0, PPG = 0, RPG = 0, APG = 0, TOPG = 0, SPG = 0, BPG = 0, FGPercent = 0,
-           ThreePercent = 0, FTPercent = 0;
-};
-
-Figures FromLine(const SeasonStatLine& l) {
-    Figures f;
-    f.Games = l.Games, f.PlusMinus = l.PlusMinus, f.ShotsMade = l.ShotsMade, f.Shots = l.Shots;
-    f.ThreesMade = l.ThreesMade, f.Threes = l.Threes, f.FTMade = l.FTMade;
-    f.FreeThrows = l.FreeThrows, f.Points = l.Points, f.OffRebounds = l.OffRebounds;
-    f.DefRebounds = l.DefRebounds, f.Assists = l.Assists, f.Turnovers = l.Turnovers;
-    f.ShotBlocks = l.ShotBlocks, f.Steals = l.Steals, f.Fouls = l.Fouls, f.Minutes = l.Minutes;
-    f.MPG = l.MPG, f.PPG = l.PPG, f.RPG = l.RPG, f.APG = l.APG, f.TOPG = l.TOPG, f.SPG = l.SPG;
-    f.BPG = l.BPG, f.FGPercent = l.FGPercent, f.ThreePercent = l.ThreePercent;
-    f.FTPercent = l.FTPercent;
-    return f;
-}
-
-Figures FromRecord(const Recordset& rs) {
-    Figures f;
-    auto i = [&](const char* name) { return rs[name].AsInt32(); };
-    auto d = [&](const char* name) { return rs[name].AsDouble(); };
-    f.Games = i("Games"), f.PlusMinus = i("PlusMinus"), f.ShotsMade = i("ShotsMade");
-    f.Shots = i("Shots"), f.ThreesMade = i("ThreesMade"), f.Threes = i("Threes");
-    f.FTMade = i("FTMade"), f.FreeThrows = i("FreeThrows"), f.Points = i("Points");
-    f.OffRebounds = i("OffRebounds"), f.DefRebounds = i("DefRebounds"), f.Assists = i("Assists");
-    f.Turnovers = i("Turnovers"), f.ShotBlocks = i("ShotBlocks"), f.Steals = i("Steals");
-    f.Fouls = i("Fouls"), f.Minutes = i("Minutes");
-    f.MPG = d("MPG"), f.PPG = d("PPG"), f.RPG = d("RPG"), f.APG = d("APG"), f.TOPG = d("TOPG");
-    f.SPG = d("SPG"), f.BPG = d("BPG"), f.FGPercent = d("FGPercent");
-    f.ThreePercent = d("ThreePercent"), f.FTPercent = d("FTPercent");
-    return f;
-}
-
-void WriteFigures(TeamStatRow& row, const Figures& f) {
+// Columns 5 to 31, from a season line in memory or a saved row alike.
+void WriteFigures(TeamStatRow& row, const SeasonStatLine& f) {
     auto& c = row.Cells;
     c[5] = std::to_string(f.Games);
     c[6] = AverageText(f.MPG);
@@ -97,8 +61,7 @@ TeamStatsView BuildTeamStats(Game& game, std::string_view school) {
     TeamStatsView view;
     view.Caption = std::string(school) + " Stats";
     view.Title = std::string(school);
-    const bool inMemory =
-        game.CurrentStage == stage::kSeason || game.CurrentStage == stage::kSeasonOver;
+    const bool inMemory = stage::SeasonFiguresInMemory(game.CurrentStage);
     const SeasonTeamStats* team = inMemory ? game.SeasonPlayerStats.FindSchool(school) : nullptr;
 
     Recordset rs = game.Db().Query(
@@ -110,7 +73,7 @@ TeamStatsView BuildTeamStats(Game& game, std::string_view school) {
     for (; !rs.Eof(); rs.MoveNext()) {
         TeamStatRow& row = view.Rows.emplace_back();
         const int id = rs["PlayerId"].AsInt32();
-        Figures figures;
+        SeasonStatLine figures;
         if (inMemory) {
             // Every line of the school is searched; the last one of the player counts.
             const SeasonStatLine* line = nullptr;
@@ -118,10 +81,10 @@ TeamStatsView BuildTeamStats(Game& game, std::string_view school) {
                 for (std::size_t i = 1; i < team->Players.size(); ++i)
                     if (team->Players[i].Id == id) line = &team->Players[i];
             if (!line) continue;
-            figures = FromLine(*line);
+            figures = *line;
         } else {
             if (rs["StatsId"].IsNull()) continue;
-            figures = FromRecord(rs);
+            figures = StoredSeasonLine(rs);
         }
         if (rs["Health"].AsText() != "Good")
             row.Color = TeamStatColor::Injured;
@@ -135,8 +98,4 @@ TeamStatsView BuildTeamStats(Game& game, std::string_view school) {
         WriteFigures(row, figures);
     }
     return view;
-}
-
-int TeamStatsCardGrades(const Game& game, std::string_view shownSchool) {
-    return shownSchool == game.UserSchool ? 1 : 0;
 }

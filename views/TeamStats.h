@@ -38,6 +38,3 @@ struct TeamStatsView {
 // The figures come from the season in memory while it is played (stages "Season"
 // and "Season Over") and from the saved statistics otherwise.
 TeamStatsView BuildTeamStats(Game& game, std::string_view school);
-
-// The card shows its grades only for the player's own school.
-int TeamStatsCardGrades(const Game& game, std::string_view shownSchool);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "history/CoachHistoryView.h"
+#include "platform/ui/windows/BackColor.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
@@ -16,10 +17,7 @@ constexpr int kGridHeight = 3520;
 
 frmCoachHistory::frmCoachHistory(frmMDI& mdi) : ChildForm(mdi) {
     setWindowTitle(kCoachHistoryCaption);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 96));
-    setPalette(pal);
+    SetBackColor(*this, QColor(0, 0, 96));
     MSFlexHistory = new FlexGrid(this);
     MSFlexHistory->setObjectName("MSFlexHistory");
     MSFlexHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -7,6 +7,7 @@
 
 #include "history/BubbleWatch.h"
 #include "history/TourneyHistory.h"
+#include "platform/ui/windows/BackColor.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
@@ -18,10 +19,7 @@ constexpr int kFrameWidth = 120, kFrameHeight = 400;
 }  // namespace
 
 frmNCTHistory::frmNCTHistory(frmMDI& mdi) : ChildForm(mdi) {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 96));
-    setPalette(pal);
+    SetBackColor(*this, QColor(0, 0, 96));
     QFont bold("Sans Serif");
     bold.setStyleHint(QFont::SansSerif);
     bold.setBold(true);

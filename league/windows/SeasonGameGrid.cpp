@@ -65,3 +65,13 @@ void ReplaceItemsQuietly(QComboBox& box, const std::vector<std::string>& names) 
     box.clear();
     for (const std::string& name : names) box.addItem(QString::fromStdString(name));
 }
+
+void FillThenChoose(QComboBox& box, const std::vector<std::string>& names,
+                    const std::string& chosen) {
+    ReplaceItemsQuietly(box, names);
+    {
+        const QSignalBlocker quiet(&box);
+        box.setCurrentIndex(-1);
+    }
+    box.setCurrentIndex(box.findText(QString::fromStdString(chosen)));
+}

@@ -19,3 +19,7 @@ int ChosenGameNo(FlexGrid& grid);
 
 // Replaces a list's entries without firing its change signals.
 void ReplaceItemsQuietly(QComboBox& box, const std::vector<std::string>& names);
+// Replaces the entries quietly with none chosen, then chooses `chosen` (none when it is
+// not listed) with the signals on, so a listed choice always fires them.
+void FillThenChoose(QComboBox& box, const std::vector<std::string>& names,
+                    const std::string& chosen);

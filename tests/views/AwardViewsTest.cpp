@@ -7,6 +7,7 @@
 #include "support/CareerFixture.h"
 #include "support/PlayerRowBuilder.h"
 #include "views/AwardViews.h"
+#include "views/PlayerCard.h"
 
 namespace {
 
@@ -83,8 +84,8 @@ TEST_F(AwardWindows, ATeamByPositionWithItsAverages) {
     EXPECT_EQ(rows[1][3], other);
     EXPECT_EQ(rows[1][4], "20.2");
     EXPECT_TRUE(AwardTeamRows(game, "ThirdAA").empty());
-    EXPECT_EQ(AwardCardGrades(game, rows[0][3]), 1);
-    EXPECT_EQ(AwardCardGrades(game, rows[1][3]), 0);
+    EXPECT_EQ(CardGrades(game, rows[0][3]), 1);
+    EXPECT_EQ(CardGrades(game, rows[1][3]), 0);
 }
 
 TEST_F(AwardWindows, PlayersOfTheYearAndCaptions) {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "league/LeagueChoice.h"
 #include "league/PrestigeBands.h"
+#include "league/SeasonGameRows.h"
 #include "platform/db/Database.h"
 #include "support/CareerFixture.h"
 #include "views/TeamInfo.h"
@@ -114,15 +116,15 @@ TEST_F(TeamInfo, AlumniRowsAndTheScrollBar) {
 }
 
 TEST_F(TeamInfo, TheListsOpenOnThePlayersSchool) {
-    const auto conferences = TeamInfoConferences(game);
+    const auto conferences = PlayedLeagues(game.Db());
     EXPECT_TRUE(std::is_sorted(conferences.begin(), conferences.end()));
     EXPECT_NE(std::find(conferences.begin(), conferences.end(), game.UserConference),
               conferences.end());
-    const auto own = TeamInfoSchools(game, game.UserConference);
+    const auto own = LeagueSchoolsInTableOrder(game.Db(), game.UserConference);
     EXPECT_EQ(TeamInfoSchoolChoice(game, game.UserConference, own), game.UserSchool);
     const std::string other =
         conferences.front() == game.UserConference ? conferences.back() : conferences.front();
-    const auto theirs = TeamInfoSchools(game, other);
+    const auto theirs = LeagueSchoolsInTableOrder(game.Db(), other);
     ASSERT_FALSE(theirs.empty());
     EXPECT_EQ(TeamInfoSchoolChoice(game, other, theirs), theirs.back());
 }

@@ -7,6 +7,7 @@
 
 #include "platform/db/Database.h"
 #include "support/CareerFixture.h"
+#include "views/PlayerCard.h"
 #include "views/TeamStats.h"
 
 namespace {
@@ -168,8 +169,8 @@ TEST_F(TeamStats, SortDirectionAndCardGrades) {
     EXPECT_STREQ(kTeamStatColumns[10].Heading, "TOPG");
     EXPECT_STREQ(kTeamStatColumns[27].Heading, "TOs");
     EXPECT_STREQ(kTeamStatColumns[kTeamStatGamesCol].Heading, "Gm");
-    EXPECT_EQ(TeamStatsCardGrades(game, game.UserSchool), 1);
-    EXPECT_EQ(TeamStatsCardGrades(game, "No Such School"), 0);
+    EXPECT_EQ(CardGrades(game, game.UserSchool), 1);
+    EXPECT_EQ(CardGrades(game, "No Such School"), 0);
 }
 
 }  // namespace

@@ -11,10 +11,10 @@
 
 #include "ShellFixture.h"
 #include "career/GameState.h"
+#include "league/SeasonGameRows.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "support/PlayerRowBuilder.h"
 #include "support/SeasonFixture.h"
-#include "views/TeamInfo.h"
 #include "views/TeamStats.h"
 #include "views/windows/frmPrintStats.h"
 #include "views/windows/frmTeamStats.h"
@@ -87,7 +87,7 @@ TEST(TeamStatsWindow_, OpensOnThePlayersSchoolAndFollowsTheLists) {
     const int other = window->cmbLeague->currentIndex() == 0 ? 1 : 0;
     window->cmbLeague->setCurrentIndex(other);
     const std::string conference = window->cmbLeague->currentText().toStdString();
-    const std::string shown = TeamInfoSchools(*w.game, conference).back();
+    const std::string shown = LeagueSchoolsInTableOrder(w.game->Db(), conference).back();
     EXPECT_EQ(window->cmbTeamStat->currentText().toStdString(), shown);
     EXPECT_EQ(window->windowTitle().toStdString(), shown + " Stats");
     ExpectShows(window->MSFlexTeamStat, BuildTeamStats(*w.game, shown));

@@ -12,6 +12,7 @@
 #include "career/GameState.h"
 #include "history/CoachHistoryView.h"
 #include "history/windows/frmCoachHistory.h"
+#include "league/SeasonGameRows.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "support/PlayerRowBuilder.h"
 #include "support/SeasonFixture.h"
@@ -217,7 +218,7 @@ TEST(TeamInfoWindow, OpensOnThePlayersSchoolAndFollowsTheLists) {
     const int other = window->cmbLeagueSelect->currentIndex() == 0 ? 1 : 0;
     window->cmbLeagueSelect->setCurrentIndex(other);
     const std::string conference = window->cmbLeagueSelect->currentText().toStdString();
-    const auto schools = TeamInfoSchools(*w.game, conference);
+    const auto schools = LeagueSchoolsInTableOrder(w.game->Db(), conference);
     EXPECT_EQ(window->cmbTeamSelect->currentText().toStdString(), schools.back());
     EXPECT_EQ(Text(window->Label1[0]), schools.back());
     EXPECT_EQ(window->cmbTeamSelect->count(), static_cast<int>(schools.size()));

@@ -5,6 +5,7 @@
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
+#include "views/PlayerCard.h"
 #include "views/windows/PlacedLabel.h"
 
 FlexGrid* MakeAwardGrid(QWidget* parent, const char* name) {
@@ -49,7 +50,7 @@ void OpenAwardCard(frmMDI& mdi, const FlexGrid& grid) {
     bool ok = false;
     const int id = grid.TextMatrix(r, 0).toInt(&ok);
     if (!ok) return;
-    mdi.OpenCard(id, AwardCardGrades(mdi.game, grid.TextMatrix(r, 3).toStdString()));
+    mdi.OpenCard(id, CardGrades(mdi.game, grid.TextMatrix(r, 3).toStdString()));
 }
 
 void MakeAwardHeadings(QWidget* parent, const char* teamTitle, int left, int teamTop) {

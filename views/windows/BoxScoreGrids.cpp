@@ -23,10 +23,6 @@ void WriteRow(FlexGrid& grid, int row, const BoxScoreCells& cells) {
 }
 }  // namespace
 
-void FillBoxScoreRow(std::string_view line, FlexGrid& grid, int row) {
-    WriteRow(grid, row, CutBoxScoreLine(line, row));
-}
-
 void FillBoxScoreBlock(FlexGrid& grid, const BoxScoreBlock& block) {
     for (int row = 1; row <= kBoxGridRows; ++row) WriteRow(grid, row, block.Row(row));
 }

@@ -3,14 +3,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 
+#include "league/LeagueChoice.h"
+#include "league/windows/SeasonGameGrid.h"
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
 #include "views/AwardViews.h"
-#include "views/TeamInfo.h"
 #include "views/windows/AwardGrid.h"
 #include "views/windows/PlacedLabel.h"
 
@@ -56,13 +56,7 @@ frmACTeam::frmACTeam(frmMDI& mdi) : ChildForm(mdi) {
     connect(cmbLeague, &QComboBox::currentTextChanged, this,
             [this](const QString& text) { UpdateAllConference(text.toStdString()); });
     InitializeAAGrid();
-    {
-        QSignalBlocker quiet(cmbLeague);
-        for (const std::string& conference : TeamInfoConferences(game()))
-            cmbLeague->addItem(QString::fromStdString(conference));
-        cmbLeague->setCurrentIndex(-1);
-    }
-    cmbLeague->setCurrentIndex(cmbLeague->findText(QString::fromStdString(game().UserConference)));
+    FillThenChoose(*cmbLeague, PlayedLeagues(game().Db()), game().UserConference);
 }
 
 void frmACTeam::Place(const QSize& area) {

@@ -4,22 +4,16 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "league/LeagueChoice.h"
 #include "platform/Game.h"
+#include "platform/ui/windows/BackColor.h"
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
 #include "views/LeaderBoards.h"
-#include "views/TeamInfo.h"
+#include "views/windows/PlacedLabel.h"
 
 namespace {
 constexpr const char* kLabel = "color: white; font-weight: bold;";
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int top) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setStyleSheet(kLabel);
-    label->setGeometry(Twips(240), Twips(top), Twips(6000), Twips(300));
-    return label;
-}
 
 QComboBox* MakeStats(QWidget* parent, const char* name, int top, bool players) {
     auto* combo = new QComboBox(parent);
@@ -42,24 +36,25 @@ QPushButton* MakeView(QWidget* parent, const char* name, int top) {
 
 frmLeaderBoard::frmLeaderBoard(frmMDI& mdi) : ChildForm(mdi) {
     setWindowTitle("Conference Leaders");
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 96));
-    setPalette(pal);
-    lblConference = MakeLabel(this, "lblOffense0", "Choose Conference:", 200);
+    SetBackColor(*this, QColor(0, 0, 96));
+    lblConference =
+        MakeLabel(this, "lblOffense0", "Choose Conference:", 240, 200, 6000, 300, kLabel);
     cmbLeagues = new QComboBox(this);
     cmbLeagues->setObjectName("cmbLeagues");
     cmbLeagues->setGeometry(Twips(240), Twips(520), Twips(3600), Twips(330));
-    for (const std::string& conference : TeamInfoConferences(game()))
+    for (const std::string& conference : PlayedLeagues(game().Db()))
         cmbLeagues->addItem(QString::fromStdString(conference));
     cmbLeagues->setCurrentText(QString::fromStdString(game().UserConference));
-    Label1 = MakeLabel(this, "Label1", "Individual Statistics (Choose Category):", 1100);
+    Label1 = MakeLabel(this, "Label1", "Individual Statistics (Choose Category):", 240, 1100, 6000,
+                       300, kLabel);
     cmbIndivStats = MakeStats(this, "cmbIndivStats", 1420, true);
     cmdIndiv = MakeView(this, "cmdIndiv", 1420);
-    MakeLabel(this, "lblOffense2", "Team Offensive Statistics (Choose Category):", 2000);
+    MakeLabel(this, "lblOffense2", "Team Offensive Statistics (Choose Category):", 240, 2000, 6000,
+              300, kLabel);
     cmbOffTeam = MakeStats(this, "cmbOffTeam", 2320, false);
     cmdTeamOff = MakeView(this, "cmdTeamOff", 2320);
-    MakeLabel(this, "lblOffense1", "Team Defensive Statistics (Choose Category):", 2900);
+    MakeLabel(this, "lblOffense1", "Team Defensive Statistics (Choose Category):", 240, 2900, 6000,
+              300, kLabel);
     cmbDefTeam = MakeStats(this, "cmbDefTeam", 3220, false);
     cmdTeamDef = MakeView(this, "cmdTeamDef", 3220);
     cmdClose = new QPushButton("&Close", this);

@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include "platform/ui/windows/BackColor.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
@@ -34,10 +35,7 @@ QString Text(const std::string& s) {
 
 frmPlayerCard::frmPlayerCard(frmMDI& mdi) : ChildForm(mdi) {
     setWindowTitle(kCardCaption);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 96));
-    setPalette(pal);
+    SetBackColor(*this, QColor(0, 0, 96));
 
     lblName = MakeLabel(this, "lblName", "", 240, 120, 4400, 420);
     SetTextColor(lblName, kWhite, true);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/Game.h"
+#include "platform/ui/windows/BackColor.h"
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
 #include "views/AwardViews.h"
@@ -20,10 +21,7 @@ constexpr const char* kValue = "color: white;";
 
 frmPlayerWeek::frmPlayerWeek(frmMDI& mdi) : ChildForm(mdi) {
     setWindowTitle("Player of the Week");
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 96));
-    setPalette(pal);
+    SetBackColor(*this, QColor(0, 0, 96));
     MakeLabel(this, "Label1", "Choose Week:", 240, 180, 1300, 300, kCaption);
     cmbWeek = new QComboBox(this);
     cmbWeek->setObjectName("cmbWeek");

@@ -1,7 +1,6 @@
 #pragma once
 #include <QDialog>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "views/PrintReport.h"

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "platform/Game.h"
+#include "platform/ui/windows/BackColor.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
@@ -20,10 +21,7 @@ constexpr int kGridHeight = 4340;
 
 frmRecords::frmRecords(frmMDI& mdi) : ChildForm(mdi) {
     setWindowTitle("Records");
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 96));
-    setPalette(pal);
+    SetBackColor(*this, QColor(0, 0, 96));
     Label1 = new QLabel("Team", this);
     Label1->setObjectName("Label1");
     Label1->setStyleSheet("color: white; font-weight: bold;");
@@ -54,6 +52,7 @@ frmRecords::frmRecords(frmMDI& mdi) : ChildForm(mdi) {
     };
     connect(cmbList, &QComboBox::currentTextChanged, this, refill);
     connect(cmbType, &QComboBox::currentTextChanged, this, refill);
+    layout_ = RecordBookFor(game(), "National");
     InitFields();
 }
 
@@ -65,34 +64,33 @@ void frmRecords::Place(const QSize& area) {
 }
 
 void frmRecords::InitFields() {
-    const RecordBookLayout layout = RecordBookFor(game(), kind_.empty() ? "National" : kind_);
     for (int c = 0; c < kRecordCols; ++c) {
         MSFlexRecord->SetTextMatrix(0, c, kRecordHeadings[c]);
-        MSFlexRecord->SetColWidth(c, layout.Widths[c]);
+        MSFlexRecord->SetColWidth(c, layout_.Widths[c]);
     }
-    MSFlexRecord->setGeometry(Twips(30), Twips(kGridTop), Twips(layout.GridWidth) + 4,
+    MSFlexRecord->setGeometry(Twips(30), Twips(kGridTop), Twips(layout_.GridWidth) + 4,
                               Twips(kGridHeight));
-    cmdClose->setGeometry(Twips(layout.CloseLeft), Twips(kGridTop + kGridHeight + 150), Twips(1100),
-                          Twips(375));
-    setFixedSize(Twips(layout.WindowWidth), Twips(kHeight) - Twips(400));
+    cmdClose->setGeometry(Twips(layout_.CloseLeft), Twips(kGridTop + kGridHeight + 150),
+                          Twips(1100), Twips(375));
+    setFixedSize(Twips(layout_.WindowWidth), Twips(kHeight) - Twips(400));
     if (QMdiSubWindow* frame = SubWindow()) frame->adjustSize();
 }
 
 void frmRecords::SetupRecords(const std::string& kind) {
-    kind_ = kind;
-    const RecordBookLayout layout = RecordBookFor(game(), kind);
+    layout_ = RecordBookFor(game(), kind);
     filling_ = true;
     cmbType->clear();
     cmbType->addItems({"Season", "Career"});
     cmbType->setCurrentIndex(0);
     cmbList->clear();
-    for (const std::string& item : layout.ListItems) cmbList->addItem(QString::fromStdString(item));
-    cmbList->setCurrentIndex(cmbList->findText(QString::fromStdString(layout.Selected)));
-    cmbList->setVisible(layout.ListVisible);
-    Label1->setVisible(layout.ListVisible);
-    Label1->setText(QString::fromStdString(layout.ListLabel));
+    for (const std::string& item : layout_.ListItems)
+        cmbList->addItem(QString::fromStdString(item));
+    cmbList->setCurrentIndex(cmbList->findText(QString::fromStdString(layout_.Selected)));
+    cmbList->setVisible(layout_.ListVisible);
+    Label1->setVisible(layout_.ListVisible);
+    Label1->setText(QString::fromStdString(layout_.ListLabel));
     filling_ = false;
-    DisplayRecords(layout.Book);
+    DisplayRecords(layout_.Book);
 }
 
 void frmRecords::DisplayRecords(const std::string& book) {

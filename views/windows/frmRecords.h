@@ -2,6 +2,7 @@
 #include <string>
 
 #include "shell/windows/ChildForm.h"
+#include "views/RecordBook.h"
 
 class FlexGrid;
 class QComboBox;
@@ -31,6 +32,6 @@ public:
 
 private:
     void InitFields();
-    std::string kind_;
+    RecordBookLayout layout_;  // of the kind of book shown; the nation's until set up
     bool filling_ = false;
 };

@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "league/LeagueChoice.h"
+#include "league/SeasonGameRows.h"
+#include "league/windows/SeasonGameGrid.h"
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
@@ -120,26 +123,13 @@ void frmTeamInfo::Place(const QSize& area) {
 }
 
 void frmTeamInfo::LoadLeagueList() {
-    QSignalBlocker quiet(cmbLeagueSelect);
-    cmbLeagueSelect->clear();
-    for (const std::string& name : TeamInfoConferences(game()))
-        cmbLeagueSelect->addItem(Text(name));
-    cmbLeagueSelect->setCurrentIndex(-1);
-    quiet.unblock();
-    const int at = cmbLeagueSelect->findText(Text(game().UserConference));
-    cmbLeagueSelect->setCurrentIndex(at);
+    FillThenChoose(*cmbLeagueSelect, PlayedLeagues(game().Db()), game().UserConference);
 }
 
 void frmTeamInfo::LoadTeams(const std::string& conference) {
-    const auto schools = TeamInfoSchools(game(), conference);
+    const auto schools = LeagueSchoolsInTableOrder(game().Db(), conference);
     if (schools.empty()) return;
-    {
-        QSignalBlocker quiet(cmbTeamSelect);
-        for (const std::string& name : schools) cmbTeamSelect->addItem(Text(name));
-        cmbTeamSelect->setCurrentIndex(-1);
-    }
-    const int at = cmbTeamSelect->findText(Text(TeamInfoSchoolChoice(game(), conference, schools)));
-    cmbTeamSelect->setCurrentIndex(at);
+    FillThenChoose(*cmbTeamSelect, schools, TeamInfoSchoolChoice(game(), conference, schools));
 }
 
 void frmTeamInfo::UpdateTeamInfo(const std::string& school) {
@@ -162,7 +152,7 @@ void frmTeamInfo::UpdateTeamInfo(const std::string& school) {
     lblNCTvalue->setText(Text(view.NCTRecord));
     lblACTvalue->setText(Text(view.ACTRecord));
     lblOverallValue->setText(Text(view.Overall));
-    UpdateAlumni(school);
+    UpdateAlumni(view);
 }
 
 void frmTeamInfo::InitializeGrid() {
@@ -177,8 +167,7 @@ void frmTeamInfo::InitializeGrid() {
     }
 }
 
-void frmTeamInfo::UpdateAlumni(const std::string& school) {
-    const TeamInfoView view = BuildTeamInfo(game(), school);
+void frmTeamInfo::UpdateAlumni(const TeamInfoView& view) {
     MSFlexAlumni->SetRows(1);
     InitializeGrid();
     MSFlexAlumni->SetRows(view.AlumniRows);

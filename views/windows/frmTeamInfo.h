@@ -8,6 +8,7 @@ class FlexGrid;
 class QComboBox;
 class QLabel;
 class QPushButton;
+struct TeamInfoView;
 
 // One school of the played leagues: where it is, its prestige, history and alumni.
 // Opens on the player's conference and school.
@@ -20,7 +21,7 @@ public:
     void Place(const QSize& area) override;
 
     void UpdateTeamInfo(const std::string& school);
-    void UpdateAlumni(const std::string& school);
+    void UpdateAlumni(const TeamInfoView& view);
     void LoadTeams(const std::string& conference);
     void LoadLeagueList();
     void InitializeGrid();

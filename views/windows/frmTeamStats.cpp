@@ -7,10 +7,14 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "league/LeagueChoice.h"
+#include "league/SeasonGameRows.h"
+#include "league/windows/SeasonGameGrid.h"
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
 #include "platform/ui/windows/Screen.h"
 #include "shell/windows/frmMDI.h"
+#include "views/PlayerCard.h"
 #include "views/TeamInfo.h"
 #include "views/TeamStats.h"
 #include "views/windows/ReportWindows.h"
@@ -114,24 +118,13 @@ void frmTeamStats::Place(const QSize& area) {
 }
 
 void frmTeamStats::LoadLeagueList() {
-    QSignalBlocker quiet(cmbLeague);
-    cmbLeague->clear();
-    for (const std::string& name : TeamInfoConferences(game())) cmbLeague->addItem(Text(name));
-    cmbLeague->setCurrentIndex(-1);
-    quiet.unblock();
-    cmbLeague->setCurrentIndex(cmbLeague->findText(Text(game().UserConference)));
+    FillThenChoose(*cmbLeague, PlayedLeagues(game().Db()), game().UserConference);
 }
 
 void frmTeamStats::LoadTeamList(const std::string& league) {
-    const auto schools = TeamInfoSchools(game(), league);
+    const auto schools = LeagueSchoolsInTableOrder(game().Db(), league);
     if (schools.empty()) return;
-    {
-        QSignalBlocker quiet(cmbTeamStat);
-        for (const std::string& name : schools) cmbTeamStat->addItem(Text(name));
-        cmbTeamStat->setCurrentIndex(-1);
-    }
-    cmbTeamStat->setCurrentIndex(
-        cmbTeamStat->findText(Text(TeamInfoSchoolChoice(game(), league, schools))));
+    FillThenChoose(*cmbTeamStat, schools, TeamInfoSchoolChoice(game(), league, schools));
 }
 
 void frmTeamStats::InitializeStatGrid() {
@@ -200,7 +193,7 @@ void frmTeamStats::MSFlexTeamStat_OpenCard() {
     bool ok = false;
     const int id = MSFlexTeamStat->TextMatrix(row, 0).toInt(&ok);
     if (!ok) return;  // a blank row opens nothing
-    mdi.OpenCard(id, TeamStatsCardGrades(game(), cmbTeamStat->currentText().toStdString()));
+    mdi.OpenCard(id, CardGrades(game(), cmbTeamStat->currentText().toStdString()));
 }
 
 void frmTeamStats::cmdRoster_Click() {
