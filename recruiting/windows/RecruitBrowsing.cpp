@@ -7,9 +7,9 @@
 
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
+#include "platform/ui/windows/ListGrid.h"
 #include "recruiting/PlayerRecruiting.h"
 #include "recruiting/RecruitBoard.h"
-#include "recruiting/windows/RecruitListGrid.h"
 #include "recruiting/windows/frmRecruit.h"
 #include "shell/windows/frmMDI.h"
 

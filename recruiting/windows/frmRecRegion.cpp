@@ -10,6 +10,7 @@
 
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
+#include "platform/ui/windows/ListGrid.h"
 #include "platform/ui/windows/Screen.h"
 #include "recruiting/RecruitCard.h"
 #include "recruiting/windows/RecruitBrowsing.h"
@@ -112,8 +113,7 @@ void frmRecRegion::MSFlexRecruit_OpenCard() {
 }
 
 void frmRecRegion::MSFlexRecruit_SortByHeader(int col) {
-    if (const auto sort = RegionListSort(list_.interest, col))
-        SortRecruitGrid(*MSFlexRecruit, *sort);
+    if (const auto sort = RegionListSort(list_.interest, col)) SortListGrid(*MSFlexRecruit, *sort);
 }
 
 void frmRecRegion::cmdExit_Click() {

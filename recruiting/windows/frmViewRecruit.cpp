@@ -9,6 +9,7 @@
 
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
+#include "platform/ui/windows/ListGrid.h"
 #include "platform/ui/windows/Screen.h"
 #include "recruiting/RecruitCard.h"
 #include "recruiting/windows/RecruitBrowsing.h"
@@ -100,7 +101,7 @@ void frmViewRecruit::MSFlexTopRecruits_OpenCard() {
 }
 
 void frmViewRecruit::MSFlexTopRecruits_SortByHeader(int col) {
-    if (const auto sort = TopListSort(col)) SortRecruitGrid(*MSFlexTopRecruits, *sort);
+    if (const auto sort = TopListSort(col)) SortListGrid(*MSFlexTopRecruits, *sort);
 }
 
 void frmViewRecruit::cmdExit_Click() {
