@@ -75,9 +75,7 @@ void frmViewRecruit::UpdateRecruitList(int rowCount, const std::string& name, in
     grid.setVerticalScrollBarPolicy(list_.scrollBar ? Qt::ScrollBarAsNeeded
                                                     : Qt::ScrollBarAlwaysOff);
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    listing_ = true;
     cmbRank->setCurrentIndex(cmbRank->findText(QString::fromStdString(name)));
-    listing_ = false;
 }
 
 void frmViewRecruit::ShowRecruit(int row) {
@@ -87,7 +85,6 @@ void frmViewRecruit::ShowRecruit(int row) {
 }
 
 void frmViewRecruit::cmbRank_Click() {
-    if (listing_) return;
     if (const auto choice = TopListByName(cmbRank->currentText().toStdString()))
         UpdateRecruitList(choice->count, choice->name, choice->position);
 }
