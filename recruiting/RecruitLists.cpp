@@ -48,8 +48,6 @@ bool BigMan(int position) {
 }
 
 // --- The top list ---
-constexpr int kTopPositionLimit = 15;
-constexpr int kTopNationLimit = 50;
 constexpr const char* kTopHeaders[kTopCols] = {
     "", "", "Name", "Ht.", "Pos", "HomeTown", "School", "College", "", "", ""};
 constexpr int kTopNationWidths[kTopCols] = {0, 300, 1300, 600, 400, 2000, 2600, 3500, 0, 0, 0};
@@ -59,6 +57,14 @@ constexpr int kTopPositionGridWidth = 10800;
 constexpr int kTopPosKeyCol = 8;
 constexpr int kTopTeamKeyCol = 9;
 constexpr int kTopOrderKeyCol = 10;
+
+// A top list holds at most its choice's count; ranks are given only at the five
+// positions, so another position lists nobody.
+int TopListCount(int position) {
+    for (const TopListChoice& c : kTopLists)
+        if (c.position == position) return c.count;
+    return 0;
+}
 }  // namespace
 
 std::string RecruitSchoolLine(const RecruitListing& r) {
@@ -191,7 +197,7 @@ TopList BuildTopList(Game& game, int rowCount, std::string_view name, int positi
     TopList list;
     list.name = std::string(name);
     const bool nation = position == 0;
-    const int limit = std::min(nation ? kTopNationLimit : kTopPositionLimit, std::max(rowCount, 0));
+    const int limit = std::min(TopListCount(position), std::max(rowCount, 0));
     for (int c = 0; c < kTopCols; ++c) {
         list.headers.emplace_back(kTopHeaders[c]);
         list.widths.push_back(nation ? kTopNationWidths[c] : kTopPositionWidths[c]);
