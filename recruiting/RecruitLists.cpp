@@ -1,13 +1,10 @@
 #include "recruiting/RecruitLists.h"
 
-#include "recruiting/RecruitBoard.h"
-
 #include <algorithm>
 
 #include "people/Positions.h"
 #include "platform/Game.h"
 #include "platform/Numeric.h"
-#include "recruiting/RecruitBoard.h"
 #include "recruiting/RecruitListing.h"
 
 namespace {
@@ -32,13 +29,6 @@ constexpr Column kRegionColumns[kRegionCols] = {
     {"PPG", 450},    {"APG", 475},    {"RPG", 450}, {"GPA", 500}, {"Area", 700}, {"Team1", 1225},
     {"Team2", 1225}, {"Team3", 1225}, {"", 0},      {"", 0},      {"", 0},       {"", 0}};
 constexpr Column kInterestRankColumns[] = {{"Pos Rank", 900}, {"Top 50 Rank", 1100}, {"", 0}};
-
-// The favourite-school columns an interest list can name.
-constexpr struct {
-    const char* key;
-    const char* column;
-} kInterestColumns[] = {
-    {"Team1", "Recruit.Team1"}, {"Team2", "Recruit.Team2"}, {"Team3", "Recruit.Team3"}};
 
 std::string RankKey(int rank) {
     return rank ? std::to_string(rank) : kUnrankedKey;
@@ -103,9 +93,10 @@ RegionList BuildRegionList(Game& game, std::string_view key, bool tallScreen) {
         for (const char* k : kInterestKeys) list.selectorEntries.emplace_back(k);
         list.selectorLabel = "Pref:";
         list.caption = "Recruits Listing " + school + " As " + list.key;
-        for (const auto& c : kInterestColumns)
-            if (key == c.key)
-                recruits = ReadRecruits(game, std::string(c.column) + " = ?", {school});
+        // The column is named from the known keys only, never from the text asked for.
+        for (const char* k : kInterestKeys)
+            if (key == k)
+                recruits = ReadRecruits(game, "Recruit." + std::string(k) + " = ?", {school});
     } else {
         for (const char* k : kRegionKeys) list.selectorEntries.emplace_back(k);
         list.selectorLabel = "Region:";
