@@ -1,6 +1,6 @@
 #include "career/GameSnapshot.h"
 
-#include "career/GameState.h"
+#include "career/StageStep.h"
 #include "platform/ui/Progress.h"
 
 GameSnapshot::GameSnapshot(const Game& g)
@@ -36,8 +36,7 @@ void GameSnapshot::Restore(Game& g) const {
     g.NextPlayerId = nextPlayerId_;
     g.RecruitCounter = recruitCounter_;
     g.Inbox = inbox_;
-    g.Notices.SetCaption(MainCaption(g.RecruitingPeriod));
-    ApplyMenuState(g, ComputeMenuState({CareerFound::Open, g.CurrentStage, g.CurrentWeek}));
+    ShowStageState(g);
     g.Notices.InboxChanged();
     HideProgress(g, ProgressWindow::Message);
     HideProgress(g, ProgressWindow::Games);

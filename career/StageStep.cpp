@@ -10,6 +10,10 @@
 
 void ApplyStageState(Game& game) {
     game.RecruitingPeriod = RecruitingPeriodOf(game.CurrentStage, game.CurrentWeek);
+    ShowStageState(game);
+}
+
+void ShowStageState(Game& game) {
     game.Notices.SetCaption(MainCaption(game.RecruitingPeriod));
     ApplyMenuState(game,
                    ComputeMenuState({CareerFound::Open, game.CurrentStage, game.CurrentWeek}));

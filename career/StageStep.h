@@ -14,6 +14,9 @@ enum class StepResult {
 // The menus and caption of the career's stage and week, as a refresh would set them,
 // without emptying the inbox: a career looks the same after a step as after a load.
 void ApplyStageState(Game& game);
+// The caption of the game's recruiting period and the menus of its stage and week, as
+// they stand (ApplyStageState first sets the period from the stage and week).
+void ShowStageState(Game& game);
 
 // Runs one step of the season's cycle: only at `stage`, never beside another long job,
 // as one transaction. A failure rolls everything back, the game's mirrors and inbox

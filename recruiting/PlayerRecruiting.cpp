@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Game.h"
+#include "recruiting/RecruitBoard.h"
 #include "recruiting/RecruitingRecords.h"
 
 namespace {
@@ -56,6 +57,12 @@ AddRecruitResult AddRecruitToList(Game& game, int playerId, std::string_view nam
     tx.Commit();
     Tell(game, std::string(name) + " has been added to your list of recruits.");
     return AddRecruitResult::Added;
+}
+
+void AskToAddRecruit(Game& game, std::string_view idText, std::string_view name) {
+    if (!game.Ui.AskYesNo("Do you wish to add " + std::string(name) + " to your list of recruits?"))
+        return;
+    if (const auto id = CellId(idText)) AddRecruitToList(game, *id, name);
 }
 
 BidResult MakeRecruitBid(Game& game, std::string_view word, int playerId, int points) {

@@ -15,6 +15,9 @@ inline constexpr int kMaxListedRecruits = 5;
 enum class AddRecruitResult { Added, AlreadyListed, ListFull };
 // Adds a recruit to the list (any week, any recruit) while it has room.
 AddRecruitResult AddRecruitToList(Game& game, int playerId, std::string_view name);
+// The browsing windows' Recruit Player: asks whether to add the recruit and, on yes,
+// adds him when the Id cell's text is his Id.
+void AskToAddRecruit(Game& game, std::string_view idText, std::string_view name);
 
 enum class BidResult {
     Made,

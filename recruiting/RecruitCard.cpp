@@ -14,17 +14,6 @@ constexpr const char* kNbaNotice =
 constexpr const char* kSignedNbaNotice =
     " He has decided to forfeit his eligibility and enter the NBA draft.";
 
-struct PositionWord {
-    const char* code;
-    const char* word;
-};
-constexpr PositionWord kPositionWords[] = {{"PG", "Point Guard"},
-                                           {"SG", "Shooting Guard"},
-                                           {"SF", "Small Forward"},
-                                           {"PF", "Power Forward"},
-                                           {"C", "Center"}};
-
-
 std::string Cell(const std::vector<std::string>& row, std::size_t col) {
     return col < row.size() ? row[col] : std::string();
 }
@@ -72,8 +61,9 @@ std::optional<RecruitListing> RecordOfRow(Game& game, const std::vector<std::str
 
 std::string RankingLine(std::string_view position, int posRank, int top50Rank) {
     std::string word;
-    for (const PositionWord& p : kPositionWords)
-        if (position == p.code) word = p.word;
+    // A position's word is the name of its top list.
+    for (const TopListChoice& c : kTopLists)
+        if (c.position != 0 && position == PositionName(c.position)) word = c.name;
     std::string line;
     if (posRank != 0) {
         line = "No. " + std::to_string(posRank) + " " + word;

@@ -11,49 +11,39 @@ constexpr const char* kColumns =
     "Team2, Team3, Recruit.ScoutingReport, PosRank, Top50Rank FROM Player, Recruit "
     "WHERE Player.Id = Recruit.Id";
 
-std::string Text(const Value& v) {
-    return v.IsNull() ? std::string() : v.AsText();
-}
-int Int(const Value& v) {
-    return v.IsNull() ? 0 : v.AsInt32();
-}
-double Real(const Value& v) {
-    return v.IsNull() ? 0.0 : v.AsDouble();
-}
-
 RecruitListing Read(const RowView& r) {
     RecruitListing x;
-    x.Id = Int(r[0]);
-    x.NBAFlag = Int(r[1]) == 1;
-    x.InEligible = Int(r[2]);
-    x.PlayerYear = Text(r[3]);
-    x.Name = Text(r[4]);
-    x.AbbrName = Text(r[5]);
-    x.Height = Text(r[6]);
-    x.HomeTown = Text(r[7]);
-    x.HighSchool = Text(r[8]);
-    x.PlayerPosition = Int(r[9]);
-    x.Homesick = Int(r[10]);
-    x.PlayWinner = Int(r[11]);
-    x.Area = Text(r[12]);
-    x.Region = Text(r[13]);
+    x.Id = r[0].AsInt32();
+    x.NBAFlag = r[1].AsInt32() == 1;
+    x.InEligible = r[2].AsInt32();
+    x.PlayerYear = r[3].AsText();
+    x.Name = r[4].AsText();
+    x.AbbrName = r[5].AsText();
+    x.Height = r[6].AsText();
+    x.HomeTown = r[7].AsText();
+    x.HighSchool = r[8].AsText();
+    x.PlayerPosition = r[9].AsInt32();
+    x.Homesick = r[10].AsInt32();
+    x.PlayWinner = r[11].AsInt32();
+    x.Area = r[12].AsText();
+    x.Region = r[13].AsText();
     std::string* grades[] = {&x.ScoreGrade,       &x.ShootingGrade,    &x.OutsideShootGrade,
                              &x.PerrDefenseGrade, &x.PostDefenseGrade, &x.HandlingGrade,
                              &x.PassingGrade,     &x.ReboundGrade,     &x.AthleticGrade,
                              &x.PotentialGrade};
-    for (int i = 0; i < 10; ++i) *grades[i] = Text(r[14 + i]);
-    x.PPG = Real(r[24]);
-    x.APG = Real(r[25]);
-    x.RPG = Real(r[26]);
-    x.SPG = Real(r[27]);
-    x.TOs = Real(r[28]);
-    x.GPA = Real(r[29]);
-    x.Team1 = Text(r[30]);
-    x.Team2 = Text(r[31]);
-    x.Team3 = Text(r[32]);
-    x.ScoutingReport = Text(r[33]);
-    x.PosRank = Int(r[34]);
-    x.Top50Rank = Int(r[35]);
+    for (int i = 0; i < 10; ++i) *grades[i] = r[14 + i].AsText();
+    x.PPG = r[24].AsDouble();
+    x.APG = r[25].AsDouble();
+    x.RPG = r[26].AsDouble();
+    x.SPG = r[27].AsDouble();
+    x.TOs = r[28].AsDouble();
+    x.GPA = r[29].AsDouble();
+    x.Team1 = r[30].AsText();
+    x.Team2 = r[31].AsText();
+    x.Team3 = r[32].AsText();
+    x.ScoutingReport = r[33].AsText();
+    x.PosRank = r[34].AsInt32();
+    x.Top50Rank = r[35].AsInt32();
     return x;
 }
 }  // namespace

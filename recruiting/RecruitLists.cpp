@@ -1,13 +1,10 @@
 #include "recruiting/RecruitLists.h"
 
-#include "recruiting/RecruitBoard.h"
-
 #include <algorithm>
 
 #include "people/Positions.h"
 #include "platform/Game.h"
 #include "platform/Numeric.h"
-#include "recruiting/RecruitBoard.h"
 #include "recruiting/RecruitListing.h"
 
 namespace {
@@ -33,13 +30,6 @@ constexpr Column kRegionColumns[kRegionCols] = {
     {"Team2", 1225}, {"Team3", 1225}, {"", 0},      {"", 0},      {"", 0},       {"", 0}};
 constexpr Column kInterestRankColumns[] = {{"Pos Rank", 900}, {"Top 50 Rank", 1100}, {"", 0}};
 
-// The favourite-school columns an interest list can name.
-constexpr struct {
-    const char* key;
-    const char* column;
-} kInterestColumns[] = {
-    {"Team1", "Recruit.Team1"}, {"Team2", "Recruit.Team2"}, {"Team3", "Recruit.Team3"}};
-
 std::string RankKey(int rank) {
     return rank ? std::to_string(rank) : kUnrankedKey;
 }
@@ -48,8 +38,6 @@ bool BigMan(int position) {
 }
 
 // --- The top list ---
-constexpr int kTopPositionLimit = 15;
-constexpr int kTopNationLimit = 50;
 constexpr const char* kTopHeaders[kTopCols] = {
     "", "", "Name", "Ht.", "Pos", "HomeTown", "School", "College", "", "", ""};
 constexpr int kTopNationWidths[kTopCols] = {0, 300, 1300, 600, 400, 2000, 2600, 3500, 0, 0, 0};
@@ -59,6 +47,14 @@ constexpr int kTopPositionGridWidth = 10800;
 constexpr int kTopPosKeyCol = 8;
 constexpr int kTopTeamKeyCol = 9;
 constexpr int kTopOrderKeyCol = 10;
+
+// A top list holds at most its choice's count; ranks are given only at the five
+// positions, so another position lists nobody.
+int TopListCount(int position) {
+    for (const TopListChoice& c : kTopLists)
+        if (c.position == position) return c.count;
+    return 0;
+}
 }  // namespace
 
 std::string RecruitSchoolLine(const RecruitListing& r) {
@@ -97,9 +93,10 @@ RegionList BuildRegionList(Game& game, std::string_view key, bool tallScreen) {
         for (const char* k : kInterestKeys) list.selectorEntries.emplace_back(k);
         list.selectorLabel = "Pref:";
         list.caption = "Recruits Listing " + school + " As " + list.key;
-        for (const auto& c : kInterestColumns)
-            if (key == c.key)
-                recruits = ReadRecruits(game, std::string(c.column) + " = ?", {school});
+        // The column is named from the known keys only, never from the text asked for.
+        for (const char* k : kInterestKeys)
+            if (key == k)
+                recruits = ReadRecruits(game, "Recruit." + std::string(k) + " = ?", {school});
     } else {
         for (const char* k : kRegionKeys) list.selectorEntries.emplace_back(k);
         list.selectorLabel = "Region:";
@@ -191,7 +188,7 @@ TopList BuildTopList(Game& game, int rowCount, std::string_view name, int positi
     TopList list;
     list.name = std::string(name);
     const bool nation = position == 0;
-    const int limit = std::min(nation ? kTopNationLimit : kTopPositionLimit, std::max(rowCount, 0));
+    const int limit = std::min(TopListCount(position), std::max(rowCount, 0));
     for (int c = 0; c < kTopCols; ++c) {
         list.headers.emplace_back(kTopHeaders[c]);
         list.widths.push_back(nation ? kTopNationWidths[c] : kTopPositionWidths[c]);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/SharedList.h"
 #include "recruiting/RecruitBoard.h"
 
 class Game;
@@ -23,14 +24,6 @@ RecruitColour RecruitListColour(const RecruitListing& r);
 struct RecruitListRow {
     std::vector<std::string> cells;
     RecruitColour colour = RecruitColour::Black;
-};
-
-// How a heading click sorts a list: by key columns (a hidden one serves), in one
-// direction, comparing as numbers or generically (numbers as numbers, else text).
-struct ListSort {
-    std::vector<int> keys;
-    bool ascending = true;
-    bool numeric = false;
 };
 
 // --- The regional list ---------------------------------------------------------------

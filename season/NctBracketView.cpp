@@ -26,15 +26,21 @@ int RegionalSiteLabel(Region region, BracketLayout layout) {
     return Sites(region, layout).regional;
 }
 
+std::array<std::string, 4> FinalLabels(const std::map<int, std::string>& finals) {
+    std::array<std::string, 4> labels;
+    for (const auto& [slot, label] : kFinalSlots) {
+        const auto it = finals.find(slot);
+        if (it != finals.end()) labels[static_cast<std::size_t>(label)] = it->second;
+    }
+    return labels;
+}
+
 NctLabels MakeNctLabels(const NctBracket& bracket, BracketLayout layout) {
     NctLabels labels;
     for (std::size_t r = 0; r < 4; ++r)
         for (const auto& [slot, text] : bracket.regions[r])
             labels.regions[r][slot] = slot <= kLastSeed ? std::to_string(slot) + ". " + text : text;
-    for (const auto& [slot, label] : kFinalSlots) {
-        const auto it = bracket.finals.find(slot);
-        if (it != bracket.finals.end()) labels.finals[static_cast<std::size_t>(label)] = it->second;
-    }
+    labels.finals = FinalLabels(bracket.finals);
     for (Region region : kRegionOrder) {
         const auto i = static_cast<std::size_t>(RegionIndex(region));
         for (int site = 1; site <= 2; ++site)

@@ -26,3 +26,7 @@ int RegionalSiteLabel(Region region, BracketLayout layout);
 // A seed shows its number before the name ("7. " + name); every later slot already
 // holds its seeded text. The finals by slot: 61 and 62 the finalists, 71 the champion.
 NctLabels MakeNctLabels(const NctBracket& bracket, BracketLayout layout);
+
+// The finals' labels of a national bracket (NCT or ACT) from its rows by slot: 1 and 2
+// the finalists (slots 61, 62), 3 the champion (slot 71), whatever order the rows came in.
+std::array<std::string, 4> FinalLabels(const std::map<int, std::string>& finals);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/ui/SharedList.h"
-#include "recruiting/RecruitLists.h"
 
 // What the shared list window does with a list: where it stands, how a heading click
 // sorts it, and what a double click on a row opens.

@@ -28,3 +28,11 @@ struct SharedList {
     std::vector<std::vector<std::string>> Rows;  // the data rows, the Id first
     std::vector<bool> Bold;  // rows shown in bold (the player's own), one per row, or none
 };
+
+// How a heading click sorts a list: by key columns (a hidden one serves), in one
+// direction, comparing as numbers or generically (numbers as numbers, else text).
+struct ListSort {
+    std::vector<int> keys;
+    bool ascending = true;
+    bool numeric = false;
+};

@@ -7,9 +7,9 @@
 
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
+#include "platform/ui/windows/ListGrid.h"
 #include "recruiting/PlayerRecruiting.h"
 #include "recruiting/RecruitBoard.h"
-#include "recruiting/windows/RecruitListGrid.h"
 #include "recruiting/windows/frmRecruit.h"
 #include "shell/windows/frmMDI.h"
 
@@ -57,10 +57,7 @@ RecruitListBody MakeRecruitListBody(QWidget* parent, QGridLayout& layout, const 
 void AskToAddChosenRecruit(Game& game, FlexGrid& grid, int nameCol) {
     const int row = grid.Row();
     const std::string name = row >= 1 ? grid.TextMatrix(row, nameCol).toStdString() : "";
-    if (!game.Ui.AskYesNo("Do you wish to add " + name + " to your list of recruits?")) return;
-    if (row < 1) return;
-    if (const auto id = CellId(grid.TextMatrix(row, 0).toStdString()))
-        AddRecruitToList(game, *id, name);
+    AskToAddRecruit(game, row >= 1 ? grid.TextMatrix(row, 0).toStdString() : "", name);
 }
 
 void OpenChosenRecruitCard(frmMDI& mdi, RecruitPager& pager) {

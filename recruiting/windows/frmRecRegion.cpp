@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "league/windows/SeasonGameGrid.h"
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
+#include "platform/ui/windows/ListGrid.h"
 #include "platform/ui/windows/Screen.h"
 #include "recruiting/RecruitCard.h"
 #include "recruiting/windows/RecruitBrowsing.h"
@@ -81,12 +83,8 @@ void frmRecRegion::UpdateRecruitList(const std::string& key) {
     for (int r = 0; r <= static_cast<int>(list_.rows.size()); ++r)
         for (int c = kRegionPosCol; c <= kRegionLastShownCol; ++c)
             grid.SetCellAlignment(r, c, Qt::AlignCenter);
-    listing_ = true;
-    cmbRecruit->clear();
-    for (const std::string& e : list_.selectorEntries)
-        cmbRecruit->addItem(QString::fromStdString(e));
+    ReplaceItemsQuietly(*cmbRecruit, list_.selectorEntries);
     cmbRecruit->setCurrentIndex(cmbRecruit->findText(QString::fromStdString(key)));
-    listing_ = false;
     lblTitle->setText(QString::fromStdString(list_.selectorLabel));
     if (list_.size && SubWindow())
         SetFrameSize(Twips(list_.size->windowWidth), Twips(kRegionWindowHeight));
@@ -99,7 +97,6 @@ void frmRecRegion::ShowRecruit(int row) {
 }
 
 void frmRecRegion::cmbRecruit_Click() {
-    if (listing_) return;
     UpdateRecruitList(cmbRecruit->currentText().toStdString());
 }
 
@@ -112,8 +109,7 @@ void frmRecRegion::MSFlexRecruit_OpenCard() {
 }
 
 void frmRecRegion::MSFlexRecruit_SortByHeader(int col) {
-    if (const auto sort = RegionListSort(list_.interest, col))
-        SortRecruitGrid(*MSFlexRecruit, *sort);
+    if (const auto sort = RegionListSort(list_.interest, col)) SortListGrid(*MSFlexRecruit, *sort);
 }
 
 void frmRecRegion::cmdExit_Click() {

@@ -45,5 +45,4 @@ private:
     bool TallScreen() const;
 
     RegionList list_;
-    bool listing_ = false;  // the window sets its selector itself
 };

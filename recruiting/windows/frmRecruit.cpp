@@ -236,11 +236,7 @@ void frmRecruit::cmdNext_Click() {
 
 void frmRecruit::cmdRecruitPlayer_Click() {
     mdi.Run([this] {
-        const std::string name = lblName->text().toStdString();
-        if (!game().Ui.AskYesNo("Do you wish to add " + name + " to your list of recruits?"))
-            return;
-        if (const auto id = CellId(lblId->text().toStdString()))
-            AddRecruitToList(game(), *id, name);
+        AskToAddRecruit(game(), lblId->text().toStdString(), lblName->text().toStdString());
     });
 }
 

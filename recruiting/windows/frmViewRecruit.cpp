@@ -9,6 +9,7 @@
 
 #include "platform/Game.h"
 #include "platform/ui/windows/FlexGrid.h"
+#include "platform/ui/windows/ListGrid.h"
 #include "platform/ui/windows/Screen.h"
 #include "recruiting/RecruitCard.h"
 #include "recruiting/windows/RecruitBrowsing.h"
@@ -74,9 +75,7 @@ void frmViewRecruit::UpdateRecruitList(int rowCount, const std::string& name, in
     grid.setVerticalScrollBarPolicy(list_.scrollBar ? Qt::ScrollBarAsNeeded
                                                     : Qt::ScrollBarAlwaysOff);
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    listing_ = true;
     cmbRank->setCurrentIndex(cmbRank->findText(QString::fromStdString(name)));
-    listing_ = false;
 }
 
 void frmViewRecruit::ShowRecruit(int row) {
@@ -86,7 +85,6 @@ void frmViewRecruit::ShowRecruit(int row) {
 }
 
 void frmViewRecruit::cmbRank_Click() {
-    if (listing_) return;
     if (const auto choice = TopListByName(cmbRank->currentText().toStdString()))
         UpdateRecruitList(choice->count, choice->name, choice->position);
 }
@@ -100,7 +98,7 @@ void frmViewRecruit::MSFlexTopRecruits_OpenCard() {
 }
 
 void frmViewRecruit::MSFlexTopRecruits_SortByHeader(int col) {
-    if (const auto sort = TopListSort(col)) SortRecruitGrid(*MSFlexTopRecruits, *sort);
+    if (const auto sort = TopListSort(col)) SortListGrid(*MSFlexTopRecruits, *sort);
 }
 
 void frmViewRecruit::cmdExit_Click() {

@@ -40,5 +40,4 @@ public:
 
 private:
     TopList list_;
-    bool listing_ = false;  // the window sets its selector itself
 };

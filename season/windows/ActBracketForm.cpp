@@ -89,10 +89,8 @@ ActBracketForm::ActBracketForm(frmMDI& mdi, BracketLayout layout)
     for (Region region : kRegionOrder) {
         auto& labels = regionLabels[static_cast<std::size_t>(RegionIndex(region))];
         auto add = [&](int slot) {
-            QLabel* label = MakeBracketLabel(this, Qt::black, g_.RegionPt);
-            label->setObjectName(QString("%1%2").arg(RegionText(region)).arg(slot));
-            label->setGeometry(SlotRect(region, slot));
-            labels[slot] = label;
+            labels[slot] =
+                MakeRegionLabel(this, region, slot, SlotRect(region, slot), Qt::black, g_.RegionPt);
         };
         for (int slot : kSeedLines) add(slot);
         for (int slot : kLaterSlots) add(slot);
@@ -148,14 +146,7 @@ void ActBracketForm::Place(const QSize& area) {
 void ActBracketForm::RedrawBracket() {
     // Every label starts blank, so nothing of an earlier draw stays.
     const ActLabels labels = MakeActLabels(LoadActBracket(game()));
-    for (std::size_t r = 0; r < 4; ++r)
-        for (auto& [slot, label] : regionLabels[r]) {
-            const auto it = labels.regions[r].find(slot);
-            SetBracketText(label,
-                           it == labels.regions[r].end() ? QString()
-                                                         : QString::fromStdString(it->second),
-                           g_.RegionPt);
-        }
+    SetRegionTexts(regionLabels, labels.regions, g_.RegionPt);
     for (int i = 1; i <= 3; ++i)
         SetBracketText(lblFinal[static_cast<std::size_t>(i)],
                        QString::fromStdString(labels.finals[static_cast<std::size_t>(i)]),

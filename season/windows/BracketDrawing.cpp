@@ -45,6 +45,25 @@ QLabel* MakeBracketLabel(QWidget* parent, const QColor& color, double points) {
     return label;
 }
 
+QLabel* MakeRegionLabel(QWidget* parent, Region region, int slot, const QRect& at,
+                        const QColor& color, double points) {
+    QLabel* label = MakeBracketLabel(parent, color, points);
+    label->setObjectName(QString("%1%2").arg(RegionText(region)).arg(slot));
+    label->setGeometry(at);
+    return label;
+}
+
+void SetRegionTexts(const std::array<std::map<int, QLabel*>, 4>& labels,
+                    const std::array<std::map<int, std::string>, 4>& texts, double points) {
+    for (std::size_t r = 0; r < 4; ++r)
+        for (const auto& [slot, label] : labels[r]) {
+            const auto it = texts[r].find(slot);
+            SetBracketText(label,
+                           it == texts[r].end() ? QString() : QString::fromStdString(it->second),
+                           points);
+        }
+}
+
 void SetBracketText(QLabel* label, const QString& text, double points) {
     QFont f = label->font();
     f.setPointSizeF(points);

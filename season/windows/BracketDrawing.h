@@ -1,8 +1,11 @@
 #pragma once
 #include <QRect>
 #include <QString>
+#include <array>
 #include <functional>
+#include <map>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "season/Postseason.h"
@@ -27,6 +30,15 @@ QLineEdit* MakeBracketBox(QWidget* parent, const QString& name, int left, int to
 
 // A bold, centred label in the bracket's type.
 QLabel* MakeBracketLabel(QWidget* parent, const QColor& color, double points);
+
+// A region's label of the NCT or ACT at a slot, named for both ("Midwest21") and
+// placed at the slot's rectangle.
+QLabel* MakeRegionLabel(QWidget* parent, Region region, int slot, const QRect& at,
+                        const QColor& color, double points);
+// Writes each region label's text, blank for a slot without one, so nothing of an
+// earlier draw stays.
+void SetRegionTexts(const std::array<std::map<int, QLabel*>, 4>& labels,
+                    const std::array<std::map<int, std::string>, 4>& texts, double points);
 
 // A bracket label's name in the label's own width: the type shrinks a little for a
 // long name, and what still does not fit is cut with an ellipsis, so no name loses

@@ -86,10 +86,8 @@ NctBracketForm::NctBracketForm(frmMDI& mdi, BracketLayout layout)
     for (Region region : kRegionOrder) {
         auto& labels = regionLabels[static_cast<std::size_t>(RegionIndex(region))];
         auto add = [&](int slot) {
-            QLabel* label = MakeBracketLabel(this, RegionColor(region), g_.RegionPt);
-            label->setObjectName(QString("%1%2").arg(RegionText(region)).arg(slot));
-            label->setGeometry(SlotRect(region, slot));
-            labels[slot] = label;
+            labels[slot] = MakeRegionLabel(this, region, slot, SlotRect(region, slot),
+                                           RegionColor(region), g_.RegionPt);
         };
         for (int seed = 1; seed <= 16; ++seed) add(seed);
         for (int slot : kLaterSlots) add(slot);
@@ -146,12 +144,7 @@ void NctBracketForm::RedrawBracket() {
     // Every label starts blank, so nothing of an earlier draw stays.
     const NctLabels labels = MakeNctLabels(LoadNctBracket(game()), layout_);
     auto text = [](const std::string& s) { return QString::fromStdString(s); };
-    for (std::size_t r = 0; r < 4; ++r)
-        for (auto& [slot, label] : regionLabels[r]) {
-            const auto it = labels.regions[r].find(slot);
-            SetBracketText(label, it == labels.regions[r].end() ? QString() : text(it->second),
-                           g_.RegionPt);
-        }
+    SetRegionTexts(regionLabels, labels.regions, g_.RegionPt);
     for (int i = 1; i <= 3; ++i)
         SetBracketText(lblFinal[static_cast<std::size_t>(i)],
                        text(labels.finals[static_cast<std::size_t>(i)]),

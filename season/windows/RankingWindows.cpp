@@ -21,20 +21,6 @@ void OpenConfBracket(frmMDI& mdi) {
     mdi.ShowForm(window);
 }
 
-template <class T>
-void OpenNctBracket(frmMDI& mdi) {
-    auto* window = mdi.Form<T>();
-    window->ShowNCTBracket();
-    mdi.ShowForm(window);
-}
-
-template <class T>
-void OpenActBracket(frmMDI& mdi) {
-    auto* window = mdi.Form<T>();
-    window->ShowACTBracket();
-    mdi.ShowForm(window);
-}
-
 // The player's choice is kept, so the open bracket follows that tournament's days.
 void OpenPreBracket(frmMDI& mdi, const std::string& tournament) {
     auto* window = mdi.Form<frmPreBracket>();
@@ -45,6 +31,14 @@ void OpenPreBracket(frmMDI& mdi, const std::string& tournament) {
 
 bool SmallScreen(const frmMDI& mdi) {
     return IsSmallScreen(mdi.screen()->geometry().height());
+}
+
+// A national bracket opens in the layout that fits the main window's screen.
+template <class Large, class Small, class Form>
+void OpenBracket(frmMDI& mdi, void (Form::*show)()) {
+    Form* window = SmallScreen(mdi) ? static_cast<Form*>(mdi.Form<Small>()) : mdi.Form<Large>();
+    (window->*show)();
+    mdi.ShowForm(window);
 }
 
 void OpenStandings(frmMDI& mdi) {
@@ -80,17 +74,10 @@ void RegisterRankingWindows(WindowRegistry& registry) {
     // Asked for by the post-season days, which then draw the conference they name.
     registry.Add(frmConfBracket::kName, OpenConfBracket);
     registry.Add("mnuPostseasonNCT", [](frmMDI& mdi) {
-        // The layout that fits the main window's screen.
-        if (SmallScreen(mdi))
-            OpenNctBracket<frmNCTBracket800>(mdi);
-        else
-            OpenNctBracket<frmNCTBracket>(mdi);
+        OpenBracket<frmNCTBracket, frmNCTBracket800>(mdi, &NctBracketForm::ShowNCTBracket);
     });
     registry.Add("mnuPostseasonACT", [](frmMDI& mdi) {
-        if (SmallScreen(mdi))
-            OpenActBracket<frmACTBracket800>(mdi);
-        else
-            OpenActBracket<frmACTBracket>(mdi);
+        OpenBracket<frmACTBracket, frmACTBracket800>(mdi, &ActBracketForm::ShowACTBracket);
     });
     registry.Add("mnuSeasonAlaska", [](frmMDI& mdi) { OpenPreBracket(mdi, "Alaska Challenge"); });
     registry.Add("mnuSeasonHawaii", [](frmMDI& mdi) { OpenPreBracket(mdi, "Hawaii Classic"); });

@@ -52,6 +52,25 @@ TEST_F(ActionsTest, AddingRefusesADuplicateAndASixth) {
     EXPECT_EQ(t.Int("SELECT count(*) FROM RecruitDecision WHERE Team = ?", {t.user()}), 5);
 }
 
+TEST_F(ActionsTest, RecruitPlayerAsksFirstAndAddsOnlyByAWholeId) {
+    auto listed = [&] {
+        return t.Int("SELECT count(*) FROM RecruitDecision WHERE Team = ?", {t.user()});
+    };
+    const std::size_t asked = t.ui.questions.size();
+    t.ui.answers = {false, true, true};
+    AskToAddRecruit(t.g(), std::to_string(R(4)), "Bo Hart");
+    EXPECT_EQ(t.ui.questions.back().text, "Do you wish to add Bo Hart to your list of recruits?");
+    EXPECT_EQ(listed(), 4);
+    // No row chosen: the question is still asked, nobody is added.
+    AskToAddRecruit(t.g(), "", "");
+    EXPECT_EQ(t.ui.questions.back().text, "Do you wish to add  to your list of recruits?");
+    EXPECT_EQ(listed(), 4);
+    AskToAddRecruit(t.g(), std::to_string(R(4)), "Bo Hart");
+    EXPECT_EQ(listed(), 5);
+    EXPECT_EQ(Last(), "Bo Hart has been added to your list of recruits.");
+    EXPECT_EQ(t.ui.questions.size(), asked + 3);
+}
+
 struct Refusal {
     const char* setup;  // SQL run first, ? = the school
     const char* action;

@@ -1,13 +1,13 @@
 #include "views/windows/frmLeaders.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/ui/windows/FlexGrid.h"
+#include "platform/ui/windows/ListGrid.h"
 #include "platform/ui/windows/Screen.h"
 #include "recruiting/RecruitCard.h"
 #include "recruiting/windows/frmRecruit.h"
@@ -27,12 +27,7 @@ frmLeaders::frmLeaders(frmMDI& mdi) : ChildForm(mdi) {
     MSFlexLeader->setObjectName("MSFlexLeader");
     MSFlexLeader->SetFixedRows(1);
     MSFlexLeader->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // The lists' columns are as narrow as they were drawn; a smaller type keeps their
-    // headings whole in them.
-    QFont small = MSFlexLeader->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    MSFlexLeader->setFont(small);
-    MSFlexLeader->verticalHeader()->setDefaultSectionSize(MSFlexLeader->fontMetrics().height() + 4);
+    UseListFont(*MSFlexLeader);
     layout->addWidget(MSFlexLeader, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -64,16 +59,7 @@ void frmLeaders::ShowList(const SharedList& list) {
     list_ = list;
     setWindowTitle(QString::fromStdString(list.Caption));
     FlexGrid& grid = *MSFlexLeader;
-    // Nothing of the last list stays: no text, colour or width.
-    grid.clearContents();
-    grid.SetRows(0);
-    grid.SetCols(static_cast<int>(list.Headers.size()));
-    grid.SetRows(static_cast<int>(list.Rows.size()) + 1);
-    for (int c = 0; c < grid.Cols(); ++c) {
-        grid.SetTextMatrix(0, c, QString::fromStdString(list.Headers[c]));
-        grid.SetCellAlignment(0, c, Qt::AlignCenter);
-        grid.SetColWidth(c, c < static_cast<int>(list.Widths.size()) ? list.Widths[c] : 0);
-    }
+    StartListGrid(grid, list.Headers, list.Widths, static_cast<int>(list.Rows.size()) + 1);
     for (int r = 0; r < static_cast<int>(list.Rows.size()); ++r) {
         const auto& cells = list.Rows[r];
         const bool bold = r < static_cast<int>(list.Bold.size()) && list.Bold[r];
@@ -90,18 +76,13 @@ void frmLeaders::ShowList(const SharedList& list) {
 
 void frmLeaders::MSFlexLeader_SortByHeader(int col) {
     const auto sort = SharedListSort(list_, col);
-    if (!sort) return;
-    MSFlexLeader->SortBy(sort->keys, sort->ascending,
-                         sort->numeric ? FlexGrid::SortMode::Numeric : FlexGrid::SortMode::Auto);
+    if (sort) SortListGrid(*MSFlexLeader, *sort);
 }
 
 void frmLeaders::MSFlexLeader_OpenDetails() {
     const int row = MSFlexLeader->Row();
     if (row < 1 || row >= MSFlexLeader->Rows()) return;
-    std::vector<std::string> cells;
-    for (int c = 0; c < MSFlexLeader->Cols(); ++c)
-        cells.push_back(MSFlexLeader->TextMatrix(row, c).toStdString());
-    const ListOpen open = SharedListOpens(list_, cells);
+    const ListOpen open = SharedListOpens(list_, GridRowCells(*MSFlexLeader, row));
     switch (open.opens) {
         case ListOpens::Nothing:
             break;
