@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/ui/windows/Screen.h"
+#include "shell/windows/ChildForm.h"
 
 bool LeftHalf(Region region) {
     return region == Region::Midwest || region == Region::South;
@@ -14,6 +15,14 @@ bool LeftHalf(Region region) {
 
 bool UpperQuarter(Region region) {
     return region == Region::Midwest || region == Region::East;
+}
+
+void PlaceNationalBracket(ChildForm& form, const QSize& area, bool large, int smallLeft) {
+    const QSize frame = form.FrameSize();
+    const int left =
+        area.width() - frame.width() > Twips(500) ? Twips(large ? 500 : smallLeft) : 0;
+    const int top = area.height() - frame.height() > Twips(100) && large ? Twips(100) : 0;
+    form.SetFrameGeometry(left, top, frame.width(), frame.height());
 }
 
 QString RegionText(Region region) {

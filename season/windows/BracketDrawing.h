@@ -10,6 +10,7 @@
 
 #include "season/Postseason.h"
 
+class ChildForm;
 class QColor;
 class QLabel;
 class QLineEdit;
@@ -23,6 +24,10 @@ class QWidget;
 bool LeftHalf(Region region);
 bool UpperQuarter(Region region);
 QString RegionText(Region region);
+
+// Places an NCT or ACT bracket in the main window's client area: 500 twips in (the
+// small layout `smallLeft`) when there is room beside it, the large one 100 down.
+void PlaceNationalBracket(ChildForm& form, const QSize& area, bool large, int smallLeft);
 
 // A read-only box of the conference or preseason bracket, placed in twips.
 QLineEdit* MakeBracketBox(QWidget* parent, const QString& name, int left, int top, int width,

@@ -133,11 +133,7 @@ QRect NctBracketForm::SlotRect(Region region, int slot) const {
 }
 
 void NctBracketForm::Place(const QSize& area) {
-    const QSize frame = FrameSize();
-    const bool large = layout_ == BracketLayout::Large;
-    const int left = area.width() - frame.width() > Twips(500) ? Twips(large ? 500 : 200) : 0;
-    const int top = area.height() - frame.height() > Twips(100) && large ? Twips(100) : 0;
-    SetFrameGeometry(left, top, frame.width(), frame.height());
+    PlaceNationalBracket(*this, area, layout_ == BracketLayout::Large, 200);
 }
 
 void NctBracketForm::RedrawBracket() {
