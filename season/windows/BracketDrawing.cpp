@@ -19,8 +19,7 @@ bool UpperQuarter(Region region) {
 
 void PlaceNationalBracket(ChildForm& form, const QSize& area, bool large, int smallLeft) {
     const QSize frame = form.FrameSize();
-    const int left =
-        area.width() - frame.width() > Twips(500) ? Twips(large ? 500 : smallLeft) : 0;
+    const int left = area.width() - frame.width() > Twips(500) ? Twips(large ? 500 : smallLeft) : 0;
     const int top = area.height() - frame.height() > Twips(100) && large ? Twips(100) : 0;
     form.SetFrameGeometry(left, top, frame.width(), frame.height());
 }
