@@ -11,11 +11,12 @@
 #include <memory>
 
 #include "career/GameState.h"
+#include "gui/GameWindows.h"
+#include "gui/shell/QtUi.h"
+#include "gui/shell/frmMDI.h"
 #include "platform/Game.h"
 #include "platform/Paths.h"
 #include "shell/MenuTree.h"
-#include "shell/windows/QtUi.h"
-#include "shell/windows/frmMDI.h"
 #include "support/SeasonFixture.h"
 
 inline QApplication& BenchApplication() {
@@ -35,7 +36,7 @@ struct WindowBench {
         const fs::path images = TemplateFile().parent_path() / "images";
         if (fs::exists(images)) fs::copy(images, folder.path() / "images");
         game = std::make_unique<Game>(folder.path(), ui);
-        mdi = std::make_unique<frmMDI>(*game, ui);
+        mdi = std::make_unique<frmMDI>(*game, ui, RegisterGameWindows);
         ui.Attach(*game, *mdi);
         mdi->Start();
         RefreshGameState(*game);

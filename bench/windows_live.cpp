@@ -7,11 +7,11 @@
 #include "engine/LiveGame.h"
 #include "engine/MatchEngine.h"
 #include "engine/RunEngine.h"
-#include "engine/windows/frmPlayByPlay2.h"
-#include "engine/windows/frmSub.h"
+#include "gui/engine/frmPlayByPlay2.h"
+#include "gui/engine/frmSub.h"
+#include "gui/team/frmRoster.h"
+#include "gui/widgets/FlexGrid.h"
 #include "platform/db/Database.h"
-#include "platform/ui/windows/FlexGrid.h"
-#include "team/windows/frmRoster.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "WindowBench.h"
-#include "shell/windows/WindowRegistry.h"
+#include "gui/shell/WindowRegistry.h"
 
 static void BM_OpenRankingWindow(benchmark::State& state, const char* entry) {
     WindowBench bench;
@@ -38,9 +38,7 @@ BENCHMARK_CAPTURE(BM_OpenRankingWindow, NCTBracket, "mnuPostseasonNCT")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenRankingWindow, ACTBracket, "mnuPostseasonACT")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenRankingWindow, NCTHistory, "mnuHistoryNCT")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenRankingWindow, ACTHistory, "mnuHistoryACT")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenRankingWindow, NCTHistory, "mnuHistoryNCT")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenRankingWindow, ACTHistory, "mnuHistoryACT")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenRankingWindow, BubbleWatch, "mnuHeadlineBubble")
     ->Unit(benchmark::kMillisecond);

@@ -5,7 +5,7 @@
 #include <QEvent>
 
 #include "WindowBench.h"
-#include "league/windows/frmSchedGames.h"
+#include "gui/league/frmSchedGames.h"
 #include "shell/MenuTree.h"
 
 namespace {

@@ -8,10 +8,10 @@
 
 #include "WindowBench.h"
 #include "career/DayDriver.h"
-#include "engine/windows/frmBoxScore.h"
+#include "gui/engine/frmBoxScore.h"
+#include "gui/season/frmSimGames.h"
 #include "league/Config.h"
 #include "platform/db/Database.h"
-#include "season/windows/frmSimGames.h"
 
 namespace {
 // The main window, started, over a copy of the started first season.
@@ -20,7 +20,7 @@ struct SeasonWindowBench {
         BenchApplication();
         std::filesystem::copy_file(SharedSeasonFile(), folder.path() / paths::kWorkingDatabase);
         game = std::make_unique<Game>(folder.path(), ui);
-        mdi = std::make_unique<frmMDI>(*game, ui);
+        mdi = std::make_unique<frmMDI>(*game, ui, RegisterGameWindows);
         ui.Attach(*game, *mdi);
         mdi->Start();
         RefreshGameState(*game);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "gui/widgets/Screen.h"
 #include "platform/Game.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/windows/Screen.h"
 #include "shell/About.h"
 #include "shell/Options.h"
 #include "support/TestGame.h"

@@ -1,0 +1,70 @@
+#pragma once
+#include <array>
+#include <map>
+#include <utility>
+
+#include "gui/shell/ChildForm.h"
+#include "season/ActBracketView.h"
+#include "season/NctBracketView.h"
+
+class QLabel;
+
+// Where a layout draws the ACT bracket, in twips.
+struct ActBracketGeometry {
+    int Width, Height;               // client area
+    std::array<int, 4> LeftColumns;  // seeds 21-28, 31-34, 41-42, 51 on the left half
+    std::array<int, 4> RightColumns;
+    int LabelWidth, LabelHeight;
+    int UpperTop, UpperBottom, LowerTop, LowerBottom;  // the seeds' span in each quarter
+    // lblFinal 1..3 and lblFinalR: left, top, width.
+    std::array<std::array<int, 3>, 4> Centre;
+    double RegionPt, ChampionPt, FinalSitePt, HeadingPt;
+    int TitleHeight;  // the title line across the top
+    bool Logo;        // the large layout has a place for the tournament's logo
+};
+extern const ActBracketGeometry kLargeActBracket;
+extern const ActBracketGeometry kSmallActBracket;
+
+// The ACT bracket of one layout: every slot a label, placed and lined from the
+// layout's table. Both layouts show the tables only and follow results through the
+// redraw the post-season days ask for.
+class ActBracketForm : public ChildForm {
+    Q_OBJECT
+public:
+    ActBracketForm(frmMDI& mdi, BracketLayout layout);
+
+    void Place(const QSize& area) override;
+
+    // Every label from the tables; labels without a row are emptied.
+    Q_INVOKABLE void RedrawBracket();
+    void ShowACTBracket() { RedrawBracket(); }
+
+    // The labels by region (RegionIndex) and slot (21-28, 31-34, 41, 42, 51), the
+    // finals 1..3 and the finals' site.
+    std::array<std::map<int, QLabel*>, 4> regionLabels;
+    std::array<QLabel*, 4> lblFinal{};
+    QLabel* lblFinalR = nullptr;
+    QLabel* Image1 = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect SlotRect(Region region, int slot) const;
+    const BracketLayout layout_;
+    const ActBracketGeometry& g_;
+};
+
+class frmACTBracket : public ActBracketForm {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "frmACTBracket";
+    explicit frmACTBracket(frmMDI& mdi) : ActBracketForm(mdi, BracketLayout::Large) {}
+};
+
+class frmACTBracket800 : public ActBracketForm {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "frmACTBracket800";
+    explicit frmACTBracket800(frmMDI& mdi) : ActBracketForm(mdi, BracketLayout::Small) {}
+};

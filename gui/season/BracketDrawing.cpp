@@ -1,0 +1,111 @@
+#include "gui/season/BracketDrawing.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <algorithm>
+
+#include "gui/shell/ChildForm.h"
+#include "gui/widgets/Screen.h"
+
+bool LeftHalf(Region region) {
+    return region == Region::Midwest || region == Region::South;
+}
+
+bool UpperQuarter(Region region) {
+    return region == Region::Midwest || region == Region::East;
+}
+
+void PlaceNationalBracket(ChildForm& form, const QSize& area, bool large, int smallLeft) {
+    const QSize frame = form.FrameSize();
+    const int left = area.width() - frame.width() > Twips(500) ? Twips(large ? 500 : smallLeft) : 0;
+    const int top = area.height() - frame.height() > Twips(100) && large ? Twips(100) : 0;
+    form.SetFrameGeometry(left, top, frame.width(), frame.height());
+}
+
+QString RegionText(Region region) {
+    const std::string_view name = RegionName(region);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QLineEdit* MakeBracketBox(QWidget* parent, const QString& name, int left, int top, int width,
+                          int height, const char* style) {
+    auto* box = new QLineEdit(parent);
+    box->setReadOnly(true);
+    box->setObjectName(name);
+    box->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+    box->setStyleSheet(style);
+    return box;
+}
+
+QLabel* MakeBracketLabel(QWidget* parent, const QColor& color, double points) {
+    auto* label = new QLabel(parent);
+    label->setAlignment(Qt::AlignCenter);
+    QFont f("Sans Serif");
+    f.setStyleHint(QFont::SansSerif);
+    f.setBold(true);
+    f.setPointSizeF(points);
+    label->setFont(f);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, color);
+    label->setPalette(pal);
+    return label;
+}
+
+QLabel* MakeRegionLabel(QWidget* parent, Region region, int slot, const QRect& at,
+                        const QColor& color, double points) {
+    QLabel* label = MakeBracketLabel(parent, color, points);
+    label->setObjectName(QString("%1%2").arg(RegionText(region)).arg(slot));
+    label->setGeometry(at);
+    return label;
+}
+
+void SetRegionTexts(const std::array<std::map<int, QLabel*>, 4>& labels,
+                    const std::array<std::map<int, std::string>, 4>& texts, double points) {
+    for (std::size_t r = 0; r < 4; ++r)
+        for (const auto& [slot, label] : labels[r]) {
+            const auto it = texts[r].find(slot);
+            SetBracketText(label,
+                           it == texts[r].end() ? QString() : QString::fromStdString(it->second),
+                           points);
+        }
+}
+
+void SetBracketText(QLabel* label, const QString& text, double points) {
+    QFont f = label->font();
+    f.setPointSizeF(points);
+    const int room = label->width() - 2;
+    constexpr double kSmallest = 5.5;
+    while (f.pointSizeF() > kSmallest && QFontMetrics(f).horizontalAdvance(text) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    label->setFont(f);
+    label->setText(QFontMetrics(f).elidedText(text, Qt::ElideRight, room));
+    label->setToolTip(text);
+}
+
+double BracketQuarter::SlotY(int slot, int top, int bottom) const {
+    const auto line = std::find(SeedLines.begin(), SeedLines.end(), slot);
+    if (line != SeedLines.end()) {
+        const double step = (bottom - top) / static_cast<double>(SeedLines.size() - 1);
+        return top + step * static_cast<double>(line - SeedLines.begin());
+    }
+    const auto [a, b] = Feeders(slot);
+    return (SlotY(a, top, bottom) + SlotY(b, top, bottom)) / 2;
+}
+
+void BracketQuarter::DrawLines(QPainter& painter, bool left,
+                               const std::function<QRect(int)>& slotRect) const {
+    auto lineUnder = [&](int slot) {
+        const QRect r = slotRect(slot);
+        painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    };
+    for (int slot : SeedLines) lineUnder(slot);
+    for (int slot : LaterSlots) {
+        lineUnder(slot);
+        const auto [a, b] = Feeders(slot);
+        const QRect ra = slotRect(a), rb = slotRect(b);
+        const int x = left ? ra.right() : ra.left();
+        painter.drawLine(x, ra.bottom(), x, rb.bottom());
+    }
+}

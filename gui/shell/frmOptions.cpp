@@ -1,0 +1,80 @@
+#include "gui/shell/frmOptions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "gui/shell/frmMDI.h"
+#include "gui/widgets/Screen.h"
+#include "platform/Game.h"
+#include "shell/Options.h"
+
+frmOptions::frmOptions(frmMDI& mdi) : QDialog(&mdi, Qt::Dialog), mdi_(mdi) {
+    setWindowTitle("Dazurov Options");
+    setModal(false);
+    auto* layout = new QHBoxLayout(this);
+    Image1 = new QLabel(this);
+    Image1->setPixmap(QPixmap(QDir(mdi.ImagesFolder()).filePath("logo.png")));
+    layout->addWidget(Image1, 0, Qt::AlignTop);
+
+    auto* column = new QVBoxLayout;
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* form = new QFormLayout(frame);
+    chkPBP = new QCheckBox(frame);
+    chkSave = new QCheckBox(frame);
+    chkBox = new QCheckBox(frame);
+    cmbSpeed = new QComboBox(frame);
+    cmbSpeed->setEditable(true);
+    for (int speed = kMinSimSpeed; speed <= kMaxSimSpeed; ++speed)
+        cmbSpeed->addItem(QString::number(speed));
+    // The box can be typed into; it takes only the speeds the list offers.
+    cmbSpeed->lineEdit()->setValidator(
+        new QRegularExpressionValidator(QRegularExpression("10|[1-9]"), cmbSpeed));
+    form->addRow("View Play-By-Play", chkPBP);
+    form->addRow("Autosave At Season's End", chkSave);
+    form->addRow("Save Box Scores to Disk:", chkBox);
+    form->addRow("Set Score Ticker Speed (5=Normal)", cmbSpeed);
+    column->addWidget(frame);
+
+    auto* buttons = new QHBoxLayout;
+    cmdSubmit = new QPushButton("&Update", this);
+    cmdExit = new QPushButton("E&xit", this);
+    buttons->addStretch();
+    buttons->addWidget(cmdSubmit);
+    buttons->addWidget(cmdExit);
+    column->addLayout(buttons);
+    layout->addLayout(column, 1);
+    connect(cmdSubmit, &QPushButton::clicked, this, [this] { cmdSubmit_Click(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { close(); });
+
+    // The dialog shows the options the game holds now.
+    const OptionValues options = CurrentOptions(mdi.game);
+    chkBox->setChecked(options.saveBoxScores);
+    chkPBP->setChecked(options.playByPlay);
+    chkSave->setChecked(options.autosave);
+    cmbSpeed->setCurrentText(QString::number(options.simSpeed));
+    resize(Twips(7185), Twips(4995));
+}
+
+void frmOptions::cmdSubmit_Click() {
+    mdi_.Run([this] {
+        UpdateOptions(mdi_.game, chkPBP->isChecked(), chkSave->isChecked(), chkBox->isChecked(),
+                      cmbSpeed->currentText().toStdString());
+    });
+}
+
+void frmOptions::showEvent(QShowEvent* event) {
+    const QRect screen = this->screen()->availableGeometry();
+    move(screen.x() + (screen.width() - width()) / 2,
+         screen.y() + (screen.height() - height()) / 2);
+    QDialog::showEvent(event);
+}

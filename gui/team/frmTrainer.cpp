@@ -1,0 +1,3 @@
+#include "gui/team/frmTrainer.h"
+
+frmTrainer::frmTrainer(frmMDI& mdi) : StaffWindow(mdi, StaffKind::Trainer) {}

@@ -1,3 +1,0 @@
-#include "team/windows/frmScout.h"
-
-frmScout::frmScout(frmMDI& mdi) : StaffWindow(mdi, StaffKind::Scout) {}

@@ -1,7 +1,0 @@
-#include "team/windows/frmStaff.h"
-
-frmStaff::frmStaff(frmMDI& mdi) : StaffWindow(mdi, StaffKind::Coach) {}
-
-void frmStaff::ShowCoaches(int list) {
-    ShowList(list);
-}

@@ -1,3 +1,0 @@
-#include "team/windows/frmTrainer.h"
-
-frmTrainer::frmTrainer(frmMDI& mdi) : StaffWindow(mdi, StaffKind::Trainer) {}

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstdlib>
+#include <fstream>
+
+#include "ShellFixture.h"
+#include "career/GameState.h"
+#include "engine/DayResults.h"
+#include "engine/RunEngine.h"
+#include "gui/engine/frmPlayByPlay2.h"
+#include "gui/widgets/FlexGrid.h"
+#include "support/SeasonFixture.h"
+#include "views/BoxScoreGrid.h"
+
+namespace {
+
+struct LiveWindows : WindowGame {
+    LiveWindows() {
+        std::filesystem::copy_file(SharedSeasonFile(), folder.path() / "hoopvale.dat",
+                                   std::filesystem::copy_options::overwrite_existing);
+        mdi->Start();
+        RefreshGameState(*game);
+    }
+    // A school of the player's conference to play.
+    std::string Opponent() {
+        return db()
+            .Scalar(
+                "SELECT SchoolName FROM Team WHERE SchoolName <> ? AND Conference = "
+                "(SELECT Conference FROM Team WHERE SchoolName = ?) ORDER BY SchoolName",
+                {game->UserSchool, game->UserSchool})
+            .AsText();
+    }
+};
+
+void Shot(QWidget* w, const std::string& name) {
+    const char* folder = std::getenv("KORVANE_SHOTS");
+    if (folder) w->grab().save(QString::fromUtf8(folder) + "/" + QString::fromStdString(name));
+}
+
+int Lines(const std::string& file) {
+    std::ifstream in(file);
+    int n = 0;
+    for (std::string line; std::getline(in, line);) ++n;
+    return n;
+}
+
+// What the player can set in the console: every tick, list and grid, and the tab.
+std::vector<std::string> Settable(const frmPlayByPlay2& f) {
+    std::vector<std::string> state{"tab " + std::to_string(f.SSTab1->currentIndex())};
+    for (const QCheckBox* box : f.findChildren<QCheckBox*>())
+        state.push_back(box->text().toStdString() + (box->isChecked() ? " ticked" : ""));
+    for (const FlexGrid* grid : f.findChildren<FlexGrid*>())
+        state.push_back(grid->objectName().toStdString() + " " + std::to_string(grid->Rows()) +
+                        " " + grid->TextMatrix(1, 0).toStdString());
+    const auto lists = [&](const auto& combos) {
+        for (const QComboBox* combo : combos)
+            if (combo)
+                state.push_back(std::to_string(combo->count()) + " " +
+                                combo->currentText().toStdString());
+    };
+    lists(f.cmbPlayer);
+    lists(f.cmbCPU);
+    lists(f.cmbSub);
+    lists(f.cmbStart);
+    lists(f.cmbSecondString);
+    lists(f.cmbThirdString);
+    return state;
+}
+
+bool Shown(const TestQtUi& ui, const std::string& prefix) {
+    for (const auto& m : ui.messages)
+        if (m.text.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+// A whole live game through the console's buttons and tabs at full speed.
+TEST(LiveGameWindow, PlaysAWholeGameThroughItsControls) {
+    LiveWindows w;
+    const std::string opponent = w.Opponent();
+    ASSERT_FALSE(opponent.empty());
+    int phase = 0;
+    bool boxFilled = false, lineupFilled = false, planFilled = false;
+    std::string debugFile;
+    frmPlayByPlay2* playing = nullptr;
+    QTimer script;
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        frmPlayByPlay2* f = w.mdi->Loaded<frmPlayByPlay2>();
+        if (!f || !f->Live()) return;
+        MatchEngine& e = f->Live()->Engine();
+        switch (phase) {
+            case 0:
+                EXPECT_EQ(f->txtPBP->count(), 0) << "nothing before Start";
+                EXPECT_EQ(f->txtHomeTO->text(), "3");
+                EXPECT_FALSE(f->cmbPos->isEnabled());
+                f->slTimer->setValue(0);
+                playing = f;
+                Shot(f, "LiveGame-start.png");
+                f->cmdStart->click();
+                phase = 1;
+                break;
+            case 1:
+                if (f->txtPBP->count() < 25) return;
+                f->cmdTimeout->click();
+                f->cmdSub->click();
+                EXPECT_TRUE(Shown(w.ui, "Your team will call timeout at the next opportunity"));
+                EXPECT_TRUE(Shown(w.ui, "You will be able to make Subs at the next stop in play"));
+                Shot(f, "LiveGame-playing.png");
+                phase = 2;
+                break;
+            case 2:
+                // The engine turns to the lineup tab at the next stop.
+                if (f->SSTab1->currentIndex() != 1) {
+                    if (e.GameRunning == 0) f->cmdStart->click();
+                    return;
+                }
+                lineupFilled = f->MSFlexPlayer->Rows() > 8 && f->cmbPlayer[1]->count() > 5 &&
+                               !f->cmbCPU[1]->currentText().isEmpty();
+                EXPECT_TRUE(f->cmdUpdate->isEnabled());
+                Shot(f, "LiveGame-lineups.png");
+                f->cmdPlayerView[2]->click();
+                ASSERT_TRUE(w.mdi->LastCardRequest().has_value());
+                EXPECT_EQ(w.mdi->LastCardRequest()->second, 0)
+                    << "the opponent's grades stay hidden";
+                f->cmbPlayer[1]->setCurrentIndex(f->cmbPlayer[1]->count() - 1);
+                f->cmdUpdate->click();
+                phase = 3;
+                break;
+            case 3:
+                f->SSTab1->setCurrentIndex(2);
+                boxFilled = f->MSFlexHomeBox->Rows() > 8 && f->MSFlexAwayBox->Rows() > 8 &&
+                            !f->MSFlexHomeBox->TextMatrix(1, 0).isEmpty();
+                // Both grids show the file just written, cut as every box-score window
+                // cuts it: the players, the rule and the totals.
+                if (const auto file = ReadBoxScoreFile(f->Live()->Files().BoxScorePath)) {
+                    for (int r = 1; r <= kBoxGridRows; ++r)
+                        for (int c = 0; c < kBoxGridCols; ++c) {
+                            EXPECT_EQ(f->MSFlexHomeBox->TextMatrix(r, c).toStdString(),
+                                      file->Home.Row(r)[c])
+                                << r << "," << c;
+                            EXPECT_EQ(f->MSFlexAwayBox->TextMatrix(r, c).toStdString(),
+                                      file->Away.Row(r)[c])
+                                << r << "," << c;
+                        }
+                    EXPECT_EQ(f->MSFlexHomeBox->TextMatrix(0, 0).toStdString(),
+                              kBoxScoreColumns[0].Header);
+                    EXPECT_FALSE(file->Home.Row(kBoxTotalsRow)[0].empty());
+                } else {
+                    ADD_FAILURE() << "the box-score tab's file cannot be read";
+                }
+                Shot(f, "LiveGame-boxscore.png");
+                f->SSTab1->setCurrentIndex(3);
+                planFilled = f->MSFlexSub->Rows() > 8 && f->cmbStart[1]->currentIndex() >= 0;
+                Shot(f, "LiveGame-gameplan.png");
+                f->cmbSub[1]->setCurrentText("More");
+                f->cmdGameplan->click();
+                f->cmdDebug->click();
+                phase = 4;
+                break;
+            case 4:
+                f->SSTab1->setCurrentIndex(0);
+                f->chkSub->setChecked(true);
+                phase = 5;
+                break;
+            case 5:
+                if (e.GameRunning == 0) f->cmdStart->click();
+                if (f->txtPBP->count() == 1 &&
+                    f->txtPBP->item(0)->text() == "Please Click Exit to resume simming games") {
+                    Shot(f, "LiveGame-end.png");
+                    // The end shows in a fresh window: nothing set in play stays.
+                    EXPECT_NE(f, playing);
+                    frmPlayByPlay2 blank(*w.mdi);
+                    EXPECT_EQ(Settable(*f), Settable(blank));
+                    EXPECT_FALSE(f->chkSub->isChecked());
+                    EXPECT_EQ(f->txtHomePoints->text().toInt(), e.HomeGameScore());
+                    EXPECT_EQ(f->txtTime->text(), "0:00");
+                    f->cmdExit->click();
+                    phase = 6;
+                }
+                break;
+            default:
+                break;
+        }
+    });
+    script.start(0);
+    DayResults day;
+    RunEngineArgs args;
+    args.Home = w.game->UserSchool;
+    args.Away = opponent;
+    args.GameNo = 9;
+    args.Slot = 1;
+    args.CoachLive = 1;
+    LiveConsole console(*w.mdi);
+    args.Live = &console;
+    ASSERT_TRUE(RunEngine(*w.game, day, args));
+    script.stop();
+    EXPECT_EQ(phase, 6);
+    EXPECT_TRUE(lineupFilled);
+    EXPECT_TRUE(boxFilled);
+    EXPECT_TRUE(planFilled);
+    EXPECT_TRUE(Shown(w.ui, "Your lineup is now updated."));
+    EXPECT_TRUE(Shown(w.ui, "Your Adjustments have been saved."));
+    EXPECT_TRUE(Shown(w.ui, "The Debug file "));
+    EXPECT_TRUE(day.Game(1).Played);
+    EXPECT_NE(args.HomeGameScore, args.AwayGameScore);
+    EXPECT_EQ(Lines(args.BoxScorePath), 37);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.mdi->Loaded<frmPlayByPlay2>(), nullptr) << "Exit closes the console";
+    EXPECT_TRUE(w.mdi->MenuEnabled("mnuManagementRoster"));
+}
+
+// Exit in the middle of play: the game is played to its end and booked.
+TEST(LiveGameWindow, ClosingTheWindowLeavesTheGame) {
+    LiveWindows w;
+    QTimer script;
+    bool closed = false;
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        frmPlayByPlay2* f = w.mdi->Loaded<frmPlayByPlay2>();
+        if (!f || !f->Live() || closed) return;
+        EXPECT_FALSE(w.mdi->MenuEnabled("mnuManagementRoster")) << "no roster during the game";
+        closed = true;
+        f->close();
+    });
+    script.start(0);
+    DayResults day;
+    RunEngineArgs args;
+    args.Home = w.Opponent();
+    args.Away = w.game->UserSchool;
+    args.GameNo = 10;
+    args.Slot = 1;
+    args.CoachLive = 1;
+    LiveConsole console(*w.mdi);
+    args.Live = &console;
+    ASSERT_TRUE(RunEngine(*w.game, day, args));
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(day.Game(1).Played);
+    EXPECT_EQ(Lines(args.BoxScorePath), 37);
+}
+
+// A lineup tab that cannot be shown says so, naming the installation's support
+// address, and the game goes on.
+TEST(LiveGameWindow, LineupErrorNamesTheSupportAddress) {
+    LiveWindows w;
+    w.game->Settings.SupportAddress = "help@example.org";
+    QTimer script;
+    bool done = false;
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        frmPlayByPlay2* f = w.mdi->Loaded<frmPlayByPlay2>();
+        if (!f || !f->Live() || done) return;
+        done = true;
+        w.db().Execute("ALTER TABLE Player RENAME TO PlayerAway");
+        f->SSTab1->setCurrentIndex(1);
+        w.db().Execute("ALTER TABLE PlayerAway RENAME TO Player");
+        f->cmdExit->click();
+    });
+    script.start(0);
+    DayResults day;
+    RunEngineArgs args;
+    args.Home = w.game->UserSchool;
+    args.Away = w.Opponent();
+    args.GameNo = 11;
+    args.Slot = 1;
+    args.CoachLive = 1;
+    LiveConsole console(*w.mdi);
+    args.Live = &console;
+    ASSERT_TRUE(RunEngine(*w.game, day, args));
+    EXPECT_TRUE(Shown(w.ui, TeamGridErrorText("help@example.org")));
+    EXPECT_TRUE(day.Game(1).Played);
+}

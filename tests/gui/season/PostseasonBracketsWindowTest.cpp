@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdlib>
+#include <filesystem>
+
+#include "ShellFixture.h"
+#include "career/GameState.h"
+#include "gui/season/ActBracketForm.h"
+#include "gui/season/NctBracketForm.h"
+#include "gui/season/frmConfBracket.h"
+#include "gui/season/frmPreBracket.h"
+#include "season/ConfBracketView.h"
+#include "season/PreBracketView.h"
+#include "support/ScriptedDays.h"
+#include "support/SeasonFixture.h"
+
+namespace {
+
+// The main window on a copy of the started season, as a load leaves it.
+struct BracketWindows : WindowGame {
+    BracketWindows() {
+        std::filesystem::copy_file(SharedSeasonFile(), folder.path() / "hoopvale.dat",
+                                   std::filesystem::copy_options::overwrite_existing);
+        mdi->Start();
+        RefreshGameState(*game);
+    }
+};
+
+bool NotBlank(const QImage& image) {
+    if (image.isNull()) return false;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            if (image.pixel(x, y) != image.pixel(0, 0)) return true;
+    return false;
+}
+
+// Keeps a picture of the window when KORVANE_SHOTS names a folder, to look at.
+void Shot(QWidget* w, const char* name) {
+    if (const char* folder = std::getenv("KORVANE_SHOTS"))
+        w->grab().save(QString::fromUtf8(folder) + "/" + name);
+}
+
+std::size_t At(Region r) {
+    return static_cast<std::size_t>(RegionIndex(r));
+}
+
+TEST(ActBracketWindow, BothLayoutsFollowTheTables) {
+    BracketWindows w;
+    w.mdi->Registry().Find("mnuPostseasonACT")->run(*w.mdi);
+    EXPECT_TRUE(w.mdi->Loaded<frmACTBracket>() || w.mdi->Loaded<frmACTBracket800>());
+    auto* large = w.mdi->Form<frmACTBracket>();
+    auto* small = w.mdi->Form<frmACTBracket800>();
+    w.mdi->ShowForm(large);
+    w.mdi->ShowForm(small);
+    w.db().Execute("DELETE FROM ACTTourney");
+    w.db().Execute(
+        "INSERT INTO ACTTourney (SchoolName, Seed, Conference) VALUES "
+        "('Alpha', 3, 'East'), ('Beta', 42, 'ACTWest'), ('Gamma', 62, 'ACTFinals'), "
+        "('Alpha', 61, 'ACTFinals')");
+    w.ui.BracketsChanged();
+    for (ActBracketForm* window :
+         {static_cast<ActBracketForm*>(large), static_cast<ActBracketForm*>(small)}) {
+        EXPECT_EQ(window->windowTitle(), "ACT Field of 32");
+        EXPECT_EQ(window->regionLabels[At(Region::East)].at(23)->text(), "Alpha");
+        EXPECT_EQ(window->regionLabels[At(Region::West)].at(42)->text(), "Beta");
+        EXPECT_EQ(window->lblFinal[1]->text(), "Alpha");
+        EXPECT_EQ(window->lblFinal[2]->text(), "Gamma");
+        EXPECT_EQ(window->lblFinal[3]->text(), "");
+        EXPECT_EQ(window->lblFinalR->text(), " FINALS - NEW YORK CITY");
+        EXPECT_EQ(window->regionLabels[At(Region::Midwest)].size(), 15u);
+        EXPECT_TRUE(NotBlank(window->grab().toImage()));
+    }
+    EXPECT_NE(large->Image1, nullptr);
+    EXPECT_EQ(small->Image1, nullptr);
+    // Emptied tables: no name of the earlier draw stays.
+    w.db().Execute("DELETE FROM ACTTourney");
+    w.ui.BracketsChanged();
+    EXPECT_EQ(small->regionLabels[At(Region::East)].at(23)->text(), "");
+    EXPECT_EQ(large->lblFinal[1]->text(), "");
+}
+
+TEST(NationalBracketWindows, EveryLayoutShowsARoundsWinnersAfterItsDay) {
+    BracketWindows w;
+    PlayPostseasonThrough(*w.game, 17, "Monday", HomeWins());
+    auto* nct = w.mdi->Form<frmNCTBracket>();
+    auto* nct800 = w.mdi->Form<frmNCTBracket800>();
+    auto* act = w.mdi->Form<frmACTBracket>();
+    auto* act800 = w.mdi->Form<frmACTBracket800>();
+    for (QWidget* window : {static_cast<QWidget*>(nct), static_cast<QWidget*>(nct800),
+                            static_cast<QWidget*>(act), static_cast<QWidget*>(act800)})
+        w.mdi->ShowForm(window);
+    nct->ShowNCTBracket();
+    nct800->ShowNCTBracket();
+    act->ShowACTBracket();
+    act800->ShowACTBracket();
+    // The seeds stand; no winner yet.
+    const auto east = At(Region::East);
+    // A long name keeps its whole text as the label's tip.
+    ASSERT_FALSE(act800->regionLabels[east].at(21)->toolTip().isEmpty());
+    EXPECT_TRUE(act800->regionLabels[east].at(31)->text().isEmpty());
+    ASSERT_FALSE(nct800->regionLabels[east].at(1)->text().isEmpty());
+    EXPECT_TRUE(nct800->regionLabels[east].at(21)->text().isEmpty());
+
+    // The ACT's first round (Tuesday and Wednesday): the home sides, the higher seeds, win.
+    PlayPostseasonDay(*w.game, 17, "Tuesday", HomeWins());
+    PlayPostseasonDay(*w.game, 17, "Wednesday", HomeWins());
+    for (ActBracketForm* window :
+         {static_cast<ActBracketForm*>(act), static_cast<ActBracketForm*>(act800)})
+        EXPECT_EQ(window->regionLabels[east].at(31)->toolTip(),
+                  window->regionLabels[east].at(21)->toolTip());
+    // The NCT's first round (Thursday and Friday): seed 1 goes on as "1. " + name.
+    PlayPostseasonDay(*w.game, 17, "Thursday", HomeWins());
+    PlayPostseasonDay(*w.game, 17, "Friday", HomeWins());
+    for (NctBracketForm* window :
+         {static_cast<NctBracketForm*>(nct), static_cast<NctBracketForm*>(nct800)})
+        EXPECT_EQ(window->regionLabels[east].at(21)->toolTip(),
+                  window->regionLabels[east].at(1)->toolTip());
+    Shot(nct, "NCTBracket.png");
+    Shot(nct800, "NCTBracket800.png");
+    Shot(act, "ACTBracket.png");
+    Shot(act800, "ACTBracket800.png");
+}
+
+TEST(ConfBracketWindow, ADayOfWeekSixteenRedrawsTheLeagueTheListShows) {
+    BracketWindows w;
+    PlayPostseasonThrough(*w.game, 15, "Sunday", HomeWins());  // seeds only
+    w.mdi->Registry().Find("mnuPostseasonConf")->run(*w.mdi);
+    auto* window = w.mdi->Loaded<frmConfBracket>();
+    ASSERT_NE(window, nullptr);
+    const std::string other = w.game->UserConference == "SEC" ? "ACC" : "SEC";
+    window->cmbLeagues->setCurrentText(QString::fromStdString(other));
+    PlayPostseasonDay(*w.game, 16, "Thursday", HomeWins());
+    EXPECT_EQ(window->cmbLeagues->currentText().toStdString(), other);
+    const ConfBracketView view = BuildConfBracketView(*w.game, other);
+    int scored = 0;
+    for (int k = 1; k < kConfBoxes; ++k) {
+        EXPECT_EQ(window->txtSeed[k]->text().toStdString(), view.Boxes[k].Name) << k;
+        EXPECT_EQ(window->txt[k]->text().toStdString(), view.Boxes[k].Score) << k;
+        EXPECT_EQ(window->txtSeed[k]->font().bold(), view.Boxes[k].Bold) << k;
+        scored += !view.Boxes[k].Score.empty();
+    }
+    EXPECT_GT(scored, 0);
+    Shot(window, "ConfBracket.png");
+}
+
+TEST(PreBracketWindow, EachCommandDrawsItsTournamentAndFollowsTheWeek) {
+    BracketWindows w;
+    struct Case {
+        const char* entry;
+        const char* tournament;
+    };
+    const Case cases[] = {{"mnuSeasonHawaii", "Hawaii Classic"},
+                          {"mnuSeasonAlaska", "Alaska Challenge"},
+                          {"mnuSeasonPreACT", "Preseason ACT"}};
+    for (const Case& c : cases) {
+        w.mdi->Registry().Find(c.entry)->run(*w.mdi);
+        auto* window = w.mdi->Loaded<frmPreBracket>();
+        ASSERT_NE(window, nullptr) << c.entry;
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(w.game->PreseasonTourneyName, c.tournament);
+        EXPECT_EQ(window->windowTitle().toStdString(),
+                  std::string(c.tournament) + " Preseason Tournament");
+        const PreBracketView view = BuildPreBracketView(*w.game, c.tournament);
+        for (int k = 1; k <= kPreChampionBox; ++k)
+            EXPECT_EQ(window->txtSeed[k]->text().toStdString(), view.Boxes[k].Name) << k;
+        EXPECT_FALSE(window->txtSeed[1]->text().isEmpty());
+    }
+
+    // The week's games played: the open window shows the Preseason ACT's winners.
+    auto* window = w.mdi->Loaded<frmPreBracket>();
+    w.db().Execute(
+        "UPDATE NonConfSchedule SET HomeScore = 81, AwayScore = 64 WHERE GameType = "
+        "'Preseason ACT'");
+    w.ui.BracketsChanged();
+    const PreBracketView played = BuildPreBracketView(*w.game, "Preseason ACT");
+    ASSERT_FALSE(played.Boxes[9].Name.empty());
+    for (int k = 1; k <= kPreScoredBoxes; ++k) {
+        EXPECT_EQ(window->txtSeed[k]->text().toStdString(), played.Boxes[k].Name) << k;
+        EXPECT_EQ(window->txt[k]->text().toStdString(), played.Boxes[k].Score) << k;
+        EXPECT_EQ(window->txt[k]->isVisibleTo(window), !played.Boxes[k].Score.empty()) << k;
+        EXPECT_EQ(window->txtSeed[k]->font().bold(), played.Boxes[k].Bold) << k;
+    }
+    EXPECT_TRUE(window->txtSeed[1]->font().bold());
+    EXPECT_TRUE(NotBlank(window->grab().toImage()));
+    Shot(window, "PreBracket.png");
+
+    // The Hawaii Classic again: nothing of the Preseason ACT's results stays.
+    w.mdi->Registry().Find("mnuSeasonHawaii")->run(*w.mdi);
+    for (int k = 9; k <= kPreChampionBox; ++k) EXPECT_EQ(window->txtSeed[k]->text(), "") << k;
+    EXPECT_FALSE(window->txt[1]->isVisibleTo(window));
+    EXPECT_FALSE(window->txtSeed[1]->font().bold());
+
+    window->cmdExit->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.mdi->Loaded<frmPreBracket>(), nullptr);
+    w.ui.BracketsChanged();  // a closed window is not made again
+    EXPECT_EQ(w.mdi->Loaded<frmPreBracket>(), nullptr);
+}
+
+}  // namespace
