@@ -411,22 +411,18 @@ void frmPlayByPlay2::ShowFrame(const LiveFrame& f) {
         imgHome->setVisible(f.BallSide == kHome);
         imgAway->setVisible(f.BallSide != kHome);
     }
-    for (int side : {kHome, kAway}) {
-        for (int slot = 1; slot <= 5; ++slot) {
-            const LivePanel& p = f.Panels[side][slot];
-            TeamBox[side][slot]->setText(Q(p.Name));
-            if (!p.Known) continue;
-            PointsBox[side][slot]->setText(QString::number(p.Points));
-            RebBox[side][slot]->setText(QString::number(p.Rebounds));
-            AstBox[side][slot]->setText(QString::number(p.Assists));
-            FlsBox[side][slot]->setText(QString::number(p.Fouls));
-            TirBox[side][slot]->setText(p.Tired ? "Yes" : "No");
-        }
-    }
+    for (int side : {kHome, kAway})
+        for (int slot = 1; slot <= 5; ++slot) ShowPanel(side, slot, f.Panels[side][slot]);
 }
 
-void frmPlayByPlay2::ShowName(int side, int slot, std::string_view name) {
-    TeamBox[side][slot]->setText(Q(name));
+void frmPlayByPlay2::ShowPanel(int side, int slot, const LivePanel& p) {
+    TeamBox[side][slot]->setText(Q(p.Name));
+    if (!p.Known) return;
+    PointsBox[side][slot]->setText(QString::number(p.Points));
+    RebBox[side][slot]->setText(QString::number(p.Rebounds));
+    AstBox[side][slot]->setText(QString::number(p.Assists));
+    FlsBox[side][slot]->setText(QString::number(p.Fouls));
+    TirBox[side][slot]->setText(p.Tired ? "Yes" : "No");
 }
 
 void frmPlayByPlay2::ShowTab(int tab) {
