@@ -102,6 +102,16 @@ std::string PlainSchool(Database& db) {
     return found;
 }
 
+// The school's games of weeks 1 to 4 by date, a week's Thursday before its Saturday.
+std::vector<int> PreConfGameNos(Database& db, const std::string& school) {
+    std::vector<int> gameNos;
+    db.ForEach(
+        "SELECT GameNo FROM NonConfSchedule WHERE (HomeTeam = ?1 OR AwayTeam = ?1) AND "
+        "Week < 5 ORDER BY Week, CASE GameDay WHEN 'Thursday' THEN 0 ELSE 1 END",
+        {school}, [&](const RowView& r) { gameNos.push_back(r[0].AsInt32()); });
+    return gameNos;
+}
+
 // A league school that plays a week-1 tournament.
 std::string TournamentEntrant(Database& db) {
     return db
@@ -189,11 +199,7 @@ TEST(NonConfPicks, PreConferenceGridsOfAPlainSchool) {
     EXPECT_EQ(w.Caption, "Setup Pre-Conference Schedule for " + school);
     EXPECT_EQ(w.Conference, conference);
 
-    std::vector<int> gameNos;
-    db.ForEach(
-        "SELECT GameNo FROM NonConfSchedule WHERE (HomeTeam = ?1 OR AwayTeam = ?1) AND "
-        "Week < 5 ORDER BY Week, CASE GameDay WHEN 'Thursday' THEN 0 ELSE 1 END",
-        {school}, [&](const RowView& r) { gameNos.push_back(r[0].AsInt32()); });
+    const std::vector<int> gameNos = PreConfGameNos(db, school);
     ASSERT_EQ(gameNos.size(), 8u);
 
     for (int g = 1; g <= kNonConfGrids; ++g) {
@@ -261,11 +267,7 @@ TEST(NonConfPicks, TheCaptionsFollowTheGamesVenues) {
     Database& db = t.db();
     const std::string school = PlainSchool(db);
     // Turn games 1, 3 and 8 round: the captions go with the games, not with the grids.
-    std::vector<int> gameNos;
-    db.ForEach(
-        "SELECT GameNo FROM NonConfSchedule WHERE (HomeTeam = ?1 OR AwayTeam = ?1) AND "
-        "Week < 5 ORDER BY Week, CASE GameDay WHEN 'Thursday' THEN 0 ELSE 1 END",
-        {school}, [&](const RowView& r) { gameNos.push_back(r[0].AsInt32()); });
+    const std::vector<int> gameNos = PreConfGameNos(db, school);
     ASSERT_EQ(gameNos.size(), 8u);
     for (int g : {1, 3, 8})
         db.Execute(
