@@ -176,8 +176,9 @@ TEST(LiveLineup, TheShooterOfAHeldFreeThrowStays) {
 TEST(TeamPlayersGrid, RowsListsAndFouledOutPlayers) {
     Tabs t;
     SideState& home = t.home();
-    // The second dressed player has fouled out.
+    // The second dressed player has fouled out, the fourth was hurt in this game.
     home.Stats[2].Fouls = 5;
+    home.Roster[4].InjuredInGame = true;
     const TeamPlayersView v = UpdateTeamGrid(t.w.game(), t.engine, kHome);
     ASSERT_EQ(static_cast<int>(v.Rows.size()), home.RosterCount) << "one row per dressed player";
     for (size_t r = 1; r < v.Rows.size(); ++r)
@@ -191,9 +192,12 @@ TEST(TeamPlayersGrid, RowsListsAndFouledOutPlayers) {
         }
     }
     EXPECT_EQ(red, 1);
-    EXPECT_EQ(static_cast<int>(v.Names.size()), home.RosterCount - 1);
-    for (int k = 0; k < static_cast<int>(v.Names.size()); ++k)
+    EXPECT_EQ(static_cast<int>(v.Names.size()), home.RosterCount - 2);
+    for (int k = 0; k < static_cast<int>(v.Names.size()); ++k) {
         EXPECT_NE(v.Boxes.LineupChoiceIds[k], home.Stats[2].Id) << "no list entry for him";
+        EXPECT_NE(v.Boxes.LineupChoiceIds[k], home.Stats[4].Id) << "nor for the hurt man";
+    }
+    EXPECT_EQ(v.Boxes.LineupChoiceIds[2], home.Stats[5].Id);
     EXPECT_EQ(v.Boxes.LineupChoiceIds[0], home.Stats[1].Id);
     EXPECT_EQ(v.Boxes.LineupChoiceIds[1], home.Stats[3].Id) << "the next player takes his place";
     EXPECT_EQ(v.PlayerTeam, t.w.schools[0] + ":");
