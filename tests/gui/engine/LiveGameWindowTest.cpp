@@ -337,3 +337,43 @@ TEST(LiveGameWindow, AFailedLiveGameLeavesNoWindowBehind) {
     EXPECT_TRUE(exited);
     script.stop();
 }
+
+// Each rate list of the game plan tab stands on its own grid row (its centre lies
+// inside the row), so a list never sets another player's rate.
+TEST(LiveGameWindow, EachRateListStandsOnItsRow) {
+    LiveWindows w;
+    int rows = 0;
+    QTimer script;
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        frmPlayByPlay2* f = w.mdi->Loaded<frmPlayByPlay2>();
+        if (!f || !f->Live() || rows > 0) return;
+        f->SSTab1->setCurrentIndex(3);
+        QCoreApplication::processEvents();
+        const FlexGrid* g = f->MSFlexSub;
+        rows = g->Rows() - 1;
+        for (int i = 1; i <= 12; ++i) {
+            const QComboBox* list = f->cmbSub[i];
+            EXPECT_EQ(list->isVisible(), i <= rows) << "list " << i;
+            if (i > rows) continue;
+            const QPoint centre =
+                g->viewport()->mapFrom(list->parentWidget(), list->geometry().center());
+            const int top = g->rowViewportPosition(i);
+            EXPECT_GE(centre.y(), top) << "list " << i;
+            EXPECT_LT(centre.y(), top + g->rowHeight(i)) << "list " << i;
+            EXPECT_GT(centre.x(), g->viewport()->width()) << "beside the grid";
+        }
+        f->cmdExit->click();
+    });
+    script.start(0);
+    DayResults day;
+    RunEngineArgs args;
+    args.Home = w.game->UserSchool;
+    args.Away = w.Opponent();
+    args.GameNo = 14;
+    args.Slot = 1;
+    args.CoachLive = 1;
+    LiveConsole console(*w.mdi);
+    args.Live = &console;
+    ASSERT_TRUE(RunEngine(*w.game, day, args));
+    EXPECT_GE(rows, 10) << "the player's dressed men are listed";
+}
