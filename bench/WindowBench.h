@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -19,13 +18,9 @@
 #include "shell/MenuTree.h"
 #include "support/SeasonFixture.h"
 
+// The application is made by the window benchmarks' own main (bench/main/).
 inline QApplication& BenchApplication() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication app(argc, argv);
-    return app;
+    return *static_cast<QApplication*>(QCoreApplication::instance());
 }
 
 struct WindowBench {

@@ -2,6 +2,7 @@
 // box score, Team Schedule and Game Logs windows on a long career.
 #include <benchmark/benchmark.h>
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPushButton>
@@ -54,6 +55,9 @@ static void BM_SimDayInTodaysGames(benchmark::State& state) {
         SaveCalendar(*bench->game);
         bench->mdi->Registry().Find("mnuSeasonSimGames")->run(*bench->mdi);
         frmSimGames* sim = bench->mdi->Loaded<frmSimGames>();
+        // The career watches its games play by play, so Coach My Team's Game starts
+        // ticked and the live console would wait for a Start: sim the day unattended.
+        sim->chkCoachGame->setChecked(false);
         state.ResumeTiming();
         sim->cmdSim->click();
         state.PauseTiming();
