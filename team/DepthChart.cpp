@@ -4,6 +4,7 @@
 
 #include "platform/Game.h"
 #include "platform/db/Recordset.h"
+#include "team/DepthEligibility.h"
 #include "team/Lineup.h"
 
 namespace {
@@ -43,8 +44,8 @@ constexpr ChartTables kBackground{
     false,
 };
 
-bool CanPlay(const RosterPlayer& p) {
-    return p.Healthy && !p.Suspended && !p.Redshirting;
+bool CanPlay(const RosterPlayer& p, int inactive) {
+    return MayHoldDepthPlace({p.Id, p.Healthy, p.Suspended, p.Redshirting, p.Id == inactive});
 }
 
 // The weakest player meeting the test: the roster comes best first.
@@ -92,9 +93,9 @@ std::vector<DepthCandidate> Candidates(const std::vector<RosterPlayer>& roster, 
                 out.push_back(
                     {p.Id, p.PlayerPosition, scouted ? p.ScoutOverall : p.Overall, p.Reach});
     };
-    add([](const RosterPlayer& p) { return CanPlay(p); });
+    add([inactive](const RosterPlayer& p) { return CanPlay(p, inactive); });
     if (!everybody) return out;
-    add([](const RosterPlayer& p) { return !CanPlay(p) && p.Healthy; });
+    add([inactive](const RosterPlayer& p) { return !CanPlay(p, inactive) && p.Healthy; });
     add([](const RosterPlayer& p) { return !p.Healthy; });
     return out;
 }
