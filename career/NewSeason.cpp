@@ -13,6 +13,7 @@
 #include "league/TeamRatings.h"
 #include "people/PlayerCreation.h"
 #include "people/Positions.h"
+#include "people/RecruitClass.h"
 #include "people/RecruitGeneration.h"
 #include "platform/Game.h"
 #include "platform/Inbox.h"
@@ -41,13 +42,13 @@ void Progress(Game& game, const char* caption, int maximum) {
 }
 
 // A region's new class: sized by its leavers, less the junior-college recruits who
-// come back to it this season.
+// come back to it this season: those whose year is the one this class signs in.
 void CreateRecruitClass(Game& game, const std::string& region) {
     Database& db = game.Db();
     Recordset returning = db.Query(
         "SELECT * FROM Player p JOIN Recruit r ON p.Id = r.Id WHERE p.Team = ? AND "
         "r.InEligible = ? ORDER BY p.rowid",
-        {region, game.CurrentYear});
+        {region, RecruitSigningYear(game)});
     int kept = 0;
     for (; !returning.Eof(); returning.MoveNext(), ++kept) RebuildRecruit(game, returning);
     const int leavers = FlagEarlyEntries(game, region);
@@ -80,15 +81,22 @@ void AddWalkOns(Game& game) {
     SaveConfigIds(game);
 }
 
+// Compaction only makes the file smaller: when it cannot be done (a full disk, most
+// often) the working file is opened again as it stands, and the season goes on.
 void CompactAndReopen(Game& game) {
     CloseSaveGame(game, 0);
-    CompactSaveGame(game);
+    try {
+        CompactSaveGame(game);
+    } catch (const std::exception&) {
+    }
     OpenSaveGame(game, 0);
 }
 
+// Each command that writes into a folder makes it again when it is missing.
 void MakeFolders(Game& game) {
+    std::error_code ec;
     for (const char* folder : {paths::kSaveGameFolder, paths::kLogFolder, paths::kReportsFolder})
-        std::filesystem::create_directories(game.File(folder));
+        std::filesystem::create_directories(game.File(folder), ec);
 }
 
 }  // namespace
@@ -99,54 +107,66 @@ int RecruitClassCap(int size) {
     return static_cast<int>(std::floor(x)) + 1;
 }
 
-void StartNewSeasonSetup(Game& game) {
-    LongJob job(game);
+CpuRosterReport BuildNewSeason(Game& game) {
     ResetInbox(game);
     Database& db = game.Db();
-    {
-        Transaction tx(db);
-        StartProgress(game, ProgressWindow::Message, "Creating Recruits", 400);
-        LoadConfig(game);
-        for (const char* region : kRegions) CreateRecruitClass(game, region);
-        SaveConfigIds(game);
+    Transaction tx(db);
+    StartProgress(game, ProgressWindow::Message, "Creating Recruits", 400);
+    LoadConfig(game);
+    for (const char* region : kRegions) CreateRecruitClass(game, region);
+    SaveConfigIds(game);
 
-        Progress(game, "Ranking Recruits", 450);
-        for (int position = 1; position <= 5; ++position) RankRecruitsByPosition(game, position);
-        RankTop50Recruits(game);
+    Progress(game, "Ranking Recruits", 450);
+    for (int position = 1; position <= 5; ++position) RankRecruitsByPosition(game, position);
+    RankTop50Recruits(game);
 
-        AddWalkOns(game);
+    AddWalkOns(game);
 
-        Progress(game, "Creating Schedule", 30);
-        ScheduleChallenges(game);
+    Progress(game, "Creating Schedule", 30);
+    ScheduleChallenges(game);
 
-        game.Notices.SetCaption("Korvane (Dead Period)");
-        ApplyMenuSet(game, MenuSet::SeasonStart);
+    // The computer schools' recruiting rows come when their recruiting starts.
+    db.Execute("INSERT INTO TeamRecruit (Team) VALUES (?)", {game.UserSchool});
 
-        // The computer schools' recruiting rows come when their recruiting starts.
-        db.Execute("INSERT INTO TeamRecruit (Team) VALUES (?)", {game.UserSchool});
+    Progress(game, "Ranking Teams", 200);
+    CalculateScheduleStrength(game);
+    RankTeams(game);
+    RankRecruitingClasses(game);
 
-        Progress(game, "Ranking Teams", 200);
-        CalculateScheduleStrength(game);
-        RankTeams(game);
-        RankRecruitingClasses(game);
-        tx.Commit();
-    }
+    Progress(game, "Assessing CPU rosters", 300);
+    CpuRosterReport rosters = ReadyCpuSchools(game);
+    tx.Commit();
+    FinishProgress(game, ProgressWindow::Message);
+    HideProgress(game, ProgressWindow::Message);
+    return rosters;
+}
 
-    Progress(game, "Loading Players", 3000);
+void OpenNewSeason(Game& game, const CpuRosterReport& rosters) {
+    LongJob job(game);
+    game.Notices.SetCaption("Korvane (Dead Period)");
+    ApplyMenuSet(game, MenuSet::SeasonStart);
+    ShowSchoolsWithoutAssistants(game, rosters);
+
+    // The season is stored: nothing from here on may undo it, and a failure of these
+    // housekeeping steps leaves a season that plays on.
+    StartProgress(game, ProgressWindow::Message, "Loading Players", 3000);
     CompactAndReopen(game);
     RefreshGameState(game);
-
-    StartProgress(game, ProgressWindow::Message, "Assessing CPU rosters", 300);
-    {
-        Transaction tx(game.Db());
-        SetCPURoster(game, NoAssistantsNotice::Show);
-        tx.Commit();
-    }
     FinishProgress(game, ProgressWindow::Message);
     HideProgress(game, ProgressWindow::Message);
 
     MakeFolders(game);
-    WriteAssistantWelcome(game);
+    try {
+        WriteAssistantWelcome(game);
+    } catch (const DbError&) {
+        // The instructions could not be stored (a full disk): the season plays without.
+    }
     game.AutoSimRunning = false;
     ApplyMenuSet(game, MenuSet::AutoSim);
+}
+
+void StartNewSeasonSetup(Game& game) {
+    LongJob job(game);
+    const CpuRosterReport rosters = BuildNewSeason(game);
+    OpenNewSeason(game, rosters);
 }

@@ -1,5 +1,7 @@
 #include "career/Offseason.h"
 
+#include <exception>
+
 #include "career/NewSeason.h"
 #include "league/Config.h"
 #include "platform/Game.h"
@@ -67,23 +69,28 @@ StepResult BeginOffseason(Game& game) {
 }
 
 StepResult StartNextSeason(Game& game) {
-    const StepResult cleared =
+    CpuRosterReport rosters;
+    const StepResult result =
         RunStageStep(game, stage::kPostTraining,
-                     "The new season could not be started, and nothing has been "
-                     "changed.",
-                     [&] {
+                     "The new season could not be started, and nothing has been changed.", [&] {
+                         // The old season's windows close: one left open (the non-conference picks)
+                         // would write into the new season's games.
+                         game.Notices.UnloadGameForms();
                          StartProgress(game, ProgressWindow::Message, "Clearing Old Season", 100);
                          ResetSeasonTables(game);
                          game.CurrentWeek = 1;
                          game.CurrentDayName = "Thursday";
                          SaveCalendar(game);
                          SaveStage(game, stage::kSeason);
+                         rosters = BuildNewSeason(game);
                      });
-    if (cleared != StepResult::Done) return cleared;
-    // The old season's windows close: one left open (the non-conference picks) would
-    // write into the new season's games.
-    game.Notices.UnloadGameForms();
-    DeleteLogFiles(game);
-    StartNewSeasonSetup(game);
+    if (result != StepResult::Done) return result;
+    // The season is stored. The old game files go now: a folder that cannot take the
+    // box scores leaves them where they are, and the season plays on.
+    try {
+        DeleteLogFiles(game);
+    } catch (const std::exception&) {
+    }
+    OpenNewSeason(game, rosters);
     return StepResult::Done;
 }

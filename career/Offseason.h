@@ -23,6 +23,7 @@ StepResult BeginOffseason(Game& game);
 StepResult TrainPlayers(Game& game);
 
 // "Post Training" -> "Season": the old season's leftovers are cleared, the calendar
-// goes to Thursday of week 1, and the new season is set up. The clearing and the new
-// stage are stored before the game files are moved and the season is built.
+// goes to Thursday of week 1 and the new season is built, all in the one step. Only
+// once that is stored are the old game files moved away, the working file compacted
+// and the assistant's instructions given (OpenNewSeason).
 StepResult StartNextSeason(Game& game);

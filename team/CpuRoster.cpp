@@ -101,43 +101,71 @@ CoachRolesResult SetCPUCoachPoints(Game& game, std::string_view school) {
     return CoachRolesResult::Chosen;
 }
 
+namespace {
+
+// The run itself; `step` follows how far it got. A failure propagates.
+void ReadySchools(Game& game, CpuRosterReport& report, int& step) {
+    Database& db = game.Db();
+    Recordset teams = db.Query("SELECT SchoolName, Owner, PG1 FROM Team ORDER BY rowid");
+    step = kTeamsOpen;
+    if (teams.Eof()) return;
+    while (!teams.Eof()) {
+        // The flag is read afresh: Stop AutoSim may run during a progress step.
+        if (!game.AutoSimRunning && EqualsNoCase(teams["Owner"].AsText(), "Human")) {
+            teams.MoveNext();
+            continue;
+        }
+        step = kSchoolTaken;
+        const std::string school = teams["SchoolName"].AsText();
+        {
+            // A school is set up whole or not at all.
+            Transaction one(db);
+            if (SetCPUCoachPoints(game, school) == CoachRolesResult::NoAssistants)
+                report.SchoolsWithoutAssistants.push_back(school);
+            SetTeamDepthChart(game, teams, 1);
+            one.Commit();
+        }
+        teams.MoveNext();
+        ++report.SchoolsHandled;
+        StepProgress(game);
+    }
+    Recordset background = db.Query("SELECT SchoolName, PG1 FROM ScrubTeam ORDER BY rowid");
+    while (!background.Eof()) {
+        SetScrubDepthChart(game, background);
+        ++report.SchoolsHandled;
+        StepProgress(game);
+    }
+}
+
+}  // namespace
+
+CpuRosterReport ReadyCpuSchools(Game& game) {
+    CpuRosterReport report;
+    int step = kOpening;
+    Transaction run(game.Db());
+    ReadySchools(game, report, step);
+    run.Commit();
+    return report;
+}
+
+void ShowSchoolsWithoutAssistants(Game& game, const CpuRosterReport& report) {
+    if (report.SchoolsWithoutAssistants.empty()) return;
+    std::string text(kNoAssistantsText);
+    for (std::size_t i = 0; i < report.SchoolsWithoutAssistants.size(); ++i) {
+        if (i > 0) text += ", ";
+        text += report.SchoolsWithoutAssistants[i];
+    }
+    text += ".";
+    game.Ui.ShowMessage(text);
+}
+
 CpuRosterReport SetCPURoster(Game& game, NoAssistantsNotice notice) {
     CpuRosterReport report;
     int step = kOpening;
     std::optional<Transaction> run;
     try {
-        Database& db = game.Db();
-        run.emplace(db);
-        Recordset teams = db.Query("SELECT SchoolName, Owner, PG1 FROM Team ORDER BY rowid");
-        step = kTeamsOpen;
-        if (!teams.Eof()) {
-            while (!teams.Eof()) {
-                // The flag is read afresh: Stop AutoSim may run during a progress step.
-                if (!game.AutoSimRunning && EqualsNoCase(teams["Owner"].AsText(), "Human")) {
-                    teams.MoveNext();
-                    continue;
-                }
-                step = kSchoolTaken;
-                const std::string school = teams["SchoolName"].AsText();
-                {
-                    // A school is set up whole or not at all.
-                    Transaction one(db);
-                    if (SetCPUCoachPoints(game, school) == CoachRolesResult::NoAssistants)
-                        report.SchoolsWithoutAssistants.push_back(school);
-                    SetTeamDepthChart(game, teams, 1);
-                    one.Commit();
-                }
-                teams.MoveNext();
-                ++report.SchoolsHandled;
-                StepProgress(game);
-            }
-            Recordset background = db.Query("SELECT SchoolName, PG1 FROM ScrubTeam ORDER BY rowid");
-            while (!background.Eof()) {
-                SetScrubDepthChart(game, background);
-                ++report.SchoolsHandled;
-                StepProgress(game);
-            }
-        }
+        run.emplace(game.Db());
+        ReadySchools(game, report, step);
         run->Commit();
     } catch (const std::exception&) {
         // What was done before the failure stays.
@@ -151,15 +179,6 @@ CpuRosterReport SetCPURoster(Game& game, NoAssistantsNotice notice) {
         game.Ui.ShowMessage(std::string(kCpuRosterErrorText) + std::to_string(step),
                             kApplicationTitle);
     }
-
-    if (notice == NoAssistantsNotice::Show && !report.SchoolsWithoutAssistants.empty()) {
-        std::string text(kNoAssistantsText);
-        for (std::size_t i = 0; i < report.SchoolsWithoutAssistants.size(); ++i) {
-            if (i > 0) text += ", ";
-            text += report.SchoolsWithoutAssistants[i];
-        }
-        text += ".";
-        game.Ui.ShowMessage(text);
-    }
+    if (notice == NoAssistantsNotice::Show) ShowSchoolsWithoutAssistants(game, report);
     return report;
 }

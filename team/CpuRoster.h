@@ -42,3 +42,11 @@ enum class NoAssistantsNotice { Quiet, Show };
 // as a message and ends the run; what was done before it stays. The schools without
 // assistants are always in the report, and shown only when `notice` asks.
 CpuRosterReport SetCPURoster(Game& game, NoAssistantsNotice notice = NoAssistantsNotice::Quiet);
+
+// The same run for a caller that keeps it inside its own transaction and must see a
+// failure: nothing is shown, and an error propagates with everything of the run
+// rolled back.
+CpuRosterReport ReadyCpuSchools(Game& game);
+
+// Names the schools of the report that have no assistant coach (nothing when none).
+void ShowSchoolsWithoutAssistants(Game& game, const CpuRosterReport& report);

@@ -295,11 +295,12 @@ TEST(NewSeason, TheFirstSeasonOfANewCareer) {
     EXPECT_EQ(c.ui.assistantMessages[0].subject, "Season Instructions");
     EXPECT_EQ(c.ui.assistantMessages[0].text, expected);
 
-    const std::vector<std::string> captions = {"Creating Recruits", "Ranking Recruits",
-                                               "Creating Schedule", "Ranking Teams",
-                                               "Loading Players",   "Assessing CPU rosters"};
+    // The season is built and stored before the working file is compacted.
+    const std::vector<std::string> captions = {"Creating Recruits",     "Ranking Recruits",
+                                               "Creating Schedule",     "Ranking Teams",
+                                               "Assessing CPU rosters", "Loading Players"};
     EXPECT_EQ(c.ui.captions, captions);
-    EXPECT_EQ(c.ui.maxima, (std::vector<int>{400, 450, 30, 200, 3000, 300}));
+    EXPECT_EQ(c.ui.maxima, (std::vector<int>{400, 450, 30, 200, 300, 3000}));
     EXPECT_FALSE(c.ui.Progress(ProgressWindow::Message).visible);
 }
 

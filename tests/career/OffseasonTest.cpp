@@ -12,7 +12,9 @@
 #include "league/Config.h"
 #include "platform/Paths.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Progress.h"
 #include "support/CareerFixture.h"
+#include "support/WriteFault.h"
 #include "team/JobChange.h"
 
 namespace {
@@ -189,4 +191,101 @@ TEST_F(Offseason, ACareerSavedBeforeTheJobChangeMarkLoads) {
     EXPECT_EQ(c.ui.Menu("mnuProgressJobs"), true);
     EXPECT_TRUE(db().HasColumn("HeadCoach", "JobChanged"));
     EXPECT_TRUE(JobChangeOpen(game));
+}
+
+namespace {
+
+// What a step may change in memory, and what the player was shown of it.
+struct Mirrors {
+    explicit Mirrors(const CareerGame& c)
+        : stage(c.game->CurrentStage),
+          day(c.game->CurrentDayName),
+          period(c.game->RecruitingPeriod),
+          caption(c.ui.windowCaption),
+          week(c.game->CurrentWeek),
+          year(c.game->CurrentYear),
+          games(c.game->GameCounter),
+          nextId(c.game->NextPlayerId),
+          recruits(c.game->RecruitCounter),
+          inbox(c.game->Inbox.size()),
+          open(c.game->DatabaseOpen) {}
+    bool operator==(const Mirrors&) const = default;
+    std::string stage, day, period, caption;
+    int week, year, games, nextId, recruits;
+    std::size_t inbox;
+    int open;
+};
+
+// A new career at "Post Training", its first season not yet started.
+struct SeasonStart : ::testing::Test {
+    CareerGame c;
+    Game& game = *c.game;
+    long long Count(const std::string& sql, const Params& params = {}) {
+        return c.db().Scalar(sql, params).AsInt();
+    }
+};
+
+}  // namespace
+
+TEST_F(SeasonStart, AFailureAtTheLastWriteChangesNothingAndTheStepRunsAgain) {
+    // The same career and seed, run once to find the step's last row write.
+    std::vector<RowWrite> writes;
+    {
+        CareerGame probe;
+        writes = RecordRowWrites(
+            probe.db(), [&] { ASSERT_EQ(StartNextSeason(*probe.game), StepResult::Done); });
+    }
+    ASSERT_FALSE(writes.empty());
+
+    ShowStageState(game);  // the caption and menus as the refresh left them
+    const std::string before = DatabaseDigest(c.db());
+    const Mirrors mirrors(c);
+    {
+        WriteFault fault(c.db(), writes.back());
+        EXPECT_EQ(StartNextSeason(game), StepResult::Failed);
+    }
+    EXPECT_EQ(c.ui.LastMessage(),
+              "The new season could not be started, and nothing has been changed.");
+    EXPECT_TRUE(DatabaseDigest(c.db()) == before) << "the failed step left rows behind";
+    const Mirrors after(c);
+    EXPECT_EQ(after.stage, mirrors.stage);
+    EXPECT_EQ(after.caption, mirrors.caption);
+    EXPECT_TRUE(after == mirrors);
+    EXPECT_EQ(game.CurrentStage, stage::kPostTraining);
+    EXPECT_FALSE(c.ui.Progress(ProgressWindow::Message).visible);
+    EXPECT_TRUE(c.ui.assistantMessages.empty());
+
+    ASSERT_EQ(StartNextSeason(game), StepResult::Done) << c.ui.LastMessage();
+    EXPECT_EQ(game.CurrentStage, stage::kSeason);
+    EXPECT_EQ(Count("SELECT count(*) FROM Config WHERE Stage = 'Season' AND CurrWeek = 1"), 1);
+    EXPECT_GT(Count("SELECT count(*) FROM Player WHERE PlayerYear = 'Recruit'"), 300);
+    EXPECT_EQ(Count("SELECT count(*) FROM TeamRecruit WHERE Team = ?", {game.UserSchool}), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM Team WHERE Owner = 'Computer' AND PG1 = 0"), 0);
+    EXPECT_EQ(c.ui.assistantMessages.size(), 1u);
+}
+
+TEST_F(SeasonStart, ACompactionThatCannotBeDoneLeavesTheWorkingFileOpen) {
+    // The compaction's file cannot be made, as on a full disk.
+    const std::filesystem::path blocked = game.File(paths::kCompactTempFile);
+    std::filesystem::create_directories(blocked / "held");
+    ASSERT_EQ(StartNextSeason(game), StepResult::Done) << c.ui.LastMessage();
+    ASSERT_EQ(game.DatabaseOpen, 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM Config WHERE Stage = 'Season'"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM TeamRecruit WHERE Team = ?", {game.UserSchool}), 1);
+    EXPECT_EQ(c.ui.assistantMessages.size(), 1u);
+    EXPECT_EQ(c.ui.windowCaption, "Korvane (Dead Period)");
+}
+
+TEST_F(SeasonStart, ABoxScoreArchiveThatCannotBeMadeLeavesTheFilesAndTheSeasonStarts) {
+    game.OptSaveBoxScores = 1;
+    const std::filesystem::path log = game.File(paths::kLogFolder);
+    std::filesystem::create_directories(log);
+    std::ofstream(log / "Box7-1.txt") << "box";
+    // A file where the school-and-year folder would go.
+    std::ofstream(game.File(SafeFileName(game.UserSchool + std::to_string(game.CurrentYear))))
+        << "x";
+    ASSERT_EQ(StartNextSeason(game), StepResult::Done) << c.ui.LastMessage();
+    EXPECT_EQ(game.CurrentStage, stage::kSeason);
+    EXPECT_TRUE(std::filesystem::exists(log / "Box7-1.txt"));
+    EXPECT_EQ(c.ui.assistantMessages.size(), 1u);
 }
