@@ -1,8 +1,5 @@
 #include "career/FileCommands.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "career/GameState.h"
 #include "career/NewLeague.h"
 #include "career/UpgradeSaveGame.h"
@@ -31,13 +28,6 @@ void ResetAll(Game& game) {
     tx.Commit();
 }
 
-bool HasSaveExtension(const fs::path& file) {
-    std::string ext = file.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return ext == paths::kSaveFileExtension;
-}
-
 fs::path SaveGameFolder(const Game& game) {
     return game.File(paths::kSaveGameFolder);
 }
@@ -54,8 +44,17 @@ bool NewCareer(Game& game) {
     if (game.DatabaseOpen != 1) OpenSaveGame(game, 0);
     LongJob job(game);
     StartProgress(game, ProgressWindow::Message, "Clearing Old Season", 100);
-    UpgradeSaveGame(game);
-    ResetAll(game);
+    try {
+        UpgradeSaveGame(game);
+        ResetAll(game);
+    } catch (const DbError&) {
+        // Nothing was erased (the reset is one transaction): the old career comes back
+        // as it was, and the player reads why, not the engine's words.
+        HideProgress(game, ProgressWindow::Message);
+        game.Ui.ShowMessage(kCannotWrite);
+        RefreshGameState(game);
+        return false;
+    }
     HideProgress(game, ProgressWindow::Message);
     StartNewCareerLeagues(game);
     return true;
@@ -64,7 +63,8 @@ bool NewCareer(Game& game) {
 LoadOutcome LoadCareer(Game& game) {
     const auto chosen =
         game.Ui.ChooseFile(FileDialog::Open, paths::kSaveFileFilter, SaveGameFolder(game));
-    if (!chosen || chosen->empty() || !HasSaveExtension(*chosen)) return LoadOutcome::NotTried;
+    if (!chosen || chosen->empty() || !paths::HasSaveExtension(*chosen))
+        return LoadOutcome::NotTried;
 
     LongJob job(game);
     StartProgress(game, ProgressWindow::Message, "Loading Game", 1700);
@@ -91,7 +91,7 @@ LoadOutcome LoadCareer(Game& game) {
 }
 
 fs::path SaveFileName(fs::path chosen) {
-    if (!HasSaveExtension(chosen)) chosen += paths::kSaveFileExtension;
+    if (!paths::HasSaveExtension(chosen)) chosen += paths::kSaveFileExtension;
     return chosen;
 }
 

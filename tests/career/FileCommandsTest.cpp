@@ -81,7 +81,12 @@ TEST(StartGame, RemovesTheLeftoversOfAnInterruptedRun) {
         game.File(paths::kCompactTempFile),
         saves / ("AutoSave.ZQV.saving-" + dead + "-2.tmp"),
     };
-    const std::vector<std::filesystem::path> kept = {game.File("readme.tmp"), saves / "career.ZQV"};
+    // The player's own files, some named much like the game's.
+    const std::vector<std::filesystem::path> kept = {
+        game.File("readme.tmp"), saves / "career.ZQV",
+        game.File("notes.txt.load-" + dead + "-0.tmp"),
+        saves / ("notes.txt.saving-" + dead + "-1.tmp"),
+        saves / ("career.ZQV.check-" + dead + "-0.tmp")};
     for (const auto& file : leftovers) std::ofstream(file) << "half";
     for (const auto& file : kept) std::ofstream(file) << "mine";
     StartGame(game);
@@ -147,6 +152,31 @@ TEST(NewCareer, OpensAClosedDatabaseFirst) {
     t.ui.answers.push_back(true);
     EXPECT_TRUE(NewCareer(*t.game));
     EXPECT_EQ(t.game->DatabaseOpen, 1);
+}
+
+// A full disk: nothing is erased, the old career stays on screen, and the player reads
+// that the disk may be full, never the engine's words.
+TEST(NewCareer, OnAFullDiskTheCareerStaysAndTheDiskIsNamed) {
+    TestGame t;
+    WriteCareer(t.db(), "Ridgecrest", "Ridgecrest", "Big Ten", 2, stage::kSeason, 5);
+    ASSERT_EQ(RefreshGameState(*t.game), RefreshResult::Open);
+    t.ui.answers.push_back(true);
+    bool started = true;
+    {
+        save_test::FileSizeLimit full(1);
+        started = NewCareer(*t.game);
+    }
+    EXPECT_FALSE(started);
+    ASSERT_EQ(t.ui.messages.size(), 1u);
+    EXPECT_EQ(t.ui.messages[0].text,
+              "The game could not write to its file. The disk may be full: please make room "
+              "and try again.");
+    EXPECT_EQ(Count(t.db(), "Team"), 1);
+    EXPECT_EQ(Count(t.db(), "HeadCoach"), 1);
+    EXPECT_EQ(t.game->UserSchool, "Ridgecrest");
+    EXPECT_EQ(t.ui.Menu("mnuSeason"), true);
+    EXPECT_FALSE(t.ui.Progress(ProgressWindow::Message).visible);
+    EXPECT_FALSE(t.game->JobRunning);
 }
 
 TEST(Quit, AnsweredNoChangesNothing) {
