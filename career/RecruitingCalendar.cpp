@@ -6,6 +6,7 @@
 
 #include "career/GameState.h"
 #include "engine/SeasonStatsStore.h"
+#include "people/RecruitClass.h"
 #include "platform/Game.h"
 #include "platform/Inbox.h"
 #include "platform/db/Recordset.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int kYearTurnsAtClose = 6;
 constexpr int kTestScoresClose = 10;
 constexpr int kPostseasonClose = 15;
 
@@ -130,7 +130,7 @@ const std::vector<CalendarEvent>& Events() {
         {6, "Gathering info on second recruit", 1600, [](Game& g) { ReportRecruitRumors(g, 2); }},
         background(6, 0),
         period(6),
-        {6, nullptr, 0, [](Game& g) { ++g.CurrentYear; }},
+        {kYearTurnsAtClose, nullptr, 0, [](Game& g) { ++g.CurrentYear; }},
         interest(6),
 
         {7, "Gathering info on third recruit", 300, [](Game& g) { ReportRecruitRumors(g, 3); }},

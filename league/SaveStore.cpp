@@ -47,7 +47,16 @@ constexpr const char* kKeyTable = "DbKey";
 constexpr const char* kWorkingPurposes[] = {"cipher", "restore", "check", "load", "previous"};
 constexpr const char* kSavingPurpose = "saving";
 constexpr std::string_view kTempSuffix = ".tmp";
-constexpr std::string_view kJournalSuffix = "-journal";
+// The files the database engine keeps beside a database: the rollback journal of
+// older files, and the write-ahead log.
+constexpr std::string_view kLogSuffixes[] = {"-journal", "-wal"};
+
+// The engine's file of kind `suffix` beside `file`.
+fs::path LogBeside(const fs::path& file, std::string_view suffix) {
+    fs::path log = file;
+    log += suffix;
+    return log;
+}
 
 // How many fresh names a temporary file may try before the folder is given up on.
 constexpr int kTempNameTries = 1000;
@@ -82,15 +91,16 @@ std::optional<long> DigitsValue(std::string_view text) {
 }
 
 // A temporary file's name taken apart: "<stem>.<purpose>-<pid>-<counter>.tmp", and with
-// `journals` the engine's "-journal" beside one.
+// `logs` the engine's journal or write-ahead log beside one.
 struct TempName {
     std::string stem;
     std::string purpose;
     long pid = 0;
 };
-std::optional<TempName> ParseTempName(std::string name, bool journals) {
-    if (journals && name.ends_with(kJournalSuffix))
-        name.resize(name.size() - kJournalSuffix.size());
+std::optional<TempName> ParseTempName(std::string name, bool logs) {
+    if (logs)
+        for (std::string_view suffix : kLogSuffixes)
+            if (name.ends_with(suffix)) name.resize(name.size() - suffix.size());
     if (!name.ends_with(kTempSuffix)) return std::nullopt;
     name.resize(name.size() - kTempSuffix.size());
     const auto lastDash = name.rfind('-');
@@ -112,13 +122,13 @@ bool RunsElsewhere(long pid) {
 
 // Removes what an earlier run of the game left behind in `folder` when it was ended in
 // the middle of an operation: only the temporary files it made for one of `purposes`
-// beside a file whose name `isStem` accepts (and their journals, with `journals`). A
+// beside a file whose name `isStem` accepts (and the engine's logs of them, with `logs`). A
 // player's own file of a similar name is not the game's to remove.
 void RemoveLeftoversIn(const fs::path& folder, const std::function<bool(std::string_view)>& isStem,
-                       std::span<const char* const> purposes, bool journals) {
+                       std::span<const char* const> purposes, bool logs) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const auto temp = ParseTempName(it->path().filename().string(), journals);
+        const auto temp = ParseTempName(it->path().filename().string(), logs);
         if (!temp || !isStem(temp->stem) ||
             std::none_of(purposes.begin(), purposes.end(),
                          [&](const char* p) { return temp->purpose == p; }))
@@ -149,13 +159,20 @@ bool IsNoRoom(int error) {
     return error == ENOSPC || error == EDQUOT || error == EFBIG;
 }
 
-// Removes a temporary database file and the journal the engine may have left beside it.
+// Removes a temporary database file and the logs the engine may have left beside it.
 void RemoveQuietly(const fs::path& file) {
     std::error_code ec;
     fs::remove(file, ec);
-    fs::path journal = file;
-    journal += "-journal";
-    fs::remove(journal, ec);
+    for (std::string_view suffix : kLogSuffixes) fs::remove(LogBeside(file, suffix), ec);
+}
+
+// Moves the engine's logs beside `from` to stand beside `to`. A log belongs to the
+// database it stands beside: left beside a file that replaces that database, it would
+// be played back into the wrong file.
+void MoveLogs(const fs::path& from, const fs::path& to) {
+    for (std::string_view suffix : kLogSuffixes)
+        if (fs::exists(LogBeside(from, suffix)))
+            fs::rename(LogBeside(from, suffix), LogBeside(to, suffix));
 }
 
 // Makes a file's bytes durable before it is renamed over one the player keeps.
@@ -444,12 +461,9 @@ fs::path KeepDamagedWorkingFile(Game& game) {
         kept = game.File(fs::path(paths::kDamagedWorkingDatabase).stem().string() +
                          std::to_string(n) + ".dat");
     fs::rename(working, kept);
-    // A journal left beside it belongs to it: beside the restored file it would be played
+    // A log left beside it belongs to it: beside the restored file it would be played
     // back into the backup.
-    fs::path journal = working, keptJournal = kept;
-    journal += "-journal";
-    keptJournal += "-journal";
-    if (fs::exists(journal)) fs::rename(journal, keptJournal);
+    MoveLogs(working, kept);
     return kept;
 }
 
@@ -530,6 +544,8 @@ bool LoadGameFile(Game& game, const fs::path& path) {
     try {
         SyncFile(incoming);
         if (fs::exists(working)) KeepSecondName(working, previous);
+        // A log a crash left beside the working file is the previous career's.
+        MoveLogs(working, previous);
         RenameInPlace(incoming, working);
         // The loaded file is in place: one step of the bar, and the window may catch up.
         StepProgress(game);
@@ -538,7 +554,10 @@ bool LoadGameFile(Game& game, const fs::path& path) {
         const auto* fileError = dynamic_cast<const fs::filesystem_error*>(&e);
         const bool noRoom = fileError && IsNoRoom(fileError->code().value());
         CloseWorkingDatabase(game);
-        if (fs::exists(previous)) RenameInPlace(previous, working);
+        if (fs::exists(previous)) {
+            RenameInPlace(previous, working);
+            MoveLogs(previous, working);
+        }
         RemoveQuietly(incoming);
         if (wasOpen) OpenWorkingDatabase(game);
         TellRefused(game, noRoom ? Checked::DiskFull : Checked::Invalid);

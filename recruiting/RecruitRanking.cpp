@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "people/RecruitClass.h"
 #include "platform/Game.h"
 #include "platform/ui/Progress.h"
 
@@ -14,9 +15,6 @@ constexpr int kPotentialSpread = 15;
 constexpr int kRankedPerPosition = 15;
 constexpr int kRankedNationally = 50;
 constexpr int kRankedClasses = 10;
-
-// A recruit is eligible when he has no bar, or his junior-college bar ends this year.
-constexpr const char* kEligible = "(r.InEligible = 0 OR r.InEligible = ?)";
 }  // namespace
 
 double ShiftedRating(double rating, int spread, Random& rng) {
@@ -37,11 +35,12 @@ void RankRecruitsByPosition(Game& game, int position) {
     Database& db = game.Db();
     Transaction tx(db);
     game.Rng.Randomize();
+    const int year = RecruitSigningYear(game);
     std::vector<std::pair<int, double>> points;
-    db.ForEach(std::string("SELECT r.Id, p.Overall, p.Potential FROM Player p JOIN Recruit r "
-                           "ON p.Id = r.Id WHERE p.PlayerPosition = ? AND ") +
-                   kEligible + " ORDER BY r.rowid",
-               {position, game.CurrentYear}, [&](const RowView& r) {
+    db.ForEach(std::string("SELECT Recruit.Id, p.Overall, p.Potential FROM Player p JOIN Recruit "
+                           "ON p.Id = Recruit.Id WHERE p.PlayerPosition = ? AND ") +
+                   kInThisClass + " ORDER BY Recruit.rowid",
+               {position, year}, [&](const RowView& r) {
                    points.emplace_back(
                        static_cast<int>(r[0].AsInt()),
                        RankingPoints(r[1].AsDouble(), static_cast<int>(r[2].AsInt()), game.Rng));
@@ -50,11 +49,17 @@ void RankRecruitsByPosition(Game& game, int position) {
         db.Execute("UPDATE Recruit SET RankPoints = ? WHERE Id = ?", {value, id});
         StepProgress(game);
     }
+    // The places are this class's alone: a rank kept from an earlier season (a
+    // junior-college recruit's, or one past the fifteenth) would stand beside the new ones.
+    db.Execute(
+        "UPDATE Recruit SET PosRank = 0 WHERE PosRank <> 0 AND Id IN (SELECT Id FROM Player "
+        "WHERE PlayerPosition = ?)",
+        {position});
     std::vector<int> best;
-    db.ForEach(std::string("SELECT r.Id FROM Recruit r JOIN Player p ON p.Id = r.Id "
+    db.ForEach(std::string("SELECT Recruit.Id FROM Recruit JOIN Player p ON p.Id = Recruit.Id "
                            "WHERE p.PlayerPosition = ? AND ") +
-                   kEligible + " ORDER BY r.RankPoints DESC, r.rowid LIMIT ?",
-               {position, game.CurrentYear, kRankedPerPosition},
+                   kInThisClass + " ORDER BY Recruit.RankPoints DESC, Recruit.rowid LIMIT ?",
+               {position, year, kRankedPerPosition},
                [&](const RowView& r) { best.push_back(static_cast<int>(r[0].AsInt())); });
     for (std::size_t k = 0; k < best.size(); ++k)
         db.Execute("UPDATE Recruit SET PosRank = ? WHERE Id = ?",
@@ -65,10 +70,11 @@ void RankRecruitsByPosition(Game& game, int position) {
 void RankTop50Recruits(Game& game) {
     Database& db = game.Db();
     Transaction tx(db);
+    db.Execute("UPDATE Recruit SET Top50Rank = 0 WHERE Top50Rank <> 0");
     std::vector<int> best;
-    db.ForEach(std::string("SELECT r.Id FROM Recruit r WHERE ") + kEligible +
-                   " ORDER BY r.RankPoints DESC, r.rowid LIMIT ?",
-               {game.CurrentYear, kRankedNationally},
+    db.ForEach(std::string("SELECT Recruit.Id FROM Recruit WHERE ") + kInThisClass +
+                   " ORDER BY Recruit.RankPoints DESC, Recruit.rowid LIMIT ?",
+               {RecruitSigningYear(game), kRankedNationally},
                [&](const RowView& r) { best.push_back(static_cast<int>(r[0].AsInt())); });
     for (std::size_t k = 0; k < best.size(); ++k) {
         db.Execute("UPDATE Recruit SET Top50Rank = ? WHERE Id = ?",

@@ -3,8 +3,6 @@
 #include "platform/Game.h"
 
 namespace {
-// The week at whose close the season's year turns.
-constexpr int kYearTurnsAfterWeek = 6;
 constexpr int kGameResultPoints = 10;
 constexpr int kWeeklyAwardPoints = 15;
 constexpr int kEarlyEntryPoints = 5;
@@ -103,11 +101,4 @@ int GetRecruitingBonus(Game& game, const std::string& school) {
              db.Scalar("SELECT count(Id) FROM Player WHERE Suspended = 1 AND Team = ?", {school})
                  .AsInt32();
     return bonus;
-}
-
-int RecruitSigningYear(const Game& game) {
-    const bool turned =
-        (game.CurrentStage == stage::kSeason && game.CurrentWeek > kYearTurnsAfterWeek) ||
-        game.CurrentStage == stage::kSeasonOver || game.CurrentStage == stage::kEndSeason;
-    return turned ? game.CurrentYear : game.CurrentYear + 1;
 }

@@ -58,11 +58,3 @@ int GetRecruitingPoints(Game& game, const std::string& school);
 // home and away each decided on their own), +15 when the first weekly award row is
 // the school's, +5 per non-senior leaving early from week 3, -5 per suspension.
 int GetRecruitingBonus(Game& game, const std::string& school);
-
-// The year whose junior-college recruits sign with this class: the current year
-// from the turn of the year at the close of week 6 until the season's end, the next
-// one before it. A recruit is eligible when his InEligible is 0 or that year.
-int RecruitSigningYear(const Game& game);
-inline bool IsEligibleRecruit(int inEligible, int signingYear) {
-    return inEligible == 0 || inEligible == signingYear;
-}

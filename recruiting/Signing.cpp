@@ -7,6 +7,7 @@
 #include "league/Config.h"
 #include "people/PlayerCreation.h"
 #include "people/Positions.h"
+#include "people/RecruitClass.h"
 #include "platform/Game.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/SharedList.h"
@@ -92,7 +93,8 @@ void RecruitsChooseSchools(Game& game, int scholarshipFlag) {
     db.ForEach(
         "SELECT Recruit.Id, PlayerPosition, RecruitType, Recruit.Region, Homesick, Team1, Team2, "
         "Team3, coalesce(TeamChoice, '') <> '' FROM Recruit JOIN Player ON Recruit.Id = Player.Id "
-        "WHERE (InEligible = ? OR InEligible = 0) ORDER BY Player.Overall DESC, Recruit.Id",
+        "WHERE " +
+            std::string(kInThisClass) + " ORDER BY Player.Overall DESC, Recruit.Id",
         {year}, [&](const RowView& r) {
             choosers.push_back({r[0].AsInt32(),
                                 r[1].AsInt32(),
@@ -170,8 +172,8 @@ void RecruitsChooseSchools(Game& game, int scholarshipFlag) {
         std::vector<int> rest;
         db.ForEach(
             "SELECT Recruit.Id FROM Recruit JOIN Player ON Recruit.Id = Player.Id WHERE "
-            "(TeamChoice IS NULL OR TeamChoice = '') AND (InEligible = ? OR InEligible = 0) "
-            "ORDER BY Overall DESC, Recruit.Id",
+            "(TeamChoice IS NULL OR TeamChoice = '') AND " +
+                std::string(kInThisClass) + " ORDER BY Overall DESC, Recruit.Id",
             {year}, [&](const RowView& r) { rest.push_back(r[0].AsInt32()); });
         for (int id : rest) {
             SigningTeam* room = nullptr;
@@ -200,8 +202,8 @@ void RecruitsChooseSchools(Game& game, int scholarshipFlag) {
                 CreatePlayer(game, t.Region, t.Region, kWalkOnPrestige, 1, 0, 1);
                 const Value id = db.Scalar(
                     "SELECT Id FROM Recruit WHERE Region = ? AND (TeamChoice IS NULL OR "
-                    "TeamChoice = '') AND (InEligible = ? OR InEligible = 0) ORDER BY rowid DESC "
-                    "LIMIT 1",
+                    "TeamChoice = '') AND " +
+                        std::string(kInThisClass) + " ORDER BY rowid DESC LIMIT 1",
                     {t.Region, year});
                 if (id.IsNull()) continue;
                 db.Execute("UPDATE Recruit SET TeamChoice = ? WHERE Id = ?", {t.SchoolName, id});
@@ -235,7 +237,7 @@ SharedList RecruitSigningsList(Game& game) {
     list.Caption = kSigningsCaption;
     list.Width = kSigningsWidth;
     list.Height = kSigningsHeight;
-    list.Headers = {"",       "Name", "Height", "Pos.",     "Hometown", "HighSchool",
+    list.Headers = {"",       "Name", "Height",   "Pos.",   "Hometown", "HighSchool",
                     "Choice", "",     "Pos Rank", "Top 50", "",         ""};
     list.Widths = {0, 1700, 700, 450, 2000, 2600, 1200, 0, 820, 700, 0, 0};
     game.Db().ForEach(

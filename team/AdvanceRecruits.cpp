@@ -33,7 +33,9 @@ int AdvanceRecruits(Game& game) {
         "UPDATE Player SET PlayerYear = 'JC' WHERE PlayerYear = 'Recruit' AND Id IN "
         "(SELECT Id FROM Recruit)");
     RemovePlayers(db, "SELECT Id FROM Player WHERE PlayerYear = 'Recruit'");
-    // A junior-college player who was not signed by his year never will be.
+    // A junior-college player who was not signed by his year never will be: his year is
+    // the CurrentYear of the signing run he may sign in, and the off-season follows the
+    // run of the current year.
     const Params year = {game.CurrentYear};
     const char* expired =
         "SELECT p.Id FROM Player p JOIN Recruit r ON r.Id = p.Id "

@@ -4,6 +4,7 @@
 
 #include "platform/Game.h"
 #include "platform/db/Recordset.h"
+#include "team/DepthEligibility.h"
 #include "team/Lineup.h"
 
 namespace {
@@ -43,8 +44,8 @@ constexpr ChartTables kBackground{
     false,
 };
 
-bool CanPlay(const RosterPlayer& p) {
-    return p.Healthy && !p.Suspended && !p.Redshirting;
+bool CanPlay(const RosterPlayer& p, int inactive) {
+    return MayHoldDepthPlace({p.Id, p.Healthy, p.Suspended, p.Redshirting, p.Id == inactive});
 }
 
 // The weakest player meeting the test: the roster comes best first.
@@ -90,7 +91,7 @@ DepthChartResult Build(Game& game, const ChartTables& t, const std::string& scho
     const bool scouted = t.LeagueRules && EqualsNoCase(school, game.UserSchool);
     std::vector<DepthCandidate> candidates;
     for (const auto& p : roster) {
-        if (!CanPlay(p) || p.Id == inactive) continue;
+        if (!CanPlay(p, inactive)) continue;
         candidates.push_back(
             {p.Id, p.PlayerPosition, scouted ? p.ScoutOverall : p.Overall, p.Reach});
     }

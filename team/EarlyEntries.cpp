@@ -1,7 +1,9 @@
 #include "team/EarlyEntries.h"
 
+#include <string>
 #include <vector>
 
+#include "people/RecruitClass.h"
 #include "platform/Game.h"
 #include "platform/ui/Progress.h"
 
@@ -69,9 +71,9 @@ void FlagRecruitsToNBA(Game& game) {
     std::vector<Candidate> recruits;
     db.ForEach(
         "SELECT Recruit.Id, RecruitType, Recruit.GPA, Player.Overall FROM Recruit LEFT JOIN "
-        "Player ON Player.Id = Recruit.Id WHERE InEligible = 0 ORDER BY RankPoints DESC, "
-        "Recruit.rowid",
-        {}, [&](const RowView& r) {
+        "Player ON Player.Id = Recruit.Id WHERE " +
+            std::string(kInThisClass) + " ORDER BY RankPoints DESC, Recruit.rowid",
+        {RecruitSigningYear(game)}, [&](const RowView& r) {
             recruits.push_back({static_cast<int>(r[0].AsInt()), EqualsNoCase(r[1].AsText(), "Exc"),
                                 r[2].AsDouble(), r[3]});
         });

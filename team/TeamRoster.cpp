@@ -102,10 +102,11 @@ TeamRoster LoadTeamRoster(Game& game, std::string_view school) {
         c[kRosterClassKeyCol] = std::to_string(ClassKey(year));
 
         // Not healthy comes first: an injured player who is also suspended is red.
-        if (players["Health"].AsText() != "Good")
+        const DepthPlayerState state = ReadDepthState(players);
+        row.onDepthLists = MayHoldDepthPlace(state);
+        if (!state.Healthy)
             row.colour = RosterColour::Red;
-        else if (players["Suspended"].AsInt() == 1 || players["Inactive"].AsInt() == 1 ||
-                 players["Redshirt"].AsInt() == 1)
+        else if (!row.onDepthLists)
             row.colour = RosterColour::Blue;
         roster.InactiveListIds.push_back(row.Id);
         if (row.OnDepthLists()) roster.DepthSlotIds.push_back(row.Id);
@@ -158,8 +159,8 @@ bool ChartComplete(const ChartChoice& chart) {
     return chart.inactive != 0;
 }
 
-int ValidateFields(const ChartChoice& chart, const std::vector<int>& players) {
-    if (players.empty()) return 0;
+int ValidateFields(const ChartChoice& chart, const std::vector<DepthPlayerState>& roster) {
+    if (roster.empty()) return 0;
     // A tactic left empty would be stored empty and spoil every later opening.
     if (!ChartComplete(chart)) return 5;
     for (const auto& tactic : chart.tactics)
@@ -173,11 +174,13 @@ int ValidateFields(const ChartChoice& chart, const std::vector<int>& players) {
     std::map<int, int> slotsHeld;
     for (const auto& position : s)
         for (int id : position) ++slotsHeld[id];
-    for (int id : players)
-        if (slotsHeld[id] > 2) return 3;
+    for (const DepthPlayerState& player : roster)
+        if (slotsHeld[player.Id] > 2) return 3;
     for (const auto& position : s)
         for (int id : position)
             if (id == chart.inactive) return 4;
+    const std::span<const int> ids(s.front().data(), s.size() * s.front().size());
+    if (!ChartPlayersEligible(roster, ids, chart.inactive)) return kChartStale;
     return 0;
 }
 
@@ -201,21 +204,23 @@ std::string ChartMessage(int code) {
                    kCorrect;
         case 5:
             return kCorrect;
+        case kChartStale:
+            return std::string(
+                       "Your Depth Chart lists a player who is no longer on your team or "
+                       "cannot play.") +
+                   kCorrect;
         default:
             return "";
     }
 }
 
 SubmitResult SubmitDepthChart(Game& game, std::string_view school, const ChartChoice& chart) {
-    Database& db = game.Db();
-    std::vector<int> players;
-    db.ForEach("SELECT Id FROM Player WHERE Team = ? ORDER BY rowid", {school},
-               [&](const RowView& row) { players.push_back(row[0].AsInt32()); });
-    if (players.empty()) return SubmitResult::NoPlayers;
-    const int code = ValidateFields(chart, players);
+    const std::vector<DepthPlayerState> roster = LoadDepthStates(game, school);
+    if (roster.empty()) return SubmitResult::NoPlayers;
+    const int code = ValidateFields(chart, roster);
     if (code != 0) {
         game.Ui.ShowMessage(ChartMessage(code));
-        return SubmitResult::Invalid;
+        return code == kChartStale ? SubmitResult::Stale : SubmitResult::Invalid;
     }
     std::string sql = "UPDATE Team SET ";
     Params params;

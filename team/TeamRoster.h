@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "team/DepthEligibility.h"
+
 class Game;
 
 // The player's roster window: the grid of his players, the depth lists behind the
@@ -45,7 +47,8 @@ struct RosterRow {
     std::string AbbrName;
     std::array<std::string, kRosterColumns> cells;
     RosterColour colour = RosterColour::Black;
-    bool OnDepthLists() const { return colour == RosterColour::Black; }
+    bool onDepthLists = false;  // may hold a depth place
+    bool OnDepthLists() const { return onDepthLists; }
 };
 
 // A chart as the window holds it: the player Id of every slot (0 for an empty
@@ -87,17 +90,21 @@ void SortRosterRows(std::vector<RosterRow>& rows, int clickedCol);
 
 // The chart check: 0 valid, 1 a starter at two positions, 2 one player twice at a
 // position, 3 a player in more than two depth, 4 the inactive player in a slot,
-// 5 a list left empty. The first rule that fails decides. `players` are the
-// school's players; with none the chart is not checked (0).
-int ValidateFields(const ChartChoice& chart, const std::vector<int>& players);
+// 5 a list left empty, 6 a player who is not on the school or may not hold a place
+// (the window's lists went stale: a player released, hurt or suspended since they
+// were filled). The first rule that fails decides. `roster` are the school's players;
+// with none the chart is not checked (0).
+inline constexpr int kChartStale = 6;
+int ValidateFields(const ChartChoice& chart, const std::vector<DepthPlayerState>& roster);
 // The message of a check's code, as the player reads it.
 std::string ChartMessage(int code);
 // Every depth list and the inactive list have a choice.
 bool ChartComplete(const ChartChoice& chart);
 
-enum class SubmitResult { Updated, Invalid, NoPlayers, Failed };
+enum class SubmitResult { Updated, Invalid, Stale, NoPlayers, Failed };
 // Checks the chart and, when valid, stores it with the tactics and the inactive
-// player in one go. Tells the player the outcome.
+// player in one go. Tells the player the outcome. Stale: the chart names a player the
+// school no longer has or who may not play; the window reloads its lists.
 SubmitResult SubmitDepthChart(Game& game, std::string_view school, const ChartChoice& chart);
 
 enum class AutoSetResult { Declined, Set, NotSet };

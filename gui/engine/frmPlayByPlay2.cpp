@@ -411,22 +411,18 @@ void frmPlayByPlay2::ShowFrame(const LiveFrame& f) {
         imgHome->setVisible(f.BallSide == kHome);
         imgAway->setVisible(f.BallSide != kHome);
     }
-    for (int side : {kHome, kAway}) {
-        for (int slot = 1; slot <= 5; ++slot) {
-            const LivePanel& p = f.Panels[side][slot];
-            TeamBox[side][slot]->setText(Q(p.Name));
-            if (!p.Known) continue;
-            PointsBox[side][slot]->setText(QString::number(p.Points));
-            RebBox[side][slot]->setText(QString::number(p.Rebounds));
-            AstBox[side][slot]->setText(QString::number(p.Assists));
-            FlsBox[side][slot]->setText(QString::number(p.Fouls));
-            TirBox[side][slot]->setText(p.Tired ? "Yes" : "No");
-        }
-    }
+    for (int side : {kHome, kAway})
+        for (int slot = 1; slot <= 5; ++slot) ShowPanel(side, slot, f.Panels[side][slot]);
 }
 
-void frmPlayByPlay2::ShowName(int side, int slot, std::string_view name) {
-    TeamBox[side][slot]->setText(Q(name));
+void frmPlayByPlay2::ShowPanel(int side, int slot, const LivePanel& p) {
+    TeamBox[side][slot]->setText(Q(p.Name));
+    if (!p.Known) return;
+    PointsBox[side][slot]->setText(QString::number(p.Points));
+    RebBox[side][slot]->setText(QString::number(p.Rebounds));
+    AstBox[side][slot]->setText(QString::number(p.Assists));
+    FlsBox[side][slot]->setText(QString::number(p.Fouls));
+    TirBox[side][slot]->setText(p.Tired ? "Yes" : "No");
 }
 
 void frmPlayByPlay2::ShowTab(int tab) {
@@ -711,15 +707,25 @@ void frmPlayByPlay2::MSFlexSub_SortByHeader(int col) {
 void LiveConsole::Play(Game& game, MatchEngine& engine, const LiveGameFiles& files) {
     // Each live game gets a fresh window.
     if (auto* old = mdi_.Loaded<frmPlayByPlay2>()) mdi_.Unload(old);
-    auto* form = mdi_.Form<frmPlayByPlay2>();
+    QPointer<frmPlayByPlay2> form = mdi_.Form<frmPlayByPlay2>();
     SteadyLiveClock clock;
     LiveGame live(game, engine, files, clock, *form);
+    // However the game ends, at its end or by a failure (a file that cannot be
+    // written, bad data), no window is left pointing at it once it is gone: the one
+    // the game started in (the player may have closed it, and Qt deletes it later)
+    // and the one now loaded (the end screen's fresh one) let go, and the console goes.
+    struct LetGoOfTheGame {
+        frmMDI& mdi;
+        const LiveGame& live;
+        const QPointer<frmPlayByPlay2>& first;
+        ~LetGoOfTheGame() {
+            auto* shown = mdi.Loaded<frmPlayByPlay2>();
+            for (frmPlayByPlay2* f : {first.data(), shown})
+                if (f && f->Live() == &live) f->Attach(nullptr);
+            if (shown) mdi.Unload(shown);
+        }
+    } letGo{mdi_, live, form};
     form->Attach(&live);
     mdi_.ShowForm(form);
     live.Run();
-    // The window now loaded may be the end screen's fresh one.
-    if (auto* shown = mdi_.Loaded<frmPlayByPlay2>()) {
-        shown->Attach(nullptr);
-        mdi_.Unload(shown);
-    }
 }

@@ -34,7 +34,7 @@ public:
     void AddLine(const std::string& line) override;
     void ClearLines() override;
     void ShowFrame(const LiveFrame& frame) override;
-    void ShowName(int side, int slot, std::string_view name) override;
+    void ShowPanel(int side, int slot, const LivePanel& panel) override;
     void ShowTab(int tab) override;
     bool RefreshTab(int tab) override;
     void EnableUpdate(bool enabled) override;

@@ -196,7 +196,9 @@ ChartChoice frmRoster::ShownChart() const {
 }
 
 void frmRoster::cmdSubmit_Click() {
-    if (SubmitDepthChart(game(), RosterSchool, ShownChart()) == SubmitResult::Updated)
+    const SubmitResult result = SubmitDepthChart(game(), RosterSchool, ShownChart());
+    // A stale chart is shown afresh: the players who can no longer play come up empty.
+    if (result == SubmitResult::Updated || result == SubmitResult::Stale)
         UpdatePlayerList(game().UserSchool);
 }
 

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "RecruitRankChecks.h"
 #include "league/Schema.h"
 #include "platform/db/Recordset.h"
 #include "support/CareerFixture.h"
@@ -75,6 +76,7 @@ TEST(TenSeasons, ACareerRunsSeasonAfterSeason) {
         const auto start = std::chrono::steady_clock::now();
         ASSERT_EQ(StartSeason(game), "");
         CheckSeasonStart(game);
+        CheckRecruitRanks(game);
         ASSERT_EQ(PlayToSeasonOver(game), "");
         CheckGameNumbers(game);
         ASSERT_EQ(EndTheSeason(game), "");

@@ -263,6 +263,16 @@ TEST_F(Fold, EachWayOfEndingTheSeasonCountsAsItShould) {
             d.Execute("INSERT INTO ACTTourney (SchoolName, Seed, Conference) VALUES (?, 3, ?)",
                       {school, "ACTWest"});
 
+        // Earlier seasons' totals, so that each count is seen to add up.
+        d.Execute(
+            "UPDATE Team SET OverallWins = 40, OverallGames = 70, ConfChamps = 2, NCTChamps = 1, "
+            "NCTFinalFourApps = 3, ACTChamps = 2, ACTFinalFourApps = 1 WHERE SchoolName = ?",
+            {school});
+        d.Execute(
+            "UPDATE HeadCoach SET Wins = 50, Losses = 20, ConfChamps = 1, NCTChamps = 2, "
+            "NCTFinalFour = 3, ACTFinalFour = 4, ACTChamps = 5, NCTApps = 6, ACTApps = 7 WHERE "
+            "Team = ?",
+            {school});
         Recordset before = d.Query("SELECT * FROM Team WHERE SchoolName = ?", {school});
         std::vector<int> was;
         for (const char* col : kCareerColumns) was.push_back(before[col].AsInt32());
@@ -280,6 +290,8 @@ TEST_F(Fold, EachWayOfEndingTheSeasonCountsAsItShould) {
                 << kCareerColumns[i];
         for (const char* flag : {"Winner", "NCTFinalFour", "ACTFinalFour", "ACTWinner"})
             EXPECT_EQ(after[flag].AsInt32(), 0) << flag;
+        EXPECT_EQ(after["OverallWins"].AsInt32(), 40 + k.wins);
+        EXPECT_EQ(after["OverallGames"].AsInt32(), 70 + k.wins + k.losses);
 
         Recordset history = d.Query("SELECT * FROM CoachHistory WHERE Year = ?", {seasonYear});
         EXPECT_EQ(history["Wins"].AsInt32(), k.wins);
@@ -293,6 +305,15 @@ TEST_F(Fold, EachWayOfEndingTheSeasonCountsAsItShould) {
 
         Recordset coach = d.Query("SELECT * FROM HeadCoach WHERE Team = ?", {school});
         EXPECT_EQ(coach["Seasons"].AsInt32(), coachSeasons + 1);
+        EXPECT_EQ(coach["Wins"].AsInt32(), 50 + k.wins);
+        EXPECT_EQ(coach["Losses"].AsInt32(), 20 + k.losses);
+        EXPECT_EQ(coach["ConfChamps"].AsInt32(), 1 + k.confChamps);
+        EXPECT_EQ(coach["NCTChamps"].AsInt32(), 2 + k.nctChamps);
+        EXPECT_EQ(coach["NCTFinalFour"].AsInt32(), 3 + k.nctFinalFourApps);
+        EXPECT_EQ(coach["ACTFinalFour"].AsInt32(), 4 + k.actFinalFourApps);
+        EXPECT_EQ(coach["ACTChamps"].AsInt32(), 5 + k.actChamps);
+        EXPECT_EQ(coach["NCTApps"].AsInt32(), 6 + k.nctApps);
+        EXPECT_EQ(coach["ACTApps"].AsInt32(), 7 + k.actApps);
         EXPECT_EQ(coach["NCTWins"].AsInt32(), k.nctWins_);
         EXPECT_EQ(coach["ACTWins"].AsInt32(), k.actWins);
         EXPECT_EQ(coach["NCTLosses"].AsInt32(), k.nctLosses);
@@ -350,6 +371,52 @@ TEST_F(Fold, TheCoachScoreRanksEveryLeagueSchool) {
         db.Scalar("SELECT count(DISTINCT CoachRank) FROM Ranking WHERE CoachRank > 0").AsInt(), 10);
     EXPECT_EQ(db.Scalar("SELECT max(CoachRank) FROM Ranking").AsInt(), 10);
     EXPECT_EQ(c.ui.Menu("mnuHeadlinesCoaches"), true);
+}
+
+TEST_F(Fold, EachTitleAddsItsOwnPointsToTheCoachScore) {
+    // Each titled school sits between two that only gained prestige (four points per
+    // point gained), so its title's points are pinned from both sides.
+    struct Case {
+        const char* what;
+        int winner, actWinner;
+        double gained;
+    };
+    const Case cases[] = {
+        {"NCT champion: 0 + 12", 2, 0, 0}, {"gained 2.9: 11.6", 0, 0, 2.9},
+        {"gained 3.1: 12.4", 0, 0, 3.1},   {"conference champion: 2 + 3", 1, 0, 0.5},
+        {"gained 1.2: 4.8", 0, 0, 1.2},    {"gained 1.3: 5.2", 0, 0, 1.3},
+        {"ACT champion: 0 + 1", 0, 1, 0},  {"gained 0.2: 0.8", 0, 0, 0.2},
+        {"gained 0.3: 1.2", 0, 0, 0.3},
+    };
+    const std::vector<std::string> schools = [&] {
+        std::vector<std::string> names;
+        db.ForEach("SELECT SchoolName FROM Team ORDER BY rowid", {},
+                   [&](const RowView& r) { names.push_back(r[0].AsText()); });
+        return names;
+    }();
+    ASSERT_GT(schools.size(), std::size(cases));
+    db.Execute(
+        "UPDATE Team SET Prestige = InitialPrestige - 1, Winner = 0, NCTFinalFour = 0, "
+        "ACTWinner = 0, ACTFinalFour = 0");
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        db.Execute(
+            "UPDATE Team SET Prestige = InitialPrestige + ?, Winner = ?, ACTWinner = ? WHERE "
+            "SchoolName = ?",
+            {cases[i].gained, cases[i].winner, cases[i].actWinner, schools[i]});
+    db.Execute("UPDATE Ranking SET CoachRank = 0");
+
+    UpdateSeasonHistory(game);
+
+    // 12.4, 12, 11.6, 5.2, 5, 4.8, 1.2, 1, 0.8.
+    const int order[] = {2, 0, 1, 5, 3, 4, 8, 6, 7};
+    for (int rank = 1; rank <= 9; ++rank) {
+        const Case& k = cases[order[rank - 1]];
+        EXPECT_EQ(db.Scalar("SELECT CoachRank FROM Ranking WHERE SchoolName = ?",
+                            {schools[static_cast<std::size_t>(order[rank - 1])]})
+                      .AsInt(),
+                  rank)
+            << k.what;
+    }
 }
 
 TEST(SortCoachScores, SelectionSortMovesEqualScoresAsItSwaps) {

@@ -43,6 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
             2, 5, 200, "Call Assistant Assistant Visit CampusVisit ", {10, 20, 20, 30, 40}},
         AllocationCase{9, 1, 200, "Visit Call Call Assistant Assistant ", {30, 10, 10, 20, 20}},
         AllocationCase{12, 3, 200, "Call Assistant CampusVisit Call Call ", {10, 20, 40, 10, 10}},
+        AllocationCase{3, 3, 200, "Assistant Call Visit Call Assistant ", {20, 10, 30, 10, 20}},
+        AllocationCase{7, 0, 200, "Visit Call Assistant Call Assistant ", {30, 10, 20, 10, 20}},
+        AllocationCase{8, 5, 200, "Assistant Assistant Visit Call Call ", {20, 20, 30, 10, 10}},
+        AllocationCase{10, 5, 200, "Assistant Visit Call Assistant Call ", {20, 30, 10, 20, 10}},
+        AllocationCase{11, 5, 200, "Call Call Call Call Call ", {10, 10, 10, 10, 10}},
         // Thirty points left: a campus visit is sized as a visit.
         AllocationCase{6, 5, 30, "CampusVisit Call Call Call Call ", {30, 0, 0, 0, 0}}));
 

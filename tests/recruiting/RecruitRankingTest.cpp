@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Game.h"
 #include "platform/ui/Progress.h"
 #include "recruiting/RecruitRanking.h"
 #include "support/LeagueWorld.h"
@@ -43,26 +44,39 @@ protected:
     TestGame t;
 };
 
-TEST_F(RecruitRankTest, PositionRanksTheBestFifteenEligibleRecruits) {
+TEST_F(RecruitRankTest, PositionRanksTheBestFifteenOfThisSeasonsClass) {
     Database& db = t.db();
+    // At the season's setup the year has not turned yet: this class signs in 2004.
+    t.game->CurrentStage = stage::kSeason;
+    t.game->CurrentWeek = 1;
     for (int i = 0; i < 20; ++i) AddRecruit(1, 40 + 3 * i);
     const int barred = AddRecruit(1, 99, 1);
-    const int juco = AddRecruit(1, 99, 2003);
+    const int juco = AddRecruit(1, 99, 2004);
+    const int nextClass = AddRecruit(1, 99, 2005);
+    const int pastClass = AddRecruit(1, 99, 2003);
     const int otherPosition = AddRecruit(2, 99);
-    db.Execute("UPDATE Recruit SET PosRank = 77 WHERE Id = ?", {barred});
+    // Ranks held from an earlier season, inside the class and out of it.
+    db.Execute("UPDATE Recruit SET PosRank = 3, Top50Rank = 7 WHERE Id IN (?, ?, ?, ?)",
+               {barred, juco, nextClass, pastClass});
+    const int low = AddRecruit(1, 1);
+    db.Execute("UPDATE Player SET Potential = 1 WHERE Id = ?", {low});
+    db.Execute("UPDATE Recruit SET PosRank = 2, Top50Rank = 5 WHERE Id = ?", {low});
 
     RankRecruitsByPosition(*t.game, 1);
 
-    EXPECT_EQ(db.Scalar("SELECT count(*) FROM Recruit WHERE PosRank BETWEEN 1 AND 15").AsInt(), 15);
-    EXPECT_EQ(
-        db.Scalar("SELECT count(DISTINCT PosRank) FROM Recruit WHERE PosRank BETWEEN 1 AND 15")
-            .AsInt(),
-        15);
-    EXPECT_EQ(db.Scalar("SELECT PosRank FROM Recruit WHERE Id = ?", {barred}).AsInt(), 77);
-    EXPECT_EQ(db.Scalar("SELECT RankPoints FROM Recruit WHERE Id = ?", {barred}).AsDouble(), 0);
+    EXPECT_EQ(db.Scalar("SELECT count(*) FROM Recruit WHERE PosRank <> 0").AsInt(), 15);
+    EXPECT_EQ(db.Scalar("SELECT count(DISTINCT PosRank) FROM Recruit WHERE PosRank BETWEEN 1 AND "
+                        "15")
+                  .AsInt(),
+              15);
+    for (int id : {barred, nextClass, pastClass, low}) {
+        EXPECT_EQ(db.Scalar("SELECT PosRank FROM Recruit WHERE Id = ?", {id}).AsInt(), 0) << id;
+    }
+    for (int id : {barred, nextClass, pastClass, otherPosition})
+        EXPECT_EQ(db.Scalar("SELECT RankPoints FROM Recruit WHERE Id = ?", {id}).AsDouble(), 0)
+            << id;
     EXPECT_GT(db.Scalar("SELECT RankPoints FROM Recruit WHERE Id = ?", {juco}).AsDouble(), 0);
-    EXPECT_EQ(db.Scalar("SELECT RankPoints FROM Recruit WHERE Id = ?", {otherPosition}).AsDouble(),
-              0);
+    EXPECT_GT(db.Scalar("SELECT PosRank FROM Recruit WHERE Id = ?", {juco}).AsInt(), 0);
     // The numbered places follow the points.
     EXPECT_EQ(db.Scalar("SELECT count(*) FROM Recruit a JOIN Recruit b ON a.PosRank < b.PosRank "
                         "WHERE a.PosRank > 0 AND a.PosRank <= 15 AND b.PosRank <= 15 AND "
@@ -72,9 +86,20 @@ TEST_F(RecruitRankTest, PositionRanksTheBestFifteenEligibleRecruits) {
 
     RankRecruitsByPosition(*t.game, 2);
     RankTop50Recruits(*t.game);
-    EXPECT_EQ(db.Scalar("SELECT count(*) FROM Recruit WHERE Top50Rank > 0").AsInt(), 22)
-        << "every eligible recruit when fewer than fifty";
-    EXPECT_EQ(db.Scalar("SELECT Top50Rank FROM Recruit WHERE Id = ?", {barred}).AsInt(), 0);
+    EXPECT_EQ(db.Scalar("SELECT count(*) FROM Recruit WHERE Top50Rank > 0").AsInt(), 23)
+        << "every recruit of the class when fewer than fifty";
+    EXPECT_EQ(
+        db.Scalar("SELECT count(DISTINCT Top50Rank) FROM Recruit WHERE Top50Rank > 0").AsInt(), 23);
+    for (int id : {barred, nextClass, pastClass})
+        EXPECT_EQ(db.Scalar("SELECT Top50Rank FROM Recruit WHERE Id = ?", {id}).AsInt(), 0) << id;
+
+    // After the turn of the year the same class is ranked: the signing year is now the
+    // current one.
+    t.game->CurrentYear = 2004;
+    t.game->CurrentWeek = 7;
+    RankTop50Recruits(*t.game);
+    EXPECT_EQ(db.Scalar("SELECT count(*) FROM Recruit WHERE Top50Rank > 0").AsInt(), 23);
+    EXPECT_GT(db.Scalar("SELECT Top50Rank FROM Recruit WHERE Id = ?", {juco}).AsInt(), 0);
 }
 
 TEST_F(RecruitRankTest, ClassesScoreFreshmenOverOneMoreThanTheirNumber) {

@@ -3,8 +3,12 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "people/PlayerCreation.h"
+#include "people/PlayerRecord.h"
+#include "people/RecruitGeneration.h"
+#include "people/ScoutingReport.h"
 #include "platform/Game.h"
 #include "platform/ui/Progress.h"
 #include "recruiting/RecruitReports.h"
@@ -93,6 +97,83 @@ TEST_F(RecruitReports, TwoRefreshesLeaveThreeParagraphs) {
         if (after.ppg != second.at(id).ppg || after.apg != second.at(id).apg) ++changedLines;
     }
     EXPECT_GT(changedLines, recruits / 2) << "each refresh draws a new line";
+}
+
+TEST_F(RecruitReports, EachRatingIsReadIntoItsOwnPlace) {
+    // Five recruits, one of each position, each rating a number of its own; the rest of
+    // the class sits this refresh out.
+    const std::vector<int> ids = [&] {
+        std::vector<int> v;
+        db().ForEach("SELECT Id FROM Player WHERE PlayerYear = 'Recruit' ORDER BY rowid LIMIT 5",
+                     {}, [&](const RowView& r) { v.push_back(r[0].AsInt32()); });
+        return v;
+    }();
+    ASSERT_EQ(ids.size(), 5u);
+    db().Execute(
+        "UPDATE Player SET PlayerYear = 'JCRecruit' WHERE PlayerYear = 'Recruit' AND "
+        "Id NOT IN (?, ?, ?, ?, ?)",
+        {ids[0], ids[1], ids[2], ids[3], ids[4]});
+    const char* kRatings[] = {"Intelligence",  "Jumpshot",      "InScoring", "ThreePoint",
+                              "PerrDefense",   "PostDefense",   "DefReb",    "OffReb",
+                              "DefRebounding", "OffRebounding", "Steal",     "OffAware",
+                              "Handling",      "Passing"};
+    const char* kGrades[] = {"ShootingGrade",    "ScoreGrade",       "OutsideShootGrade",
+                             "PerrDefenseGrade", "PostDefenseGrade", "PassingGrade",
+                             "HandlingGrade",    "ReboundGrade",     "AthleticGrade",
+                             "PotentialGrade"};
+    const char* kLetters[] = {"A", "B", "C", "D", "F"};
+    std::vector<PlayerRecord> records;
+    for (int n = 0; n < 5; ++n) {
+        PlayerRecord r;
+        r.Id = static_cast<std::int16_t>(ids[n]);
+        r.Name = db().Scalar("SELECT Name FROM Player WHERE Id = ?", {ids[n]}).AsText();
+        r.PlayerPosition = static_cast<std::int16_t>(n + 1);
+        std::int16_t* fields[] = {&r.Intelligence,  &r.Jumpshot,      &r.InScoring, &r.ThreePoint,
+                                  &r.PerrDefense,   &r.PostDefense,   &r.DefReb,    &r.OffReb,
+                                  &r.DefRebounding, &r.OffRebounding, &r.Steal,     &r.OffAware,
+                                  &r.Handling,      &r.Passing};
+        std::string* grades[] = {&r.ShootingGrade,    &r.ScoreGrade,       &r.OutsideShootGrade,
+                                 &r.PerrDefenseGrade, &r.PostDefenseGrade, &r.PassingGrade,
+                                 &r.HandlingGrade,    &r.ReboundGrade,     &r.AthleticGrade,
+                                 &r.PotentialGrade};
+        db().Execute("UPDATE Player SET PlayerPosition = ? WHERE Id = ?", {n + 1, ids[n]});
+        for (int i = 0; i < 14; ++i) {
+            // From 30 to 99, a different spread for each recruit.
+            const int value = 30 + (i * 5 + n * 13) % 70;
+            *fields[i] = static_cast<std::int16_t>(value);
+            db().Execute(std::string("UPDATE Player SET ") + kRatings[i] + " = ? WHERE Id = ?",
+                         {value, ids[n]});
+        }
+        for (int i = 0; i < 10; ++i) {
+            *grades[i] = kLetters[(i + n) % 5];
+            db().Execute(std::string("UPDATE Player SET ") + kGrades[i] + " = ? WHERE Id = ?",
+                         {*grades[i], ids[n]});
+        }
+        records.push_back(r);
+    }
+    const auto before = Reports(db());
+
+    game().Rng.Pin(99);
+    RefreshRecruitReports(game(), 2);
+    const auto after = Reports(db());
+
+    // The same draws on the records as written: the same lines and paragraphs.
+    game().Rng.Pin(99);
+    for (const PlayerRecord& r : records) {
+        SCOPED_TRACE(r.PlayerPosition);
+        RecruitRecord line;
+        SetRecruitStatLine(game(), r, line);
+        std::string paragraph = WriteScoutingReport(game(), r, 2);
+        paragraph.erase(0, paragraph.find_first_not_of(' '));
+        const Report& got = after.at(r.Id);
+        ASSERT_FALSE(paragraph.empty());
+        EXPECT_EQ(got.text, before.at(r.Id).text + " " + paragraph);
+        EXPECT_DOUBLE_EQ(got.ppg, line.PPG);
+        EXPECT_DOUBLE_EQ(got.apg, line.APG);
+        EXPECT_DOUBLE_EQ(got.rpg, line.RPG);
+        EXPECT_DOUBLE_EQ(got.spg, line.SPG);
+        EXPECT_DOUBLE_EQ(got.tos, line.TOs);
+    }
 }
 
 TEST_F(RecruitReports, TheWeekChoosesTheUpdate) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "people/RecruitClass.h"
 #include "recruiting/RecruitingRecords.h"
 #include "recruiting/RecruitingWorld.h"
 

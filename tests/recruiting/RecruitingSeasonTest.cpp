@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "league/Config.h"
+#include "people/RecruitClass.h"
+#include "recruiting/PlayerRecruiting.h"
+#include "recruiting/RecruitingRecords.h"
 #include "recruiting/RecruitingSeason.h"
 #include "recruiting/Signing.h"
 
@@ -143,21 +146,24 @@ TEST_P(SeasonTest, AWholeSeasonOfRecruitingThenTheSigning) {
             EXPECT_EQ(t.Int("SELECT count(*) FROM Messages WHERE Type = 'Recruits'"),
                       5 + std::min(3, n));
         }
+        // From week 6 the head scout estimates the leading bid on each of the player's
+        // recruits at every close.
+        if (w >= 6 && w <= 12) {
+            EXPECT_EQ(
+                t.Int("SELECT count(*) FROM RecruitDecision WHERE Team = ? AND TopBid > 0", {me}),
+                5)
+                << "week " << w;
+        }
         if (w == 12) {
-            for (const auto& [school, points] : season.expectedPoints) {
-                SCOPED_TRACE(school);
-                EXPECT_EQ(t.Int("SELECT Calls + Assistants + Visits + CampusVisits FROM "
-                                "TeamRecruit WHERE Team = ?",
-                                {school}),
-                          55);
-                EXPECT_EQ(t.Int("SELECT count(*) FROM RecruitDecision WHERE Team = ? AND Call + "
-                                "Assistant + Visit + CampusVisit NOT IN (9, 11)",
-                                {school}),
-                          0);
-                EXPECT_EQ(t.Int("SELECT sum(RecruitPoints) FROM RecruitDecision WHERE Team = ?",
-                                {school}),
-                          points);
-            }
+            EXPECT_EQ(season.checkedSchools, 11 * (schools - 1));
+            EXPECT_EQ(t.Int("SELECT count(*) FROM TeamRecruit JOIN Team ON SchoolName = Team WHERE "
+                            "Owner = 'Computer' AND Calls + Assistants + Visits + CampusVisits "
+                            "<> 55"),
+                      0);
+            EXPECT_EQ(t.Int("SELECT count(*) FROM RecruitDecision d JOIN Team ON SchoolName = "
+                            "d.Team WHERE Owner = 'Computer' AND Call + Assistant + Visit + "
+                            "CampusVisit NOT IN (9, 11)"),
+                      0);
         }
     }
     EXPECT_EQ(t.Int("SELECT count(*) FROM Player WHERE Suspended = 1"), 0);
@@ -248,10 +254,7 @@ TEST(AutoSimSeason, ThePlayersTwoPicksSurviveAndTheListFillsUp) {
                     {t.user()}),
               5);
     EXPECT_EQ(t.Int("SELECT count(*) FROM RecruitDecision WHERE Team = ?", {t.user()}), 5);
-    for (const auto& [school, points] : season.expectedPoints)
-        EXPECT_EQ(t.Int("SELECT sum(RecruitPoints) FROM RecruitDecision WHERE Team = ?", {school}),
-                  points)
-            << school;
+    EXPECT_EQ(season.checkedSchools, 11 * t.Int("SELECT count(*) FROM Team"));
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "recruiting/RecruitingSeason.h"
+#include "people/RecruitClass.h"
+#include "platform/ui/Progress.h"
+#include "recruiting/CpuRecruitingWeek.h"
+#include "recruiting/RecruitingRecords.h"
+#include "recruiting/RecruitingWorld.h"
+#include "team/EarlyEntries.h"
 
 namespace {
 
@@ -124,6 +129,29 @@ TEST(FlagRecruitsToNBA, OnlyExcellentRecruitsGoAndTheyLeaveTheRecruiting) {
     t.db().Execute("UPDATE Recruit SET InEligible = 1");
     FlagRecruitsToNBA(t.g());
     EXPECT_EQ(t.Int("SELECT count(*) FROM Recruit WHERE TeamChoice = 'NBA'"), gone);
+}
+
+TEST(FlagRecruitsToNBA, JuniorCollegeRecruitsOfThisClassMayGoToo) {
+    RecruitingCareer t;
+    const int year = RecruitSigningYear(t.g());
+    t.db().Execute("UPDATE Recruit SET RecruitType = 'Good'");
+    // Sixty poor students of Overall 90, each going on seven draws in ten: thirty of
+    // this season's class, thirty who come back with the next one.
+    const std::vector<int> ids = t.Ints("SELECT Id FROM Recruit ORDER BY Id LIMIT 60");
+    ASSERT_EQ(ids.size(), 60u);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        t.db().Execute(
+            "UPDATE Recruit SET RecruitType = 'Exc', GPA = 1.0, InEligible = ? WHERE Id = ?",
+            {i < 30 ? year : year + 1, ids[i]});
+        t.db().Execute("UPDATE Player SET Overall = 90, PlayerYear = 'JCRecruit' WHERE Id = ?",
+                       {ids[i]});
+    }
+    StartProgress(t.g(), ProgressWindow::Message, "Players Declaring for NBA draft", 300);
+    FlagRecruitsToNBA(t.g());
+    EXPECT_GT(t.Int("SELECT count(*) FROM Recruit WHERE TeamChoice = 'NBA' AND Id <= ?", {ids[29]}),
+              0);
+    EXPECT_EQ(t.Int("SELECT count(*) FROM Recruit WHERE TeamChoice = 'NBA' AND Id > ?", {ids[29]}),
+              0);
 }
 
 }  // namespace

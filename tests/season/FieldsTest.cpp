@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -169,6 +171,82 @@ TEST_F(FieldsTest, FewerChampionsLeaveMoreAtLargePlaces) {
         EXPECT_TRUE(inField.count(h["LastIn" + std::to_string(i)].AsText()));
         EXPECT_FALSE(inField.count(h["FirstOut" + std::to_string(i)].AsText()));
     }
+}
+
+// The poll hand-made: the k-th of the listed schools (1-based) has 1000 - k points and
+// a CRI of 0, so that unless a test says otherwise the selection keeps the poll's order.
+// A school scores its CRI x 100 plus its poll points.
+std::vector<std::string> HandMadePoll(Database& db, const std::string& schools) {
+    std::vector<std::string> poll;
+    db.ForEach(schools, {}, [&](const RowView& r) { poll.push_back(r[0].AsText()); });
+    db.Execute("UPDATE CRIRank SET CRIValue = 0");
+    for (std::size_t k = 0; k < poll.size(); ++k) {
+        db.Execute("UPDATE Ranking SET TeamPoints = ? WHERE SchoolName = ?",
+                   {1000.0 - static_cast<double>(k + 1), poll[k]});
+        if (db.Scalar("SELECT count(*) FROM CRIRank WHERE SchoolName = ?", {poll[k]}).AsInt() == 0)
+            db.Execute("INSERT INTO CRIRank (SchoolName, CRIValue) VALUES (?, 0)", {poll[k]});
+    }
+    return poll;
+}
+void SetCri(Database& db, const std::vector<std::string>& poll, int k, double cri) {
+    db.Execute("UPDATE CRIRank SET CRIValue = ? WHERE SchoolName = ?", {cri, poll[k - 1]});
+}
+std::vector<std::string> RankedNames(const PostseasonField& field) {
+    std::vector<std::string> names;
+    for (const TournamentTeam& t : field.ranked) names.push_back(t.SchoolName);
+    return names;
+}
+
+TEST_F(FieldsTest, AtLargeSchoolsAreTheBestScoredOfTheFirstSixtyOfThePoll) {
+    // 31 champions leave 33 at-large places; the champions score nothing here.
+    db().Execute("UPDATE Ranking SET TeamPoints = 0");
+    const std::vector<std::string> poll = HandMadePoll(
+        db(),
+        "SELECT r.SchoolName FROM Ranking r WHERE NOT EXISTS (SELECT 1 FROM Team t WHERE "
+        "t.SchoolName = r.SchoolName AND t.Winner = 1) AND NOT EXISTS (SELECT 1 FROM ScrubTeam "
+        "s WHERE s.SchoolName = r.SchoolName AND s.Winner = 1) ORDER BY r.TeamRanking, r.rowid");
+    ASSERT_GE(poll.size(), 70u);
+    SetCri(db(), poll, 40, 0.5);  // 960 + 50 = 1010
+    SetCri(db(), poll, 45, 0.6);  // 955 + 60 = 1015: above the 40th with fewer points
+    SetCri(db(), poll, 60, 20);   // 940 + 2000 = 2940: the last one looked at, best of all
+    SetCri(db(), poll, 61, 30);   // 3939, but nobody looks this far down the poll
+
+    const PostseasonField field = SelectNCTField(*t.game);
+
+    // At large, ahead of the champions: the 60th, the 45th, the 40th, then the poll's
+    // first thirty (999 down to 970).
+    std::vector<std::string> atLarge = {poll[59], poll[44], poll[39]};
+    for (int k = 1; k <= 30; ++k) atLarge.push_back(poll[k - 1]);
+    std::vector<std::string> ranked = RankedNames(field);
+    ASSERT_EQ(ranked.size(), 64u);
+    ranked.resize(atLarge.size());
+    EXPECT_EQ(ranked, atLarge);
+    // The bubble: places 30 to 33 of the sorted at-large list in, 34 to 37 out.
+    EXPECT_EQ(field.lastIn, (std::array<std::string, 4>{poll[26], poll[27], poll[28], poll[29]}));
+    EXPECT_EQ(field.firstOut, (std::array<std::string, 4>{poll[30], poll[31], poll[32], poll[33]}));
+}
+
+TEST_F(FieldsTest, TheActTakesTheBestScoredOfTheFirstFortyNineOutsideTheNct) {
+    SetupNCT(*t.game);
+    const std::vector<std::string> poll = HandMadePoll(
+        db(),
+        "SELECT r.SchoolName FROM Ranking r WHERE NOT EXISTS (SELECT 1 FROM NCTTourney n "
+        "WHERE n.SchoolName = r.SchoolName) ORDER BY r.TeamRanking, r.rowid");
+    ASSERT_GE(poll.size(), 60u);
+    SetCri(db(), poll, 20, 0.5);  // 980 + 50 = 1030
+    SetCri(db(), poll, 25, 0.6);  // 975 + 60 = 1035
+    SetCri(db(), poll, 49, 20);   // 951 + 2000: the last one looked at
+    SetCri(db(), poll, 50, 30);   // never looked at
+
+    const PostseasonField field = SelectACTField(*t.game);
+
+    // 49th, 25th, 20th, then the poll's first 29 but the 20th and 25th: 1 to 31.
+    std::vector<std::string> expected = {poll[48], poll[24], poll[19]};
+    for (int k = 1; k <= 31; ++k)
+        if (k != 20 && k != 25) expected.push_back(poll[k - 1]);
+    EXPECT_EQ(RankedNames(field), expected);
+    EXPECT_EQ(field.lastIn, (std::array<std::string, 4>{poll[27], poll[28], poll[29], poll[30]}));
+    EXPECT_EQ(field.firstOut, (std::array<std::string, 4>{poll[31], poll[32], poll[33], poll[34]}));
 }
 
 TEST_F(FieldsTest, SitesGamesAndTheActFollowTheNct) {

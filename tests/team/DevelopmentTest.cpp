@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/Numeric.h"
 #include "platform/db/Recordset.h"
@@ -117,6 +118,45 @@ TEST_F(Develop, IntelligenceIsCappedAndTheReportKeepsTheGainAndTheOldLetters) {
     EXPECT_EQ(report["PreShootingGrade"].AsText(), "Q");
     EXPECT_EQ(report["PreHandlingGrade"].AsText(), "Z");
     EXPECT_GT(Get("Handling").AsInt32(), handling);
+}
+
+TEST_F(Develop, EachTrainingColumnTrainsItsOwnRatings) {
+    // Without coaching a rating grows by Potential / (room - points): with Potential 60
+    // and every rating at 10, each column's points give a growth of their own.
+    struct Trained {
+        const char* column;
+        int points;
+        std::vector<const char*> ratings;
+        int after;
+    };
+    const Trained plan[] = {
+        {"Shooting", 0, {"Jumpshot"}, 12},                   // 60 / 25 = 2.4
+        {"Threes", 2, {"ThreePoint"}, 13},                   // 60 / 23 = 2.61
+        {"InsideScoring", 8, {"InScoring"}, 14},             // 60 / 17 = 3.53
+        {"PerDefense", 12, {"PerrDefense"}, 15},             // 60 / 13 = 4.62
+        {"PostDefense", 15, {"PostDefense"}, 16},            // 60 / 10
+        {"Rebounding", 16, {"OffReb", "DefReb"}, 17},        // 60 / 9 = 6.67
+        {"Passing", 17, {"Passing"}, 18},                    // 7.5: 17.5 to the even 18
+        {"Handling", 18, {"Handling"}, 19},                  // 60 / 7 = 8.57
+        {"Jumping", 19, {"Jumping"}, 20},                    // 60 / 6
+        {"Quickness", 20, {"Quickness"}, 22},                // 60 / 5
+        {"Strength", 21, {"Strength"}, 25},                  // 60 / 4
+        {"Endurance", 22, {"Endurance"}, 30},                // 60 / 3
+        {"SummerSchool", 25, {"OffAware", "DefAware"}, 14},  // 60 / (40 - 25)
+    };
+    db.Execute("INSERT INTO TrainPlayer (PlayerId) VALUES (?)", {id});
+    db.Execute("UPDATE Player SET Potential = 60 WHERE Id = ?", {id});
+    for (const Trained& t : plan) {
+        db.Execute(std::string("UPDATE TrainPlayer SET ") + t.column + " = ? WHERE PlayerId = ?",
+                   {t.points, id});
+        for (const char* r : t.ratings)
+            db.Execute(std::string("UPDATE Player SET ") + r + " = 10 WHERE Id = ?", {id});
+    }
+
+    Run(0);
+
+    for (const Trained& t : plan)
+        for (const char* r : t.ratings) EXPECT_EQ(Get(r).AsInt(), t.after) << t.column << " " << r;
 }
 
 TEST_F(Develop, WithoutAPlanNothingChanges) {

@@ -21,10 +21,11 @@ ChartChoice ValidChart() {
     return c;
 }
 
-std::vector<int> Players() {
-    std::vector<int> ids;
-    for (int i = 1; i <= 16; ++i) ids.push_back(i);
-    return ids;
+// Players 1..16 of the school, every one able to play.
+std::vector<DepthPlayerState> Players() {
+    std::vector<DepthPlayerState> roster;
+    for (int i = 1; i <= 16; ++i) roster.push_back({i});
+    return roster;
 }
 
 enum { PG, SG, SF, PF, C };
@@ -70,11 +71,26 @@ TEST(ValidateFields, ReportsTheFirstRuleThatFails) {
          5},
         {"no inactive player", [](ChartChoice& c) { c.inactive = 0; }, 5},
         {"an empty tactic", [](ChartChoice& c) { c.tactics[kDefense] = ""; }, 5},
+        {"a player of another school", [](ChartChoice& c) { c.depth[SF][2] = 99; }, 6},
+        {"an inactive player of another school", [](ChartChoice& c) { c.inactive = 99; }, 6},
+        {"a duplicate is reported before a stranger",
+         [](ChartChoice& c) {
+             c.depth[C][2] = 99;
+             c.depth[PG][1] = c.depth[PG][0];
+         },
+         2},
     };
     for (const Case& k : cases) {
         ChartChoice chart = ValidChart();
         k.edit(chart);
         EXPECT_EQ(ValidateFields(chart, Players()), k.code) << k.name;
+    }
+    // A player of the school who may not hold a place, though the lists offered him.
+    for (auto unable : {&DepthPlayerState::Healthy, &DepthPlayerState::Suspended,
+                        &DepthPlayerState::Redshirting}) {
+        std::vector<DepthPlayerState> roster = Players();
+        roster[7].*unable = !(roster[7].*unable);
+        EXPECT_EQ(ValidateFields(ValidChart(), roster), 6);
     }
     ChartChoice empty;
     EXPECT_EQ(ValidateFields(empty, {}), 0) << "a school without players is not checked";
@@ -243,6 +259,38 @@ TEST_F(TeamRosterTest, AnInvalidChartOrAnEmptyTacticWritesNothing) {
     chart.depth[PG][1] = chart.depth[PG][0];
     EXPECT_EQ(SubmitDepthChart(*c.game, school(), chart), SubmitResult::Invalid);
     EXPECT_EQ(c.ui.messages.back().text, ChartMessage(2));
+    const auto after = db().Query("SELECT * FROM Team WHERE SchoolName = ?", {school()});
+    for (int f = 0; f < before.FieldCount(); ++f)
+        EXPECT_TRUE(before[f].SameAs(after[f])) << before.FieldName(f);
+}
+
+// With the roster window and Manage Roster open together, a player released in one
+// is still offered by the other's lists: Submit must not store him.
+TEST_F(TeamRosterTest, AReleasedOrForeignPlayerIsNotStored) {
+    ASSERT_EQ(SetTeamDepthChart(*c.game, school(), 0), DepthChartResult::Built);
+    const ChartChoice stored = LoadTeamRoster(*c.game, school()).stored;
+    ASSERT_EQ(ValidateFields(stored, LoadDepthStates(*c.game, school())), 0);
+    const int stranger =
+        db().Scalar("SELECT Id FROM Player WHERE Team <> ? ORDER BY Id LIMIT 1", {school()})
+            .AsInt32();
+    const auto before = db().Query("SELECT * FROM Team WHERE SchoolName = ?", {school()});
+    struct Case {
+        const char* name;
+        void (*edit)(ChartChoice&, int stranger);
+    };
+    const Case cases[] = {
+        {"a player of another school starts", [](ChartChoice& c, int id) { c.depth[PF][0] = id; }},
+        {"a player of another school is inactive", [](ChartChoice& c, int id) { c.inactive = id; }},
+    };
+    for (const Case& k : cases) {
+        ChartChoice chart = stored;
+        k.edit(chart, stranger);
+        EXPECT_EQ(SubmitDepthChart(*c.game, school(), chart), SubmitResult::Stale) << k.name;
+        EXPECT_EQ(c.ui.messages.back().text, ChartMessage(kChartStale));
+    }
+    // A starter leaves the team after the window was filled.
+    db().Execute("UPDATE Player SET Team = 'Gone' WHERE Id = ?", {stored.depth[SG][0]});
+    EXPECT_EQ(SubmitDepthChart(*c.game, school(), stored), SubmitResult::Stale);
     const auto after = db().Query("SELECT * FROM Team WHERE SchoolName = ?", {school()});
     for (int f = 0; f < before.FieldCount(); ++f)
         EXPECT_TRUE(before[f].SameAs(after[f])) << before.FieldName(f);

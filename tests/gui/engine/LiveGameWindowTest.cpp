@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -17,6 +18,8 @@
 #include "engine/RunEngine.h"
 #include "gui/engine/frmPlayByPlay2.h"
 #include "gui/widgets/FlexGrid.h"
+#include "league/GameFiles.h"
+#include "platform/Paths.h"
 #include "support/SeasonFixture.h"
 #include "views/BoxScoreGrid.h"
 
@@ -275,4 +278,62 @@ TEST(LiveGameWindow, LineupErrorNamesTheSupportAddress) {
     ASSERT_TRUE(RunEngine(*w.game, day, args));
     EXPECT_TRUE(Shown(w.ui, TeamGridErrorText("help@example.org")));
     EXPECT_TRUE(day.Game(1).Played);
+}
+
+// A live game that fails at its end (its box score cannot be written) leaves no
+// window pointing at it: a click on the window it was shown in, the unloading that
+// Load and Save do, and the next live game all go through.
+TEST(LiveGameWindow, AFailedLiveGameLeavesNoWindowBehind) {
+    LiveWindows w;
+    const std::string opponent = w.Opponent();
+    QPointer<frmPlayByPlay2> failed;
+    bool secondGame = false, exited = false;
+    QTimer script;
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        frmPlayByPlay2* f = w.mdi->Loaded<frmPlayByPlay2>();
+        if (!f || !f->Live()) return;
+        if (f->slTimer->value() != 0) {
+            f->slTimer->setValue(0);
+            f->chkSub->setChecked(true);
+        }
+        if (secondGame) {
+            // Leaving the next game at once plays it to its end.
+            exited = true;
+            f->cmdExit->click();
+            return;
+        }
+        failed = f;
+        if (f->Live()->Engine().GameRunning == 0) f->cmdStart->click();
+    });
+    script.start(0);
+    auto play = [&](int gameNo) {
+        DayResults day;
+        RunEngineArgs args;
+        args.Home = w.game->UserSchool;
+        args.Away = opponent;
+        args.GameNo = gameNo;
+        args.Slot = 1;
+        args.CoachLive = 1;
+        LiveConsole console(*w.mdi);
+        args.Live = &console;
+        return RunEngine(*w.game, day, args) && day.Game(1).Played;
+    };
+    // A folder takes the box score's name: the game's last write fails.
+    std::filesystem::create_directories(w.game->File(paths::kLogFolder) /
+                                        GameFileName(kBoxScoreStem, 12, 1));
+    EXPECT_FALSE(play(12));
+    EXPECT_TRUE(Shown(w.ui, "The error occured in StartGame, the code is "));
+    EXPECT_FALSE(exited);
+    EXPECT_EQ(w.mdi->Loaded<frmPlayByPlay2>(), nullptr) << "the failed game's console is gone";
+    if (failed) {
+        EXPECT_EQ(failed->Live(), nullptr);
+        failed->cmdStart->click();
+        failed->SSTab1->setCurrentIndex(1);
+    }
+    w.mdi->UnloadGameForms();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    secondGame = true;
+    EXPECT_TRUE(play(13)) << "the next live game plays";
+    EXPECT_TRUE(exited);
+    script.stop();
 }

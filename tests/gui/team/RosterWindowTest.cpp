@@ -17,6 +17,7 @@
 #include "shell/MenuTree.h"
 #include "support/CareerFixture.h"
 #include "team/DepthChart.h"
+#include "team/ManageRoster.h"
 
 namespace {
 // The shared career (a new career at "Post Training") behind a started main window.
@@ -139,6 +140,27 @@ TEST(RosterWindow, AnEmptyPositionIsRefusedOnSubmit) {
     form->cmbThirdString[2]->setCurrentIndex(-1);
     form->cmdSubmit->click();
     EXPECT_EQ(w.ui.LastMessage(), " Please correct this and re-submit.");
+}
+
+// Manage Roster releases a starter while the roster window still offers him: Submit
+// refuses the chart and shows the lists afresh, his place empty.
+TEST(RosterWindow, AStarterReleasedMeanwhileIsNotSubmittedBack) {
+    RosterCareer w;
+    ASSERT_EQ(SetTeamDepthChart(*w.game, w.school(), 0), DepthChartResult::Built);
+    frmRoster* form = w.OpenRoster();
+    ASSERT_NE(form, nullptr);
+    const ChartChoice shown = form->ShownChart();
+    const int released = shown.depth[1][0];
+    ASSERT_NE(released, 0);
+    w.ui.answers = {true};
+    ASSERT_EQ(CutPlayer(*w.game, released, "him"), CutResult::Released);
+    ASSERT_EQ(form->ShownChart().depth[1][0], released) << "the window has not looked again";
+
+    form->cmdSubmit->click();
+    EXPECT_EQ(w.ui.LastMessage(), ChartMessage(kChartStale));
+    EXPECT_EQ(w.db().Scalar("SELECT SG1 FROM Team WHERE SchoolName = ?", {w.school()}).AsInt(), 0);
+    EXPECT_EQ(form->ShownChart().depth[1][0], 0);
+    EXPECT_EQ(form->ShownChart().depth[0], shown.depth[0]);
 }
 
 TEST(RosterWindow, TheDaysCloseIt) {
