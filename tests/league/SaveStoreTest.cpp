@@ -154,7 +154,7 @@ TEST_F(SaveStoreTest, ALoadedCareerIsNotPlayedIntoByTheLogOfTheFileItReplaces) {
     WriteFile(log, frames);  // as a run killed after its last commit leaves it
 
     ASSERT_TRUE(LoadGameFile(*game, SaveFile("career.ZQV")));
-    EXPECT_EQ(game->Db().QuickCheck(), "ok");
+    EXPECT_EQ(game->Db().IntegrityCheck(), "ok");
     EXPECT_EQ(game->Db().Scalar("SELECT Name FROM HeadCoach").AsText(), "Pat O'Brien");
     EXPECT_TRUE(Snapshot(game->Db()) == saved);
     EXPECT_TRUE(ui.messages.empty());
