@@ -1,5 +1,7 @@
 #include "career/FileCommands.h"
 
+#include <stdexcept>
+
 #include "career/GameState.h"
 #include "career/NewLeague.h"
 #include "career/UpgradeSaveGame.h"
@@ -71,9 +73,16 @@ LoadOutcome LoadCareer(Game& game) {
     game.Notices.UnloadGameForms();
     game.Ui.Yield();
     bool loaded = false;
-    if (CheckSaveGameFile(game, *chosen) == 1 && LoadGameFile(game, *chosen)) {
-        RefreshGameState(game);
-        loaded = true;
+    bool refreshed = false;
+    if (CheckSaveGameFile(game, *chosen) == 1) {
+        // A file the game cannot run (no schedule for the player's league, a read that
+        // fails) is undone like a bad file: the previous career comes back.
+        loaded = LoadGameFile(game, *chosen, [&] {
+            refreshed = true;
+            if (RefreshGameState(game) == RefreshResult::NoSchedule)
+                throw std::runtime_error("The loaded career has no schedule");
+        });
+        if (!loaded && refreshed && game.DatabaseOpen == 1) RefreshGameState(game);
     }
     FinishProgress(game, ProgressWindow::Message);
     HideProgress(game, ProgressWindow::Message);

@@ -412,6 +412,13 @@ bool IsWholeFile(Database& db, const fs::path& file) {
            static_cast<std::uintmax_t>(pages) * static_cast<std::uintmax_t>(pageSize) == size;
 }
 
+// The schedule tables are named by the leagues' numbers: a number outside them names none.
+bool LeagueNumbersInRange(Database& db) {
+    return db.Scalar("SELECT count(*) FROM League WHERE Id IS NULL OR Id NOT BETWEEN 1 AND ?",
+                     {kLeagueCount})
+               .AsInt() == 0;
+}
+
 // A database a player chose, opened as untrusted input: whole, only our entries, our
 // layout (or the older one, as the upgrade would bring it to ours) stored as we create
 // it, and a Config row the game can run with. The layout probe runs inside a
@@ -421,7 +428,7 @@ bool IsSaveGameDatabase(Database& db, const fs::path& file) {
     Transaction probe(db);
     if (IsOldLayout(db) || HasTextAwardAverages(db)) UpgradeLayout(db);
     if (!StoredAsWeCreateThem(db) || !CompareWithSchema(db).empty()) return false;
-    return CheckConfigRow(db);
+    return CheckConfigRow(db) && LeagueNumbersInRange(db);
 }
 
 enum class Checked { Valid, Invalid, DiskFull };
@@ -526,7 +533,7 @@ int CheckSaveGameFile(Game& game, const fs::path& path) {
     return result == Checked::Valid ? 1 : 0;
 }
 
-bool LoadGameFile(Game& game, const fs::path& path) {
+bool LoadGameFile(Game& game, const fs::path& path, const std::function<void()>& useLoaded) {
     const fs::path working = game.WorkingDatabase();
     const fs::path incoming = TempBeside(working, "load");
     const Checked checked = DecipherAndCheck(game, path, incoming);
@@ -550,6 +557,7 @@ bool LoadGameFile(Game& game, const fs::path& path) {
         // The loaded file is in place: one step of the bar, and the window may catch up.
         StepProgress(game);
         OpenWorkingDatabase(game);
+        if (useLoaded) useLoaded();
     } catch (const std::exception& e) {
         const auto* fileError = dynamic_cast<const fs::filesystem_error*>(&e);
         const bool noRoom = fileError && IsNoRoom(fileError->code().value());

@@ -279,6 +279,28 @@ TEST_F(CareerFiles, ABadFileIsRefusedAndTheCareerStays) {
     EXPECT_FALSE(t.ui.Progress(ProgressWindow::Message).visible);
 }
 
+// A save the check lets through but the game cannot run (the player's league is gone):
+// refused after the refresh, and the career on screen and in its file stays.
+TEST_F(CareerFiles, ASaveWithoutTheSchoolsScheduleIsUndoneAndTheCareerStays) {
+    t.db().Execute("DELETE FROM League");
+    t.ui.files.push_back(SaveFolder() / "no league");
+    ASSERT_TRUE(SaveCareer(*t.game));
+    t.db().Execute("INSERT INTO League (Id, Conference, SchedType) VALUES (2, 'Big Ten', '9')");
+    t.db().Execute("UPDATE Config SET CurrWeek = 9 WHERE IdConfig = 0");
+    ASSERT_EQ(RefreshGameState(*t.game), RefreshResult::Open);
+    t.ui.messages.clear();
+
+    t.ui.files.push_back(SaveFolder() / "no league.ZQV");
+    EXPECT_EQ(LoadCareer(*t.game), LoadOutcome::Refused);
+    ASSERT_FALSE(t.ui.messages.empty());
+    EXPECT_EQ(t.ui.LastMessage(), "This is not a valid SaveGame File");
+    EXPECT_EQ(t.game->DatabaseOpen, 1);
+    EXPECT_EQ(Count(t.db(), "League"), 1);
+    EXPECT_EQ(t.game->CurrentWeek, 9);
+    EXPECT_EQ(t.game->UserScheduleTable, "League2Schedule");
+    EXPECT_EQ(t.ui.Menu("mnuSeason"), true);
+}
+
 TEST_F(CareerFiles, ANameNotEndingInZqvOrACancelDoesNothing) {
     std::filesystem::create_directories(SaveFolder());
     const auto plain = SaveFolder() / "career.dat";

@@ -365,6 +365,19 @@ std::vector<BadFile> BadFiles() {
                  define(stored);
              });
          }},
+        // Cut to 32 bits it would pass as league 2.
+        {"league number past 32 bits",
+         [](SaveStoreTest& t, const std::string&) {
+             return t.SavedVariant([](Database& db) {
+                 db.Execute("INSERT INTO League (Id, Conference) VALUES (4294967298, 'Big Ten')");
+             });
+         }},
+        {"league number 10",
+         [](SaveStoreTest& t, const std::string&) {
+             return t.SavedVariant([](Database& db) {
+                 db.Execute("INSERT INTO League (Id, Conference) VALUES (10, 'Big Ten')");
+             });
+         }},
         {"week 99999",
          [](SaveStoreTest& t, const std::string&) {
              return t.SavedVariant(
@@ -436,6 +449,29 @@ TEST_F(SaveStoreTest, LoadThatFailsAfterReplacingTheFileBringsThePreviousOneBack
     EXPECT_FALSE(LoadGameFile(*game, SaveFile("career.ZQV")));
     EXPECT_EQ(ui.yields, ui.failAt);
     EXPECT_EQ(ui.LastMessage(), kInvalid);
+    EXPECT_EQ(game->DatabaseOpen, 1);
+    EXPECT_EQ(Snapshot(game->Db()), career);
+    EXPECT_EQ(FilesIn(folder.path()),
+              (std::set<std::string>{paths::kWorkingDatabase, paths::kDatabaseBackup,
+                                     paths::kSaveGameFolder}));
+}
+
+// The caller's use of the loaded file fails (its refresh cannot read it): the load is
+// undone as a whole, and the previous career is back in its file.
+TEST_F(SaveStoreTest, ALoadWhoseFileCannotBeUsedPutsThePreviousCareerBack) {
+    ASSERT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Saved);
+    SetCareer(2011, "Someone Else");
+    const std::string career = Snapshot(game->Db());
+    ui.messages.clear();
+    bool used = false;
+    EXPECT_FALSE(LoadGameFile(*game, SaveFile("career.ZQV"), [&] {
+        used = true;
+        EXPECT_EQ(game->Db().Scalar("SELECT CurrYear FROM Config").AsInt(), 2007);
+        throw DbError(DbErrorKind::Sql, "database disk image is malformed");
+    }));
+    EXPECT_TRUE(used);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, kInvalid);
     EXPECT_EQ(game->DatabaseOpen, 1);
     EXPECT_EQ(Snapshot(game->Db()), career);
     EXPECT_EQ(FilesIn(folder.path()),
