@@ -190,6 +190,9 @@ void FinishDay(Day& d) {
         SaveStage(game, stage::kSeasonOver);
         SaveCalendar(game);
         game.SeasonOver = 1;
+        // The season over, the caption shows the off-season as a load would.
+        game.RecruitingPeriod = RecruitingPeriodOf(game.CurrentStage, game.CurrentWeek);
+        game.Notices.SetCaption(MainCaption(game.RecruitingPeriod));
     }
 }
 

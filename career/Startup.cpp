@@ -14,7 +14,12 @@ void StartGame(Game& game) {
     RemoveLeftoverFiles(game);
     const auto backup = game.File(paths::kDatabaseBackup);
     std::error_code ec;
-    if (!std::filesystem::exists(backup) && std::filesystem::exists(game.WorkingDatabase()))
+    // A working file with a write-ahead log beside it (a run that was cut off) is whole
+    // only with its log: the backup waits for a start after it has been opened.
+    auto log = game.WorkingDatabase();
+    log += "-wal";
+    if (!std::filesystem::exists(backup) && std::filesystem::exists(game.WorkingDatabase()) &&
+        !std::filesystem::exists(log))
         std::filesystem::copy_file(game.WorkingDatabase(), backup, ec);
     try {
         OpenSaveGame(game, 0);

@@ -44,7 +44,16 @@ constexpr const char* kKeyTable = "DbKey";
 constexpr const char* kTempPurposes[] = {"cipher", "restore",  "check",
                                          "load",   "previous", "saving"};
 constexpr std::string_view kTempSuffix = ".tmp";
-constexpr std::string_view kJournalSuffix = "-journal";
+// The files the database engine keeps beside a database: the rollback journal of
+// older files, and the write-ahead log.
+constexpr std::string_view kLogSuffixes[] = {"-journal", "-wal"};
+
+// The engine's file of kind `suffix` beside `file`.
+fs::path LogBeside(const fs::path& file, std::string_view suffix) {
+    fs::path log = file;
+    log += suffix;
+    return log;
+}
 
 // A fresh name beside `file` for a temporary file of one operation.
 fs::path TempBeside(const fs::path& file, std::string_view purpose) {
@@ -71,7 +80,8 @@ std::optional<long> DigitsValue(std::string_view text) {
 
 // The process that made a temporary file of ours, or nothing when the name is not one.
 std::optional<long> TempFileOwner(std::string name) {
-    if (name.ends_with(kJournalSuffix)) name.resize(name.size() - kJournalSuffix.size());
+    for (std::string_view suffix : kLogSuffixes)
+        if (name.ends_with(suffix)) name.resize(name.size() - suffix.size());
     if (!name.ends_with(kTempSuffix)) return std::nullopt;
     name.resize(name.size() - kTempSuffix.size());
     // What is left ends in ".<purpose>-<pid>-<counter>".
@@ -113,13 +123,20 @@ bool IsNoRoom(int error) {
     return error == ENOSPC || error == EDQUOT || error == EFBIG;
 }
 
-// Removes a temporary database file and the journal the engine may have left beside it.
+// Removes a temporary database file and the logs the engine may have left beside it.
 void RemoveQuietly(const fs::path& file) {
     std::error_code ec;
     fs::remove(file, ec);
-    fs::path journal = file;
-    journal += "-journal";
-    fs::remove(journal, ec);
+    for (std::string_view suffix : kLogSuffixes) fs::remove(LogBeside(file, suffix), ec);
+}
+
+// Moves the engine's logs beside `from` to stand beside `to`. A log belongs to the
+// database it stands beside: left beside a file that replaces that database, it would
+// be played back into the wrong file.
+void MoveLogs(const fs::path& from, const fs::path& to) {
+    for (std::string_view suffix : kLogSuffixes)
+        if (fs::exists(LogBeside(from, suffix)))
+            fs::rename(LogBeside(from, suffix), LogBeside(to, suffix));
 }
 
 // Makes a file's bytes durable before it is renamed over one the player keeps.
@@ -403,12 +420,9 @@ fs::path KeepDamagedWorkingFile(Game& game) {
         kept = game.File(fs::path(paths::kDamagedWorkingDatabase).stem().string() +
                          std::to_string(n) + ".dat");
     fs::rename(working, kept);
-    // A journal left beside it belongs to it: beside the restored file it would be played
+    // A log left beside it belongs to it: beside the restored file it would be played
     // back into the backup.
-    fs::path journal = working, keptJournal = kept;
-    journal += "-journal";
-    keptJournal += "-journal";
-    if (fs::exists(journal)) fs::rename(journal, keptJournal);
+    MoveLogs(working, kept);
     return kept;
 }
 
@@ -489,6 +503,8 @@ bool LoadGameFile(Game& game, const fs::path& path) {
     try {
         SyncFile(incoming);
         if (fs::exists(working)) KeepSecondName(working, previous);
+        // A log a crash left beside the working file is the previous career's.
+        MoveLogs(working, previous);
         RenameInPlace(incoming, working);
         // The loaded file is in place: one step of the bar, and the window may catch up.
         StepProgress(game);
@@ -497,7 +513,10 @@ bool LoadGameFile(Game& game, const fs::path& path) {
         const auto* fileError = dynamic_cast<const fs::filesystem_error*>(&e);
         const bool noRoom = fileError && IsNoRoom(fileError->code().value());
         CloseWorkingDatabase(game);
-        if (fs::exists(previous)) RenameInPlace(previous, working);
+        if (fs::exists(previous)) {
+            RenameInPlace(previous, working);
+            MoveLogs(previous, working);
+        }
         RemoveQuietly(incoming);
         if (wasOpen) OpenWorkingDatabase(game);
         TellRefused(game, noRoom ? Checked::DiskFull : Checked::Invalid);

@@ -27,6 +27,11 @@ using MenuState = std::map<std::string, bool, std::less<>>;
 // Every entry is set, so nothing of a previously open career carries over.
 MenuState ComputeMenuState(const GatingInput& input);
 
+// What the menu bar shows for the entries' own states: a menu opens only when it is
+// enabled itself and one of the entries it shows is open, so the player never opens
+// a menu whose every entry is closed. Entries keep their own states.
+MenuState ShownMenuState(const MenuState& switches);
+
 class Game;
 
 // The entries a step of the career switches on its own, between two refreshes.

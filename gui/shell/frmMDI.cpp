@@ -130,6 +130,7 @@ void frmMDI::BuildMenus() {
         actions_[std::string(e.name)] = action;
         enabled_[std::string(e.name)] = !e.createdOff;
     }
+    ShowMenuStates();
 }
 
 QAction* frmMDI::MenuAction(std::string_view entry) const {
@@ -143,14 +144,20 @@ bool frmMDI::MenuEnabled(std::string_view entry) const {
 }
 
 void frmMDI::SetMenuEnabled(std::string_view entry, bool enabled) {
-    QAction* action = MenuAction(entry);
-    if (!action) return;
-    action->setEnabled(enabled);
+    if (!MenuAction(entry)) return;
     enabled_[std::string(entry)] = enabled;
+    ShowMenuStates();
 }
 
 void frmMDI::ApplyMenuState(const MenuState& menus) {
-    for (const auto& [entry, enabled] : menus) SetMenuEnabled(entry, enabled);
+    for (const auto& [entry, enabled] : menus)
+        if (MenuAction(entry)) enabled_[entry] = enabled;
+    ShowMenuStates();
+}
+
+void frmMDI::ShowMenuStates() {
+    for (const auto& [entry, enabled] : ShownMenuState(enabled_))
+        if (QAction* action = MenuAction(entry)) action->setEnabled(enabled);
 }
 
 void frmMDI::Choose(std::string_view entry) {

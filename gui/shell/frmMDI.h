@@ -132,6 +132,8 @@ private:
     // Unloads every loaded window whose name passes, the last loaded first.
     void UnloadWhere(const std::function<bool(const QString&)>& named);
     void BuildMenus();
+    // Puts the entries' own states on the menu bar, closing a menu with nothing open.
+    void ShowMenuStates();
     void Register(QWidget* form, const char* name);
     QWidget* FindLoaded(const char* name) const;
     void ShutDown();
@@ -139,7 +141,7 @@ private:
     QMdiArea* area_ = nullptr;
     std::map<std::string, QAction*, std::less<>> actions_;
     // Each entry's own enabled state (a hidden entry's too, which Qt reports as off).
-    std::map<std::string, bool, std::less<>> enabled_;
+    MenuState enabled_;
     WindowRegistry registry_;
     std::vector<QPointer<QWidget>> loaded_;
     std::function<void(int, int)> cardOpener_;

@@ -82,6 +82,10 @@ void Database::Close() {
     for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
     cache_.clear();
     if (db_) {
+        // Everything the write-ahead log holds goes into the database file itself before
+        // it is let go: the file alone is the whole career when it is copied,
+        // enciphered or replaced, and no log is left beside it.
+        sqlite3_exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
@@ -151,6 +155,10 @@ void Database::Configure(bool untrusted) {
     }
     sqlite3_create_function(db_, "cint", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlCint,
                             nullptr, nullptr);
+    // No other process may touch the file while the game runs. Asked for before the
+    // first read, the exclusive lock also keeps the write-ahead log's index in this
+    // process's memory: no shared-memory file appears beside the database.
+    Execute("PRAGMA locking_mode=EXCLUSIVE");
     // A probe read makes a file that is not a database fail here, at open.
     char* err = nullptr;
     if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err) !=
@@ -158,10 +166,12 @@ void Database::Configure(bool untrusted) {
         sqlite3_free(err);
         Fail("Not a database");
     }
-    // One file is the whole database, and no other process may touch it while the
-    // game runs: take the exclusive lock now rather than at the first write.
-    Execute("PRAGMA journal_mode=DELETE");
-    Execute("PRAGMA locking_mode=EXCLUSIVE");
+    // Commits go to a write-ahead log that is synced at its checkpoints, not at every
+    // commit: each commit stays atomic, and a crash or a power cut loses at most the
+    // last commits, never the file's consistency. Close folds the log back in.
+    Execute("PRAGMA journal_mode=WAL");
+    Execute("PRAGMA synchronous=NORMAL");
+    // Take the exclusive lock now rather than at the first write.
     if (sqlite3_exec(db_, "BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, &err) != SQLITE_OK) {
         sqlite3_free(err);
         Fail("Database is in use");

@@ -16,6 +16,8 @@ public:
     struct Shown {
         std::string text;
         std::string title;
+        // The caption of a progress window still up when it was shown, or empty.
+        std::string behind = {};
     };
     struct ProgressState {
         std::string caption;

@@ -108,10 +108,11 @@ public:
 
     std::set<std::string> FilesIn(const fs::path& dir) const {
         std::set<std::string> names;
-        // The engine's own journal of the open database is not a file of ours.
-        for (const auto& entry : fs::directory_iterator(dir))
-            if (!entry.path().filename().string().ends_with("-journal"))
-                names.insert(entry.path().filename().string());
+        // The engine's own journal or log of the open database is not a file of ours.
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            const std::string name = entry.path().filename().string();
+            if (!name.ends_with("-journal") && !name.ends_with("-wal")) names.insert(name);
+        }
         return names;
     }
 
@@ -137,6 +138,40 @@ TEST_F(SaveStoreTest, SaveThenLoadRestoresTheCareer) {
     EXPECT_EQ(FilesIn(folder.path()),
               (std::set<std::string>{paths::kWorkingDatabase, paths::kDatabaseBackup,
                                      paths::kSaveGameFolder}));
+}
+
+// The write-ahead log a cut-off run leaves beside the working file belongs to that
+// file: a loaded career replacing it is not played into by it.
+TEST_F(SaveStoreTest, ALoadedCareerIsNotPlayedIntoByTheLogOfTheFileItReplaces) {
+    ASSERT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Saved);
+    const std::string saved = Snapshot(game->Db());
+    SetCareer(2011, "Someone Else");
+    const fs::path log = fs::path(Working()) += "-wal";
+    ASSERT_TRUE(fs::exists(log));
+    const std::string frames = ReadFile(log);
+    game->SaveDatabase.reset();
+    game->DatabaseOpen = 0;
+    WriteFile(log, frames);  // as a run killed after its last commit leaves it
+
+    ASSERT_TRUE(LoadGameFile(*game, SaveFile("career.ZQV")));
+    EXPECT_EQ(game->Db().QuickCheck(), "ok");
+    EXPECT_EQ(game->Db().Scalar("SELECT Name FROM HeadCoach").AsText(), "Pat O'Brien");
+    EXPECT_TRUE(Snapshot(game->Db()) == saved);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// A closed career is its file alone: no log beside it, every commit inside it.
+TEST_F(SaveStoreTest, AClosedWorkingFileHoldsEveryCommitWithoutALog) {
+    SetCareer(2011, "Someone Else");
+    const std::string career = Snapshot(game->Db());
+    CloseSaveGame(*game, 0);
+    EXPECT_FALSE(fs::exists(fs::path(Working()) += "-wal"));
+    EXPECT_FALSE(fs::exists(fs::path(Working()) += "-shm"));
+    const fs::path alone = folder.path() / "alone";
+    fs::create_directory(alone);
+    fs::copy_file(Working(), alone / "copy.dat");
+    auto db = Database::Open(alone / "copy.dat", game->Settings.DatabasePassword);
+    EXPECT_EQ(Snapshot(*db), career);
 }
 
 TEST_F(SaveStoreTest, SaveFileIsTheWorkingFileUnderStandardRc4) {
