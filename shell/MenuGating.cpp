@@ -174,6 +174,8 @@ MenuState ComputeMenuState(const GatingInput& input) {
     ApplyWeekRules(m, input.week);
     for (const StageRule& rule : kStageRules)
         if (input.stage == rule.stage) Apply(m, rule.switches);
+    // One change per off-season: a Save and Load must not open the job market again.
+    if (input.jobChangeTaken) m["mnuProgressJobs"] = off;
     return m;
 }
 

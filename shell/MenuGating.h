@@ -15,8 +15,9 @@ enum class CareerFound {
 
 struct GatingInput {
     CareerFound career = CareerFound::Startup;
-    std::string_view stage;  // the career's stage (Config)
-    int week = 0;            // the career's week (Config)
+    std::string_view stage;       // the career's stage (Config)
+    int week = 0;                 // the career's week (Config)
+    bool jobChangeTaken = false;  // the coach changed schools this off-season
 };
 
 // Enabled (true) or disabled, for every entry of the menu tree by name.

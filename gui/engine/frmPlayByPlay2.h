@@ -9,6 +9,7 @@
 class FlexGrid;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -85,7 +86,9 @@ public:
     FlexGrid *MSFlexHomeBox, *MSFlexAwayBox;
     // Change Gameplan.
     FlexGrid* MSFlexSub = nullptr;
+    QLabel* lblSub = nullptr;
     std::array<QComboBox*, 13> cmbSub{};
+    std::array<QFrame*, 13> Line1{};  // joins grid row i to rate list i
     std::array<QComboBox*, 6> cmbStart{}, cmbSecondString{}, cmbThirdString{};
     QPushButton* cmdGameplan = nullptr;
 
@@ -104,6 +107,7 @@ private:
     void InitSubGrid();
     void SetGameDepthChart();
     void FillRates();
+    void PlaceRateLists();
     void FillEndScreen(const LiveFrame& final);
 
     LiveGame* live_ = nullptr;

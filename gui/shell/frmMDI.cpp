@@ -56,6 +56,8 @@ private:
 const QStringList kKeptForms = {"frmMDI", "frmCoachUpdate", "frmMessage", "frmMessageGames"};
 // The windows a simulated day would leave showing a stale day.
 const QStringList kDayForms = {"frmPlayByPlay2", "frmViewRecruit", "frmManageRoster", "frmRoster"};
+// The windows of the off-season's job market.
+const QStringList kJobForms = {"frmCoach"};
 
 QString Text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -388,4 +390,8 @@ void frmMDI::UnloadGameForms() {
 
 void frmMDI::UnloadDayForms() {
     UnloadWhere([](const QString& name) { return kDayForms.contains(name); });
+}
+
+void frmMDI::UnloadJobForms() {
+    UnloadWhere([](const QString& name) { return kJobForms.contains(name); });
 }

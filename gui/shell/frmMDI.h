@@ -83,6 +83,8 @@ public:
     void UnloadGameForms();
     // Closes the live game, the recruit list, the roster management and the depth chart.
     void UnloadDayForms();
+    // Closes the job window.
+    void UnloadJobForms();
 
     // --- Windows every area opens, installed by the area that owns them ------------
     // Opens a player's card; `grades` 1 shows his grades. Until the card window has

@@ -109,10 +109,12 @@ void frmRecords::DisplayRecords(const std::string& book) {
     for (int r = 0; r <= kRecordRows; ++r)
         for (int c = 0; c < kRecordCols - 1; ++c)
             MSFlexRecord->SetCellAlignment(r, c, c == 3 ? year : Qt::AlignCenter);
-    // The names decide the widths: the window grows by what the grid needs beyond the
-    // book's layout.
+    // The names decide the widths, the rows the height: the window grows by what the
+    // grid needs beyond the book's layout.
     const int grow = WidenGridToColumns(*MSFlexRecord);
-    cmdClose->move(cmdClose->x() + grow, cmdClose->y());
-    setFixedSize(Twips(layout_.WindowWidth) + grow, height());
+    // Every category's row shows: the grid does not scroll down.
+    const int taller = LengthenGridToRows(*MSFlexRecord);
+    cmdClose->move(cmdClose->x() + grow, cmdClose->y() + taller);
+    setFixedSize(Twips(layout_.WindowWidth) + grow, Twips(kHeight) - Twips(400) + taller);
     if (QMdiSubWindow* frame = SubWindow()) frame->adjustSize();
 }

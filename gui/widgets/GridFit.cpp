@@ -49,3 +49,10 @@ int MdiFrameWidth(const QWidget& form) {
         return sub->width() - form.width();
     return 2 * form.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
 }
+
+int LengthenGridToRows(FlexGrid& grid) {
+    const int need = grid.verticalHeader()->length() + 2 * grid.frameWidth();
+    const int grow = std::max(0, need - grid.height());
+    if (grow > 0) grid.resize(grid.width(), grid.height() + grow);
+    return grow;
+}

@@ -21,3 +21,8 @@ int WidenGridToColumns(FlexGrid& grid);
 // The pixels a child window's frame takes across beside its client area: its
 // sub-window's when it has one, else what the style gives a sub-window's two sides.
 int MdiFrameWidth(const QWidget& form);
+
+// Makes a grid that does not scroll down tall enough for all its rows (never shorter).
+// Returns how many pixels it grew by, for the window to grow and move what stands
+// below the grid.
+int LengthenGridToRows(FlexGrid& grid);

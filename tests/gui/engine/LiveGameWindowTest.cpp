@@ -32,6 +32,17 @@ struct LiveWindows : WindowGame {
         mdi->Start();
         RefreshGameState(*game);
     }
+    // A live game of the player's school against Opponent(), shown in `console`.
+    RunEngineArgs LiveArgs(int gameNo, LiveGameDriver& console, bool userAway = false) {
+        RunEngineArgs args;
+        args.Home = userAway ? Opponent() : game->UserSchool;
+        args.Away = userAway ? game->UserSchool : Opponent();
+        args.GameNo = gameNo;
+        args.Slot = 1;
+        args.CoachLive = 1;
+        args.Live = &console;
+        return args;
+    }
     // A school of the player's conference to play.
     std::string Opponent() {
         return db()
@@ -196,14 +207,8 @@ TEST(LiveGameWindow, PlaysAWholeGameThroughItsControls) {
     });
     script.start(0);
     DayResults day;
-    RunEngineArgs args;
-    args.Home = w.game->UserSchool;
-    args.Away = opponent;
-    args.GameNo = 9;
-    args.Slot = 1;
-    args.CoachLive = 1;
     LiveConsole console(*w.mdi);
-    args.Live = &console;
+    RunEngineArgs args = w.LiveArgs(9, console);
     ASSERT_TRUE(RunEngine(*w.game, day, args));
     script.stop();
     EXPECT_EQ(phase, 6);
@@ -235,14 +240,8 @@ TEST(LiveGameWindow, ClosingTheWindowLeavesTheGame) {
     });
     script.start(0);
     DayResults day;
-    RunEngineArgs args;
-    args.Home = w.Opponent();
-    args.Away = w.game->UserSchool;
-    args.GameNo = 10;
-    args.Slot = 1;
-    args.CoachLive = 1;
     LiveConsole console(*w.mdi);
-    args.Live = &console;
+    RunEngineArgs args = w.LiveArgs(10, console, /*userAway=*/true);
     ASSERT_TRUE(RunEngine(*w.game, day, args));
     EXPECT_TRUE(closed);
     EXPECT_TRUE(day.Game(1).Played);
@@ -267,14 +266,8 @@ TEST(LiveGameWindow, LineupErrorNamesTheSupportAddress) {
     });
     script.start(0);
     DayResults day;
-    RunEngineArgs args;
-    args.Home = w.game->UserSchool;
-    args.Away = w.Opponent();
-    args.GameNo = 11;
-    args.Slot = 1;
-    args.CoachLive = 1;
     LiveConsole console(*w.mdi);
-    args.Live = &console;
+    RunEngineArgs args = w.LiveArgs(11, console);
     ASSERT_TRUE(RunEngine(*w.game, day, args));
     EXPECT_TRUE(Shown(w.ui, TeamGridErrorText("help@example.org")));
     EXPECT_TRUE(day.Game(1).Played);
@@ -285,7 +278,6 @@ TEST(LiveGameWindow, LineupErrorNamesTheSupportAddress) {
 // Load and Save do, and the next live game all go through.
 TEST(LiveGameWindow, AFailedLiveGameLeavesNoWindowBehind) {
     LiveWindows w;
-    const std::string opponent = w.Opponent();
     QPointer<frmPlayByPlay2> failed;
     bool secondGame = false, exited = false;
     QTimer script;
@@ -308,20 +300,14 @@ TEST(LiveGameWindow, AFailedLiveGameLeavesNoWindowBehind) {
     script.start(0);
     auto play = [&](int gameNo) {
         DayResults day;
-        RunEngineArgs args;
-        args.Home = w.game->UserSchool;
-        args.Away = opponent;
-        args.GameNo = gameNo;
-        args.Slot = 1;
-        args.CoachLive = 1;
         LiveConsole console(*w.mdi);
-        args.Live = &console;
+        RunEngineArgs args = w.LiveArgs(gameNo, console);
         return RunEngine(*w.game, day, args) && day.Game(1).Played;
     };
     // A folder takes the box score's name: the game's last write fails.
     std::filesystem::create_directories(w.game->File(paths::kLogFolder) /
                                         GameFileName(kBoxScoreStem, 12, 1));
-    EXPECT_FALSE(play(12));
+    EXPECT_FALSE(play(12)) << "the game failed";
     // A game file that cannot be written is the day's to tell, in one message of its own.
     EXPECT_FALSE(Shown(w.ui, "The error occured in StartGame, the code is "));
     EXPECT_FALSE(exited);
@@ -337,4 +323,38 @@ TEST(LiveGameWindow, AFailedLiveGameLeavesNoWindowBehind) {
     EXPECT_TRUE(play(13)) << "the next live game plays";
     EXPECT_TRUE(exited);
     script.stop();
+}
+
+// Each rate list of the game plan tab stands on its own grid row (its centre lies
+// inside the row), so a list never sets another player's rate.
+TEST(LiveGameWindow, EachRateListStandsOnItsRow) {
+    LiveWindows w;
+    int rows = 0;
+    QTimer script;
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        frmPlayByPlay2* f = w.mdi->Loaded<frmPlayByPlay2>();
+        if (!f || !f->Live() || rows > 0) return;
+        f->SSTab1->setCurrentIndex(3);
+        QCoreApplication::processEvents();
+        const FlexGrid* g = f->MSFlexSub;
+        rows = g->Rows() - 1;
+        for (int i = 1; i <= 12; ++i) {
+            const QComboBox* list = f->cmbSub[i];
+            EXPECT_EQ(list->isVisible(), i <= rows) << "list " << i;
+            if (i > rows) continue;
+            const QPoint centre =
+                g->viewport()->mapFrom(list->parentWidget(), list->geometry().center());
+            const int top = g->rowViewportPosition(i);
+            EXPECT_GE(centre.y(), top) << "list " << i;
+            EXPECT_LT(centre.y(), top + g->rowHeight(i)) << "list " << i;
+            EXPECT_GT(centre.x(), g->viewport()->width()) << "beside the grid";
+        }
+        f->cmdExit->click();
+    });
+    script.start(0);
+    DayResults day;
+    LiveConsole console(*w.mdi);
+    RunEngineArgs args = w.LiveArgs(14, console);
+    ASSERT_TRUE(RunEngine(*w.game, day, args));
+    EXPECT_GE(rows, 10) << "the player's dressed men are listed";
 }

@@ -87,6 +87,10 @@ TEST(GridFitWindows, TheHistoryAndRecordWindowsShowEveryTextWhole) {
                       Qt::AlignVCenter)
                 << r << "," << c;
     EXPECT_EQ(records->MSFlexRecord->CellAlignment(1, 3), Qt::AlignCenter);
+    // Every category's row shows whole: the grid does not scroll down.
+    const FlexGrid& book = *records->MSFlexRecord;
+    EXPECT_LE(book.verticalHeader()->sectionPosition(kRecordRows) + book.rowHeight(kRecordRows),
+              book.viewport()->height());
     Open(*w.mdi, "mnuManagementInfo");
     ExpectWhole(*w.mdi->Loaded<frmTeamInfo>()->MSFlexAlumni, "Team Info");
 }
