@@ -112,16 +112,23 @@ bool PlayTodaysGames(Day& d, DayResult& early) {
     if (game.CurrentWeek < kFirstPostseasonWeek) {
         d.step = d.autoSim ? "AutoSimGames" : "SimOtherGames";
         const TableRun run = d.autoSim ? TableRun::AutoSim : TableRun::SimDay;
-        PlayTableGames(game, d.results, "NonConference", d.simDay, game.CurrentWeek, run);
-        std::vector<std::string> leagues;
+        std::vector<std::string> tables{"NonConference"};
         db.ForEach("SELECT Conference FROM League ORDER BY rowid", {},
-                   [&](const RowView& r) { leagues.push_back(r[0].AsText()); });
-        for (const std::string& league : leagues) {
+                   [&](const RowView& r) { tables.push_back(r[0].AsText()); });
+        bool refused = false;
+        for (const std::string& table : tables) {
             bool skip = false;
-            for (const std::string& p : d.played) skip = skip || EqualsNoCase(p, league);
-            if (!skip) PlayTableGames(game, d.results, league, d.simDay, game.CurrentWeek, run);
+            for (const std::string& p : d.played) skip = skip || EqualsNoCase(p, table);
+            // A refused game stops the day: it is played again, from that game on.
+            if (!skip && !refused)
+                refused =
+                    PlayTableGames(game, d.results, table, d.simDay, game.CurrentWeek, run).Refused;
         }
         HideProgress(game, ProgressWindow::Games);
+        if (refused) {
+            early = DayResult::GameRefused;
+            return false;
+        }
     }
     if (!d.autoSim) {
         d.step = "RunConfTourneyDay";
@@ -183,6 +190,9 @@ void FinishDay(Day& d) {
         SaveStage(game, stage::kSeasonOver);
         SaveCalendar(game);
         game.SeasonOver = 1;
+        // The season over, the caption shows the off-season as a load would.
+        game.RecruitingPeriod = RecruitingPeriodOf(game.CurrentStage, game.CurrentWeek);
+        game.Notices.SetCaption(MainCaption(game.RecruitingPeriod));
     }
 }
 
@@ -223,6 +233,7 @@ DayResult RunDay(Game& game, bool autoSim, const SimDayOptions& options) {
     }
     if (!message.empty()) {
         before.Restore(game);
+        d.results.Files.RemoveAll();
         game.Ui.ShowMessage(message);
         return DayResult::Failed;
     }

@@ -14,9 +14,11 @@ class LiveGameDriver;
 enum class DayResult {
     Played,        // the day was played and the calendar names the next one
     Refused,       // a check (or the player's answer) refused the day; nothing changed
-    GameRefused,   // the engine could not play a listed game: the games before it are
-                   // kept with their statistics, the calendar stays on the day
-    Failed,        // an error: the day was undone and the player told
+    GameRefused,   // the engine could not play a game (the player was told why): the
+                   // games before it are kept with their statistics, the calendar stays
+                   // on the day, and playing the day again plays the rest
+    Failed,        // an error (a game file that cannot be written among them): the day
+                   // was undone, its game files removed, and the player told
     SeasonIsOver,  // the season has no day left to play
 };
 

@@ -66,11 +66,12 @@ StepResult EndSeason(Game& game) {
             SaveStage(game, stage::kEndSeason);
         });
     if (result != StepResult::Done) return result;
+    // The signings are done: their progress window goes before anything is said.
+    HideProgress(game, ProgressWindow::Message);
 
     // The autosave holds the closed season, so it follows the commit.
     if (game.OptAutosave == 1 && AutoSaveGame(game) == SaveOutcome::Saved)
         game.Ui.ShowMessage("Your game has been autosaved to " + AutoSavePath(game).string());
-    HideProgress(game, ProgressWindow::Message);
     LoadAssistantMessage(game, "Dazurov Gazette", "Top 10 Coaches", kTopCoachesText);
     ShowRecruitSignings(game);
     return StepResult::Done;

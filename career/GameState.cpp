@@ -9,6 +9,7 @@
 #include "platform/ui/Progress.h"
 #include "season/RecruitingPeriod.h"
 #include "team/CoachReview.h"
+#include "team/JobChange.h"
 
 namespace {
 
@@ -45,6 +46,11 @@ void ClearCareerMirrors(Game& game) {
 
 void ApplyMenuState(Game& game, const MenuState& menus) {
     for (const auto& [entry, enabled] : menus) game.Notices.SetMenuEnabled(entry, enabled);
+}
+
+MenuState OpenCareerMenus(Game& game) {
+    return ComputeMenuState(
+        {CareerFound::Open, game.CurrentStage, game.CurrentWeek, JobChangeTaken(game)});
 }
 
 void ResetMenus(Game& game) {
@@ -90,8 +96,7 @@ RefreshResult RefreshGameState(Game& game) {
     // The players' season statistics live in memory while the career runs.
     LoadPlayerStats(game);
 
-    ApplyMenuState(game,
-                   ComputeMenuState({CareerFound::Open, game.CurrentStage, game.CurrentWeek}));
+    ApplyMenuState(game, OpenCareerMenus(game));
     SetSeasonOver(game);
 
     ResetInbox(game);

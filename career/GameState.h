@@ -31,6 +31,9 @@ inline constexpr std::string_view kNoCareerCaption = "Korvane";
 // touched.
 void ClearCareerMirrors(Game& game);
 
+// The menus of the open career at its stage and week.
+MenuState OpenCareerMenus(Game& game);
+
 // Applies a computed menu state to the main window.
 void ApplyMenuState(Game& game, const MenuState& menus);
 

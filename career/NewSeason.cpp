@@ -13,6 +13,7 @@
 #include "league/TeamRatings.h"
 #include "people/PlayerCreation.h"
 #include "people/Positions.h"
+#include "people/RecruitClass.h"
 #include "people/RecruitGeneration.h"
 #include "platform/Game.h"
 #include "platform/Inbox.h"
@@ -41,13 +42,13 @@ void Progress(Game& game, const char* caption, int maximum) {
 }
 
 // A region's new class: sized by its leavers, less the junior-college recruits who
-// come back to it this season.
+// come back to it this season: those whose year is the one this class signs in.
 void CreateRecruitClass(Game& game, const std::string& region) {
     Database& db = game.Db();
     Recordset returning = db.Query(
         "SELECT * FROM Player p JOIN Recruit r ON p.Id = r.Id WHERE p.Team = ? AND "
         "r.InEligible = ? ORDER BY p.rowid",
-        {region, game.CurrentYear});
+        {region, RecruitSigningYear(game)});
     int kept = 0;
     for (; !returning.Eof(); returning.MoveNext(), ++kept) RebuildRecruit(game, returning);
     const int leavers = FlagEarlyEntries(game, region);

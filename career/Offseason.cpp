@@ -53,16 +53,19 @@ StepResult BeginOffseason(Game& game) {
         game.Ui.ShowMessage("Please choose a job from the list of teams before proceeding");
         return StepResult::WrongStage;
     }
-    return RunStageStep(game, stage::kNBADraft,
-                        "The off-season could not begin, and nothing has been changed.", [&] {
-                            StartProgress(game, ProgressWindow::Message,
-                                          "Removing Ineligible Players", 2000);
-                            ClearFinishedSeason(game);
-                            SaveStage(game, stage::kBeginOffSeason);
-                            FinishProgress(game, ProgressWindow::Message);
-                            HideProgress(game, ProgressWindow::Message);
-                            ResetInbox(game);
-                        });
+    const StepResult result = RunStageStep(
+        game, stage::kNBADraft, "The off-season could not begin, and nothing has been changed.",
+        [&] {
+            StartProgress(game, ProgressWindow::Message, "Removing Ineligible Players", 2000);
+            ClearFinishedSeason(game);
+            SaveStage(game, stage::kBeginOffSeason);
+            FinishProgress(game, ProgressWindow::Message);
+            HideProgress(game, ProgressWindow::Message);
+            ResetInbox(game);
+        });
+    // The job market is closed: a job window left open must not offer Send Resume.
+    if (result == StepResult::Done) game.Notices.UnloadJobForms();
+    return result;
 }
 
 StepResult StartNextSeason(Game& game) {

@@ -15,8 +15,7 @@ void ApplyStageState(Game& game) {
 
 void ShowStageState(Game& game) {
     game.Notices.SetCaption(MainCaption(game.RecruitingPeriod));
-    ApplyMenuState(game,
-                   ComputeMenuState({CareerFound::Open, game.CurrentStage, game.CurrentWeek}));
+    ApplyMenuState(game, OpenCareerMenus(game));
 }
 
 StepResult RunStageStep(Game& game, std::string_view stage, std::string_view failure,

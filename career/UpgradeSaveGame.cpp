@@ -18,8 +18,9 @@ void UpgradeSaveGame(Game& game) {
     Database& db = game.Db();
     ApplyLeagueDataFixes(db);
     if (!IsOldLayout(db)) {
-        // A career saved while the award averages were text gets them as numbers.
-        if (HasTextAwardAverages(db)) UpgradeLayout(db);
+        // A career saved while the award averages were text gets them as numbers, one
+        // saved before the later columns gets them.
+        if (NeedsLayoutUpgrade(db)) UpgradeLayout(db);
         return;
     }
 

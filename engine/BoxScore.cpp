@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/MatchEngine.h"
+#include "league/GameFiles.h"
 #include "people/Positions.h"
 #include "platform/Numeric.h"
 
@@ -89,5 +90,5 @@ void WriteBoxScoreFile(const MatchEngine& engine, const std::filesystem::path& f
     const std::string text = BoxScoreText(engine);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!out) throw std::runtime_error("Cannot write " + file.string());
+    if (!out) throw GameFileError("Cannot write " + file.string());
 }

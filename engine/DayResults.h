@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/GameStatLine.h"
+#include "league/GameFiles.h"
 
 // One played game's totals, as the post-game statistics read them.
 struct DayGameResult {
@@ -44,6 +45,10 @@ public:
         return slot >= 0 && slot < static_cast<int>(players_.size()) ? &players_[slot] : nullptr;
     }
     int Size() const { return static_cast<int>(games_.size()); }
+
+    // Every game file the engine has begun to write since the day began. Erase leaves
+    // them: it empties a batch's slots while the day goes on.
+    DayFiles Files;
 
 private:
     void Grow(int slot) {

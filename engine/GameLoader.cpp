@@ -11,6 +11,7 @@
 #include "people/PlayerRows.h"
 #include "platform/Numeric.h"
 #include "platform/db/Database.h"
+#include "team/DepthChart.h"
 
 namespace {
 
@@ -102,6 +103,35 @@ GamePlayer ReadPlayer(const RowView& r) {
     return p;
 }
 
+// A school the computer runs that has fewer than five able players lists whoever it
+// has in its depth chart, hurt ones last: they are dressed too and play through
+// their injuries, since no game is forfeited.
+void DressChartedPlayers(Database& db, const std::string& school,
+                         const DepthChartAndStrategy& chart, std::vector<GamePlayer>& players) {
+    static const std::string league = SelectPlayers("Player", "WHERE Team = ? AND Id = ?");
+    static const std::string background = SelectPlayers("ScrubPlayer", "WHERE Team = ? AND Id = ?");
+    auto dressed = [&](int id) {
+        return std::any_of(players.begin(), players.end(),
+                           [id](const GamePlayer& p) { return p.Id == id; });
+    };
+    for (int s = 1; s <= 15; ++s) {
+        const int id = chart.Slots[s];
+        if (id == 0 || dressed(id)) continue;
+        bool found = false;
+        auto add = [&](const RowView& r) {
+            GamePlayer p = ReadPlayer(r);
+            p.TimeInjured = 0;
+            players.push_back(std::move(p));
+            found = true;
+        };
+        db.ForEach(league, {school, id}, add);
+        if (!found) db.ForEach(background, {school, id}, add);
+    }
+    // The roster keeps its order by Id, as for the able players alone.
+    std::stable_sort(players.begin(), players.end(),
+                     [](const GamePlayer& a, const GamePlayer& b) { return a.Id < b.Id; });
+}
+
 }  // namespace
 
 DepthChartAndStrategy LoadDepthChartAndStrategy(Database& db, const std::string& school) {
@@ -165,6 +195,8 @@ std::vector<GamePlayer> LoadGamePlayers(Database& db, const std::string& school,
                       "ORDER BY Id");
     db.ForEach(league, {school}, add);
     if (players.empty()) db.ForEach(background, {school}, add);
+    if (players.size() < static_cast<size_t>(kPlayersOnFloor))
+        DressChartedPlayers(db, school, chart, players);
     if (players.size() <= static_cast<size_t>(kMaxDressed)) return players;
 
     // Too many to dress: the depth chart's players first, then the best.

@@ -19,7 +19,10 @@ void LoadGameCoaches(Database& db, TeamSetup& team);
 void LoadGameTrainers(Database& db, TeamSetup& team);
 
 // The school's players who may play: not inactive, suspended, injured or
-// redshirting (a background school's from ScrubPlayer). At most twelve dress: with
+// redshirting (a background school's from ScrubPlayer). A school with fewer than five
+// of them also dresses whoever its depth chart lists, hurt or not: he plays through
+// it (the computer lists such players only when it has nobody else). At most twelve
+// dress: with
 // more, the players of the depth chart first, then the best by Overall; the
 // dressed keep their load order.
 std::vector<GamePlayer> LoadGamePlayers(Database& db, const std::string& school,

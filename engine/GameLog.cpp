@@ -6,6 +6,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "league/GameFiles.h"
+
 namespace {
 
 // The score stands from this column on.
@@ -109,7 +111,7 @@ void GameLogWriter::WriteBuffer() {
     out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     out_.flush();
     buffer_.clear();
-    if (!out_) throw std::runtime_error("Cannot write " + file_.string());
+    if (!out_) throw GameFileError("Cannot write " + file_.string());
 }
 
 void GameLogWriter::OnPeriodStart(int) {

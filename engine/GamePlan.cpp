@@ -1,13 +1,13 @@
 #include "engine/GamePlan.h"
 
 #include <map>
-#include <set>
 
 #include "engine/MatchEngine.h"
 #include "people/Positions.h"
 #include "platform/Game.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "team/DepthEligibility.h"
 
 namespace {
 // The Team columns of depth-chart slots 1 to 15.
@@ -24,8 +24,6 @@ GamePlanView UpdateGamePlan(Game& game, const MatchEngine& engine, int userSide)
     const SideState& side = engine.Team(userSide);
     const SeasonTeamStats* team = game.SeasonPlayerStats.FindSchool(game.UserSchool);
     Database& db = game.Db();
-    // Who may play, noted as each player is read: healthy, not suspended, not redshirted.
-    std::set<int> eligibleIds;
     for (int i = 1; i <= kMaxDressed; ++i) {
         const int id = side.Stats[i].Id;
         if (id == 0) continue;
@@ -33,9 +31,10 @@ GamePlanView UpdateGamePlan(Game& game, const MatchEngine& engine, int userSide)
         if (!line) continue;
         Recordset rs = db.Query("SELECT * FROM Player WHERE Id = ?", {id});
         if (rs.Eof()) continue;
-        if (rs["Health"].AsText() == "Good" && rs["Suspended"].AsInt() == 0 &&
-            rs["Redshirt"].AsInt() != 1)
-            eligibleIds.insert(id);
+        // Who may hold a place, as the roster window asks it; the Player row learns
+        // of a man hurt in this game only after it, the game knows now.
+        DepthPlayerState state = ReadDepthState(rs);
+        if (side.Roster[i].InjuredInGame) state.Healthy = false;
         RateRow row;
         row.Cells[0] = std::to_string(id);
         row.Cells[1] = rs["AbbrName"].AsText();
@@ -43,16 +42,19 @@ GamePlanView UpdateGamePlan(Game& game, const MatchEngine& engine, int userSide)
         row.Cells[9] = std::to_string(rs["PlayerPosition"].AsInt());
         row.Rate = ShownRate(rs["SubPattern"].AsText());
         FillPer40(row, line);
-        if (v.Names.size() < static_cast<size_t>(kDepthListSize)) {
+        // The depth lists offer only those, so no chart is saved with a man who
+        // cannot play; his rate is still his to set.
+        if (MayHoldDepthPlace(state) && v.Names.size() < static_cast<size_t>(kDepthListSize)) {
             v.DepthSlotIds[v.Names.size()] = id;
             v.Names.push_back(row.Cells[1]);
         }
         v.Rows.push_back(std::move(row));
     }
-    // Each slot selects its own player by Id, so two players of one name stay apart.
+    // Each slot selects its own player by Id, so two players of one name stay apart; a
+    // slot whose player is not on the lists shows no selection.
     for (int slot = 1; slot <= 15; ++slot) {
         const int id = side.DepthChart[slot];
-        if (id == 0 || !eligibleIds.count(id)) continue;
+        if (id == 0) continue;
         for (size_t j = 0; j < v.Names.size(); ++j)
             if (v.DepthSlotIds[j] == id) {
                 v.Selected[slot] = static_cast<int>(j);

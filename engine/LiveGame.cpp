@@ -125,6 +125,22 @@ LiveFrame LiveGame::SetupFrame() const {
     return f;
 }
 
+LivePanel LiveGame::PanelAt(int side, int slot, int period, int gameClock) const {
+    LivePanel p;
+    const SideState& s = engine_.Team(side);
+    const Place& place = s.OnFloor[slot];
+    if (place.Id == 0) return p;
+    p.Name = s.Player(place).Name;
+    const GameStatLine& line = s.Stats[place.Roster];
+    p.Known = true;
+    p.Points = line.Points;
+    p.Rebounds = line.OffRebounds + line.DefRebounds;
+    p.Assists = line.Assists;
+    p.Fouls = line.Fouls;
+    p.Tired = PanelTired(period, gameClock, line.Energy);
+    return p;
+}
+
 LiveFrame LiveGame::Snapshot(int period, int gameClock, int shotClock) const {
     LiveFrame f;
     f.Period = period;
@@ -136,20 +152,18 @@ LiveFrame LiveGame::Snapshot(int period, int gameClock, int shotClock) const {
         f.Score[side] = s.Score;
         f.TeamFouls[side] = s.TeamFouls;
         f.Timeouts[side] = s.TimeoutsLeft;
-        for (int slot = 1; slot <= 5; ++slot) {
-            LivePanel& p = f.Panels[side][slot];
-            const Place& place = s.OnFloor[slot];
-            if (place.Id == 0) continue;
-            p.Name = s.Player(place).Name;
-            const GameStatLine& line = s.Stats[place.Roster];
-            p.Known = true;
-            p.Points = line.Points;
-            p.Rebounds = line.OffRebounds + line.DefRebounds;
-            p.Assists = line.Assists;
-            p.Fouls = line.Fouls;
-            p.Tired = PanelTired(period, gameClock, line.Energy);
-        }
+        for (int slot = 1; slot <= 5; ++slot)
+            if (s.OnFloor[slot].Id != 0)
+                f.Panels[side][slot] = PanelAt(side, slot, period, gameClock);
     }
+    return f;
+}
+
+LiveFrame LiveGame::HalftimeBoard(const PlayLine& line) const {
+    // The starters are back on the floor rested, the timeouts given again; the
+    // half's team fouls do not carry over.
+    LiveFrame f = Snapshot(line.Period, kHalfLength, kShotClock);
+    f.TeamFouls = {0, 0};
     return f;
 }
 
@@ -161,7 +175,9 @@ void LiveGame::OnLine(const PlayLine& line) {
     if (line.Kind == LineKind::Substitution) return;
     Item item;
     item.What = Item::Kind::Frame;
-    item.Frame = Snapshot(line.Period, line.GameClock, line.ShotClock);
+    item.Frame = line.Kind == LineKind::Halftime
+                     ? HalftimeBoard(line)
+                     : Snapshot(line.Period, line.GameClock, line.ShotClock);
     item.EndGame = line.Period >= 2 && line.GameClock < kEndGameClock;
     switch (line.Kind) {
         case LineKind::Timeout:
@@ -226,7 +242,8 @@ void LiveGame::WriteSubLine(int side, int slot, std::string_view now) {
     item.Line += box;
     item.Side = side;
     item.Slot = slot;
-    item.Name = now;
+    item.Panel = PanelAt(side, slot, engine_.Period(), engine_.GameClock());
+    item.Panel.Name = now;
     box = now;
     queue_.push_back(std::move(item));
 }
@@ -243,6 +260,10 @@ void LiveGame::Run() {
             queue_.pop_front();
             Play(std::move(item));
             continue;
+        }
+        if (pauseDue_) {
+            engine_.GameRunning = 0;
+            pauseDue_ = false;
         }
         if (engine_.Finished()) break;
         if (engine_.GameRunning == 0 || engine_.LineupChanged == 1) {
@@ -302,8 +323,8 @@ void LiveGame::Play(Item item) {
         }
         case Item::Kind::SubLine:
             view_->AddLine(item.Line);
-            shown_.Panels[item.Side][item.Slot].Name = item.Name;
-            view_->ShowName(item.Side, item.Slot, item.Name);
+            shown_.Panels[item.Side][item.Slot] = item.Panel;
+            view_->ShowPanel(item.Side, item.Slot, item.Panel);
             break;
         case Item::Kind::Notice:
             switch (item.Notice) {
@@ -315,7 +336,7 @@ void LiveGame::Play(Item item) {
                     SelectLineupTab();
                     break;
                 case NoticeKind::Pause:
-                    engine_.GameRunning = 0;
+                    pauseDue_ = true;
                     break;
                 case NoticeKind::LineupHold:
                     engine_.LineupChanged = 1;
@@ -480,8 +501,16 @@ LineupUpdate LiveGame::UpdateLineup(LineupBoxes& boxes, const std::array<int, 6>
                 return LineupUpdate::DuplicateRefused;
             }
     engine_.ChangeLineup(userSide_, chosen, boxes.ShownLineupIds);
-    // The player's own changes are no substitution lines of the engine's.
+    // The player's own changes are no substitution lines of the engine's, but the
+    // court boxes show the five he has just sent on.
     NoteBoxNames(userSide_);
+    for (int slot = 1; slot <= 5; ++slot) {
+        LivePanel& panel = shown_.Panels[userSide_][slot];
+        const LivePanel now = PanelAt(userSide_, slot, engine_.Period(), engine_.GameClock());
+        if (!now.Known || now.Name == panel.Name) continue;
+        panel = now;
+        view_->ShowPanel(userSide_, slot, panel);
+    }
     engine_.LineupChanged = 0;
     game_.Ui.ShowMessage(kLineupUpdatedMessage);
     return LineupUpdate::Updated;

@@ -58,8 +58,9 @@ public:
     virtual void AddLine(const std::string& line) = 0;
     virtual void ClearLines() {}
     virtual void ShowFrame(const LiveFrame& /*frame*/) {}
-    // A substitution line writes the new player's name into his court box.
-    virtual void ShowName(int /*side*/, int /*slot*/, std::string_view /*name*/) {}
+    // One court place's boxes: a substitution line writes the new player's name and
+    // figures there, and so does the player's own lineup change.
+    virtual void ShowPanel(int /*side*/, int /*slot*/, const LivePanel& /*panel*/) {}
     // Makes a tab current without running its handler; LiveGame runs the tab's work.
     virtual void ShowTab(int /*tab*/) {}
     // The tab's refresh (the lineup grid, the box score, the game plan, the options);
@@ -178,7 +179,7 @@ private:
         std::string Text;
         int Side = kHome;
         int Slot = 0;
-        std::string_view Name;
+        LivePanel Panel;  // a substitution line's court place as the stop left it
     };
 
     void OnLine(const PlayLine& line) override;
@@ -186,6 +187,9 @@ private:
     void OnStopInPlay() override;
 
     LiveFrame Snapshot(int period, int gameClock, int shotClock) const;
+    LivePanel PanelAt(int side, int slot, int period, int gameClock) const;
+    // The board at the half-time hold: the second half's clock, no team fouls.
+    LiveFrame HalftimeBoard(const PlayLine& line) const;
     void Play(Item item);
     void ShowFrame(const LiveFrame& frame);
     void SelectLineupTab();
@@ -209,6 +213,9 @@ private:
     // writes a substitution line for each box the engine's changes made stale.
     std::array<std::array<std::string_view, 6>, 2> boxNames_{};
     bool posLoaded_ = false;
+    // The engine paused play (its timeout, half time): the hold begins once the board
+    // shows everything the engine did up to it, so every tab shows one game.
+    bool pauseDue_ = false;
     // Each side's school tag in front of its lines.
     std::array<std::string, 2> tags_;
 };

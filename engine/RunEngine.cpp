@@ -76,8 +76,15 @@ bool LoadGameSetup(Game& game, const std::string& home, const std::string& away,
         else
             RepairDepthChart(game, *broken);
         if (++repairs == kMaxRepairs) {
-            game.Ui.ShowMessage("Please set the depth chart for " + *broken +
-                                " before trying to sim this game.");
+            // Only the player can mend his own chart; the computer fills any other
+            // school's with whoever it has, so that school has fewer than five.
+            if (EqualsNoCase(*broken, game.UserSchool))
+                game.Ui.ShowMessage("Please set the depth chart for " + *broken +
+                                    " before trying to sim this game.");
+            else
+                game.Ui.ShowMessage(*broken +
+                                    " cannot field a team: it has fewer than five "
+                                    "players.");
             return false;
         }
     }
@@ -125,20 +132,31 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChar
     const bool live = args.CoachLive == 1 && args.Live;
     if (live) game.Notices.SetMenuEnabled(kRosterMenu, false);
     const RosterMenuAfterGame rosterMenu{game};
+    args.Refusal = EngineRefusal::None;
+    auto refuse = [&args](EngineRefusal why) {
+        args.Refusal = why;
+        return false;
+    };
+    std::filesystem::path logFolder;
     try {
-        const std::filesystem::path logFolder = game.File(paths::kLogFolder);
+        logFolder = game.File(paths::kLogFolder);
         if (!std::filesystem::is_directory(logFolder))
             std::filesystem::create_directories(logFolder);
+    } catch (const std::exception&) {
+        return refuse(EngineRefusal::GameFiles);
+    }
+    try {
         args.BoxScorePath =
             (logFolder / GameFileName(kBoxScoreStem, args.GameNo, args.Slot)).string();
         if (args.GameLogPath != "none")
             args.GameLogPath =
                 (logFolder / GameFileName(kGameLogStem, args.GameNo, args.Slot)).string();
         if (args.Slot < 0) throw std::out_of_range("result slot");
-        if (!LoadGameSetup(game, args.Home, args.Away, args.GameKind, setup, repair)) return false;
+        if (!LoadGameSetup(game, args.Home, args.Away, args.GameKind, setup, repair))
+            return refuse(EngineRefusal::DepthChart);
     } catch (const std::exception&) {
         game.Ui.ShowMessage("An error occured in the Run Engine routine");
-        return false;
+        return refuse(EngineRefusal::Error);
     }
 
     std::unique_ptr<MatchEngine> engine;
@@ -147,8 +165,11 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChar
         engine = std::make_unique<MatchEngine>(game.Rng, std::move(setup), args.CoachLive == 1);
     } catch (const std::exception&) {
         game.Ui.ShowMessage("An error occured in the Run Engine routine");
-        return false;
+        return refuse(EngineRefusal::Error);
     }
+    // The files are the day's from their first byte: a day undone removes them.
+    day.Files.Add(args.BoxScorePath);
+    if (args.GameLogPath != "none") day.Files.Add(args.GameLogPath);
     try {
         if (args.GameLogPath != "none") {
             log = std::make_unique<GameLogWriter>(args.GameLogPath, args.Home, args.Away);
@@ -172,6 +193,9 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChar
     } catch (const std::exception& e) {
         // A game that fails is not played: nothing of it is kept.
         if (log) log->Discard();
+        std::error_code gone;
+        std::filesystem::remove(args.BoxScorePath, gone);
+        if (dynamic_cast<const GameFileError*>(&e)) return refuse(EngineRefusal::GameFiles);
         // Every failure names the game stage it happened in (a game log that cannot
         // be written at a period's end: 8).
         const auto* engineError = dynamic_cast<const EngineError*>(&e);
@@ -179,7 +203,7 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChar
             "The error occured in StartGame, the code is " +
             std::to_string(engineError ? engineError->step() : engine->ErrorStep()) + ". The " +
             "message is " + e.what());
-        return false;
+        return refuse(EngineRefusal::Error);
     }
 
     StoreGameInjuries(game, *engine);

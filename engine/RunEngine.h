@@ -30,6 +30,14 @@ public:
     virtual void Play(Game& game, MatchEngine& engine, const LiveGameFiles& files) = 0;
 };
 
+// Why the engine did not play a game.
+enum class EngineRefusal {
+    None,
+    DepthChart,  // a depth chart stays incomplete; the player has been told which
+    GameFiles,   // the game's box score or log could not be written; nobody told yet
+    Error,       // any other failure; the player has been told
+};
+
 // One scheduled game for the engine, and what it hands back.
 struct RunEngineArgs {
     std::string Home;
@@ -48,6 +56,7 @@ struct RunEngineArgs {
     int HomeGameScore = 0;
     int AwayGameScore = 0;
     GameLeaders Leader;
+    EngineRefusal Refusal = EngineRefusal::None;  // why RunEngine answered false
 };
 
 // The depth-chart builder used for a school whose chart has an empty place; by
@@ -60,15 +69,18 @@ void RepairDepthChart(Game& game, const std::string& school);
 
 // The one way into the match engine: loads both sides, plays the game (live when
 // asked and a console is given), stores the injuries it caused and fills the
-// result slot. False when the game was not played: a depth chart that stays
-// incomplete after three repairs, or an error, which the player is told about;
-// nothing of such a game is stored.
+// result slot. False when the game was not played, `Refusal` says why: a depth
+// chart that stays incomplete after three repairs or an error, which the player is
+// told about, or a game file that cannot be written, which the caller tells (a
+// day fails whole on it). Nothing of such a game is stored, and none of its files
+// is left.
 bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args,
                const DepthChartRepair& repair = {});
 
 // Loads everything a game needs (both sides, the court edge, the injury list);
-// repairs empty depth-chart places. False after the third failed repair (the
-// player has been told which school to fix).
+// repairs empty depth-chart places. False after the third failed repair: the
+// player is asked to set his own school's depth chart, or told which school
+// cannot field five players.
 bool LoadGameSetup(Game& game, const std::string& home, const std::string& away, int gameKind,
                    GameSetup& setup, const DepthChartRepair& repair = {});
 

@@ -77,7 +77,9 @@ TeamPlayersView UpdateTeamGrid(Game& game, const MatchEngine& engine, int userSi
         c[16] = std::to_string(ClassKey(year));
         c[kPositionKeyCol] = std::to_string(position);
         row.Red = line.Fouls >= kFoulOut;
-        if (!row.Red && k < static_cast<int>(v.Boxes.LineupChoiceIds.size())) {
+        // The boxes offer only who can still play: not a man fouled out or hurt in
+        // this game, whom Update could not bring on.
+        if (!user.OutOfGame(i) && k < static_cast<int>(v.Boxes.LineupChoiceIds.size())) {
             v.Names.push_back(c[1]);
             v.Boxes.LineupChoiceIds[k++] = line.Id;
         }

@@ -24,7 +24,8 @@ struct TeamPlayerRow {
 };
 
 // A refresh of the lineup tab: the grid's rows in position order, the list of the
-// five lineup boxes (players with fewer than five fouls), what each box shows, the
+// five lineup boxes (players who can still play: not fouled out, not hurt in this
+// game), what each box shows, the
 // opponent's five and the two headings; `Boxes` is what Update works from.
 struct TeamPlayersView {
     std::vector<TeamPlayerRow> Rows;

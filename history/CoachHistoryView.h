@@ -39,4 +39,8 @@ struct CoachHistoryView {
 // "2001-02" for the season from 2001; the current year alone for a season without one.
 std::string CoachSeasonYear(int year, int currentYear);
 
+// A failing fill is told with kCoachHistoryError and how far it got; the seasons read
+// until then are listed.
+inline constexpr const char* kCoachHistoryError =
+    "Error occured in UpdateCoachHistory, the error code is ";
 CoachHistoryView BuildCoachHistory(Game& game);

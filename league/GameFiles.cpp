@@ -31,6 +31,14 @@ bool IsGameFileName(std::string_view name, std::string_view stem) {
 }
 }  // namespace
 
+void DayFiles::RemoveAll() {
+    for (const auto& file : files_) {
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+    }
+    files_.clear();
+}
+
 std::string GameFileName(std::string_view stem, int gameNo, int slot) {
     return std::string(stem) + std::to_string(gameNo) + "-" + std::to_string(slot) + ".txt";
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Database;
 class Game;
@@ -12,6 +14,25 @@ class Game;
 // keeps their names (not paths) in BoxScore and GameLog.
 inline constexpr std::string_view kBoxScoreStem = "Box";
 inline constexpr std::string_view kGameLogStem = "GameLog";
+
+// A game's box score or log that could not be written (a full disk, most often).
+class GameFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The game files a day has written. Its transaction takes back the rows that name
+// them, not the files: a day that is undone removes them here.
+class DayFiles {
+public:
+    void Add(std::filesystem::path file) { files_.push_back(std::move(file)); }
+    // Removes every file recorded (one already gone is no error) and forgets them.
+    void RemoveAll();
+    const std::vector<std::filesystem::path>& Files() const { return files_; }
+
+private:
+    std::vector<std::filesystem::path> files_;
+};
 
 // The name of a game's file, "<stem><game>-<slot>.txt": built from numbers only, the
 // only kind of text that goes into it.

@@ -144,12 +144,52 @@ std::size_t DrawStart(Game& game, float choices, std::size_t size) {
     return size == 0 ? 0 : static_cast<std::size_t>(k - 1) % size;
 }
 
+// Whether a grid's pick that changes its game's opponent names a school the player's
+// school would then meet in another of its non-conference games: the games as they
+// are stored, with the picks of the shown grids put into theirs.
+bool RepeatsAnOpponent(Database& db, const NonConfWindow& window) {
+    struct Meeting {
+        int GameNo;
+        std::string Opponent;
+    };
+    std::vector<Meeting> meetings;
+    db.ForEach(
+        "SELECT GameNo, HomeTeam, AwayTeam FROM NonConfSchedule WHERE HomeTeam = ?1 OR "
+        "AwayTeam = ?1 ORDER BY GameNo",
+        {window.School}, [&](const RowView& r) {
+            const bool home = EqualsNoCase(r[1].AsText(), window.School);
+            meetings.push_back({r[0].AsInt32(), r[home ? 2 : 1].AsText()});
+        });
+    std::vector<int> changed;
+    for (const NonConfGrid& grid : window.Grids) {
+        if (grid.GameNo == 0 || !grid.Shown) continue;
+        for (Meeting& m : meetings)
+            if (m.GameNo == grid.GameNo && !EqualsNoCase(m.Opponent, grid.Pick().SchoolName)) {
+                m.Opponent = grid.Pick().SchoolName;
+                changed.push_back(m.GameNo);
+            }
+    }
+    for (const Meeting& m : meetings) {
+        if (std::find(changed.begin(), changed.end(), m.GameNo) == changed.end()) continue;
+        for (const Meeting& other : meetings)
+            if (other.GameNo != m.GameNo && EqualsNoCase(other.Opponent, m.Opponent)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 const NonConfRow& NonConfGrid::Pick() const {
     static const NonConfRow none;
     if (Current < 1 || Current > kNonConfRows) return none;
     return Rows[static_cast<std::size_t>(Current - 1)];
+}
+
+std::string PreConfGameLabel(int grid, Venue venue) {
+    std::string label = "Game " + std::to_string(grid);
+    if (venue == Venue::Home) label += " (Home)";
+    if (venue == Venue::Away) label += " (Away)";
+    return label;
 }
 
 std::string PrestigeWord(std::optional<double> prestige) {
@@ -187,8 +227,8 @@ NonConfWindow FillFirst8Games(Game& game, const std::string& school) {
     w.Mode = NonConfMode::PreConference;
     w.Caption = std::string(kPreConfCaption) + school;
     w.School = school;
-    for (int g = 0; g < kNonConfGrids; ++g)
-        w.Grids[static_cast<std::size_t>(g)].Label = std::string(kNonConfGameLabels[g]);
+    for (int g = 1; g <= kNonConfGrids; ++g)
+        w.Grids[static_cast<std::size_t>(g - 1)].Label = PreConfGameLabel(g, Venue::None);
 
     const ScheduleSchoolRow me = ReadSchool(db, school);
     w.Conference = me.Conference;
@@ -222,10 +262,11 @@ NonConfWindow FillFirst8Games(Game& game, const std::string& school) {
                        "SELECT InitialPrestige, SchoolName, Conference FROM ScrubTeam "
                        "ORDER BY InitialPrestige DESC, rowid ASC",
                        {});
+    // The walk up from the weakest ranks them by the player's prestige column.
     const std::vector<Candidate> scrubBottom =
         ReadCandidates(db,
-                       "SELECT InitialPrestige, SchoolName, Conference FROM ScrubTeam "
-                       "ORDER BY InitialPrestige ASC, rowid ASC",
+                       "SELECT " + column + ", SchoolName, Conference FROM ScrubTeam ORDER BY " +
+                           column + " ASC, rowid ASC",
                        {});
 
     std::size_t next = 0;
@@ -265,6 +306,7 @@ NonConfWindow FillFirst8Games(Game& game, const std::string& school) {
 
         // The current opponent, made the pick until the player chooses another.
         const bool home = gameRow.HomeTeam == school;
+        grid.Label = PreConfGameLabel(g, home ? Venue::Home : Venue::Away);
         const std::string opponent = home ? gameRow.AwayTeam : gameRow.HomeTeam;
         grid.Rows[0].Conference = home ? gameRow.AwayConf : gameRow.HomeConf;
         grid.Rows[0].SchoolName = opponent;
@@ -273,12 +315,21 @@ NonConfWindow FillFirst8Games(Game& game, const std::string& school) {
             grid.Current = 1;
         }
 
-        // Rows 2 to 7: down the list from a strong school, below the game's bound.
+        // Whether a school already fills one of the grid's rows before row r: the walk
+        // then goes on to the next school, so every row is a choice of its own.
         int r = 2;
+        auto listed = [&](const std::string& name) {
+            for (int row = 1; row < r; ++row)
+                if (grid.Rows[static_cast<std::size_t>(row - 1)].SchoolName == name) return true;
+            return false;
+        };
+
+        // Rows 2 to 7: down the list from a strong school, below the game's bound.
         if (!top.empty())
             for (int t = 2; r < kFirstPassEnd && t < kTryLimit; ++t) {
                 const Candidate& c = top[pos];
                 bool accept = !bound.bound || (c.value && *c.value < *bound.bound);
+                if (accept && listed(c.SchoolName)) accept = false;
                 if (accept && weekOne && PlaysWeekOneTournament(entrants, c.SchoolName))
                     accept = false;
                 if (accept && c.SchoolName != opponent)
@@ -301,10 +352,7 @@ NonConfWindow FillFirst8Games(Game& game, const std::string& school) {
         if (!bottom.empty())
             for (int t = 1; r <= kNonConfRows && t < kTryLimit; ++t) {
                 const Candidate& c = bottom[pos];
-                bool accept = true;
-                for (int row = 1; row <= r && accept; ++row)
-                    if (grid.Rows[static_cast<std::size_t>(row - 1)].SchoolName == c.SchoolName)
-                        accept = false;
+                bool accept = !listed(c.SchoolName);
                 if (accept && weekOne && PlaysWeekOneTournament(entrants, c.SchoolName))
                     accept = false;
                 if (accept && c.SchoolName != opponent)
@@ -421,6 +469,10 @@ NonConfSubmit SubmitNonConfPicks(Game& game, const NonConfWindow& window) {
     if (!any) return NonConfSubmit::NothingToSave;
 
     Database& db = game.Db();
+    if (window.Mode == NonConfMode::Other && RepeatsAnOpponent(db, window)) {
+        game.Ui.ShowMessage(kSameTeamTwice);
+        return NonConfSubmit::SameTeamTwice;
+    }
     Transaction tx(db);
     for (int g = 0; g < kNonConfGrids; ++g) {
         if (!checked(g)) continue;

@@ -52,10 +52,18 @@ struct NonConfWindow {
     bool Show = true;
 };
 
-// The grids' captions before a fill; the pre-conference mode keeps them.
+// The grids' captions before a fill.
 inline constexpr std::array<std::string_view, kNonConfGrids> kNonConfGameLabels = {
     "Game 1 (Home)", "Game 2 (Away)", "Game 3 (Away)", "Game 4 (Home)",
     "Game 5 (Home)", "Game 6 (Home)", "Game 7 (Home)", "Game 8 (Away)"};
+
+// Where the school plays a pre-conference game; a grid without a game of its own (a
+// week-1 tournament's grids, a school idle on the date) has no venue.
+enum class Venue { None, Home, Away };
+
+// The caption of pre-conference grid `grid` (1 to 8): "Game 3 (Away)" for a game the
+// school plays away; "Game 3" alone without a venue.
+std::string PreConfGameLabel(int grid, Venue venue);
 
 // The word a prestige shows as ("Elite" ... "Very Low"); empty when it has no value.
 std::string PrestigeWord(std::optional<double> prestige);
@@ -63,8 +71,10 @@ std::string PrestigeWord(std::optional<double> prestige);
 // The school's first eight games (weeks 1 to 4). Games 1, 2, 5 and 6 offer background
 // schools, games 3, 4, 7 and 8 league schools of other conferences; the first six
 // candidates of some games must lie below a bound set by the school's prestige, and
-// each list starts at a random school (drawn from game.Rng). A week-1 tournament
-// entrant gets "No Games" and the tournament's name in grids 1 and 2. Reads only.
+// each list starts at a random school (drawn from game.Rng); no school fills two
+// rows of a grid. Each grid's caption says where the school plays its game. A week-1
+// tournament entrant gets "No Games" and the tournament's name in grids 1 and 2.
+// Reads only.
 NonConfWindow FillFirst8Games(Game& game, const std::string& school);
 
 // The school's non-conference games after week 5: each grid offers the schools of
@@ -83,7 +93,8 @@ PreConfBound PreConferenceBound(int gameIndex, int prestige);
 
 enum class NonConfSubmit {
     NotConfirmed,   // the player did not answer Yes: nothing changed
-    SameTeamTwice,  // two pre-conference games of one kind share a pick
+    SameTeamTwice,  // two pre-conference games of one kind share a pick, or another
+                    // game's pick is a school already met in the other games
     MissingPick,    // a game has no school picked
     NothingToSave,  // no grid holds a game: nothing written, nothing said
     Saved,
@@ -93,8 +104,9 @@ enum class NonConfSubmit {
 std::string NonConfQuestion(const NonConfWindow& window);
 
 // Asks for confirmation, checks the picks and writes each into its grid's game, in
-// one transaction. The displaced opponent takes the picked school's place in that
-// school's former game of the date, or, when that game's other school shares the
-// displaced opponent's conference, the former game is deleted; so no school plays
-// twice on one date. Grids without a game are neither checked nor written.
+// one transaction. In the other games a pick that changes the opponent must be a
+// school the player's school does not already meet in a non-conference game. The displaced opponent
+// takes the picked school's place in that school's former game of the date, or, when that game's
+// other school shares the displaced opponent's conference, the former game is deleted; so no school
+// plays twice on one date. Grids without a game are neither checked nor written.
 NonConfSubmit SubmitNonConfPicks(Game& game, const NonConfWindow& window);

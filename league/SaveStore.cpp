@@ -378,7 +378,7 @@ bool IsWholeFile(Database& db, const fs::path& file) {
 bool IsSaveGameDatabase(Database& db, const fs::path& file) {
     if (!IsWholeFile(db, file) || !HoldsOnlyOurEntries(db)) return false;
     Transaction probe(db);
-    if (IsOldLayout(db) || HasTextAwardAverages(db)) UpgradeLayout(db);
+    if (NeedsLayoutUpgrade(db)) UpgradeLayout(db);
     if (!StoredAsWeCreateThem(db) || !CompareWithSchema(db).empty()) return false;
     return CheckConfigRow(db);
 }

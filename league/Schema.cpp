@@ -305,7 +305,9 @@ std::vector<TableDef> BuildTables() {
                         "ACTFinalFour", "ACTChamps", "FirstRound"}));
         // The review compares fractions of prestige, so the change is kept exactly.
         Append(c, Reals({"PrestigeChange", "Rating"}));
-        Append(c, Ints({"Strikes"}));
+        // JobChanged: 1 once the coach has changed schools this off-season (one change
+        // per off-season; the next review clears it).
+        Append(c, Ints({"Strikes", "JobChanged"}));
         add("HeadCoach", false, std::move(c));
     }
     add("CoachHistory", false,

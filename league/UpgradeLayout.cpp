@@ -121,10 +121,38 @@ const std::vector<LayoutChange>& OldLayoutChanges() {
          {"Attribute1", "Attribute2", "Attribute3", "PrePotentialGrade"},
          {"PreShootingGrade", "PreAthleticGrade"}},
         {"Team", {}, {"ACTFinalFour", "ACTWinner", "ACTFinalFourApps", "Press"}},
-        {"HeadCoach", {}, {"ACTWins", "ACTApps", "ACTLosses", "ACTFinalFour", "ACTChamps"}},
+        {"HeadCoach",
+         {},
+         {"ACTWins", "ACTApps", "ACTLosses", "ACTFinalFour", "ACTChamps", "JobChanged"}},
         {"ScrubTeam", {}, {"ACTFinalFour", "ACTWinner", "Press"}},
     };
     return changes;
+}
+
+const std::vector<LayoutChange>& LaterLayoutChanges() {
+    static const std::vector<LayoutChange> changes = {
+        {"HeadCoach", {}, {"JobChanged"}},
+    };
+    return changes;
+}
+
+namespace {
+// A later change the file has not had yet: its table is there without the columns.
+bool Lacks(Database& db, const LayoutChange& change) {
+    if (!db.HasTable(change.table)) return false;
+    return std::any_of(change.added.begin(), change.added.end(), [&](const std::string& column) {
+        return !db.HasColumn(change.table, column);
+    });
+}
+}  // namespace
+
+bool LacksLaterColumns(Database& db) {
+    return std::any_of(LaterLayoutChanges().begin(), LaterLayoutChanges().end(),
+                       [&](const LayoutChange& change) { return Lacks(db, change); });
+}
+
+bool NeedsLayoutUpgrade(Database& db) {
+    return IsOldLayout(db) || HasTextAwardAverages(db) || LacksLaterColumns(db);
 }
 
 const std::vector<std::string>& OldLayoutMissingTables() {
@@ -163,5 +191,7 @@ void UpgradeLayout(Database& db) {
         }
     }
     if (HasTextAwardAverages(db)) ConvertAwardAverages(db);
+    for (const auto& change : LaterLayoutChanges())
+        if (Lacks(db, change)) RebuildTable(db, CurrentTable(change.table), change);
     tx.Commit();
 }

@@ -185,6 +185,8 @@ bool SimGame(Game& game, DayResults& day, std::vector<DayGame>& games, bool coac
             args.GameKind = SeedEdge(game.CurrentWeek, g);
             step = 4;
             if (!RunEngine(game, day, args)) {
+                if (args.Refusal == EngineRefusal::GameFiles)
+                    throw DayStepError(kDayFilesNotWrittenText);
                 --slot;
                 refused = true;
                 break;
@@ -229,17 +231,19 @@ bool SimGame(Game& game, DayResults& day, std::vector<DayGame>& games, bool coac
             HideProgress(game, ProgressWindow::Message);
             game.Ui.Yield();
         }
+    } catch (const DayStepError&) {
+        throw;
     } catch (const std::exception&) {
         throw DayStepError("Error in SimGames, the error code is " + std::to_string(step));
     }
     return !refused;
 }
 
-int PlayTableGames(Game& game, DayResults& day, std::string_view key, std::string_view dayName,
-                   int week, TableRun run) {
+TableResult PlayTableGames(Game& game, DayResults& day, std::string_view key,
+                           std::string_view dayName, int week, TableRun run) {
     Database& db = game.Db();
     const std::string table = ScheduleTableOf(game, key);
-    if (table.empty()) return 0;
+    if (table.empty()) return {};
     struct Entry {
         std::string Home, Away, Type;
         int GameNo = 0;
@@ -252,7 +256,7 @@ int PlayTableGames(Game& game, DayResults& day, std::string_view key, std::strin
                    entries.push_back({r[0].AsText(), r[1].AsText(), r[3].AsText(),
                                       static_cast<int>(r[2].AsInt())});
                });
-    if (entries.empty()) return 0;
+    if (entries.empty()) return {};
     day.Erase();
     const int count = static_cast<int>(entries.size());
     StartProgress(game, ProgressWindow::Games,
@@ -261,6 +265,7 @@ int PlayTableGames(Game& game, DayResults& day, std::string_view key, std::strin
                   count + 1);
     std::string log;
     int played = 0;
+    bool refused = false;
     for (const Entry& e : entries) {
         RunEngineArgs args;
         args.Home = e.Home;
@@ -269,7 +274,12 @@ int PlayTableGames(Game& game, DayResults& day, std::string_view key, std::strin
         args.Slot = played + 1;
         args.GameNo = e.GameNo;
         args.GameLogPath = log;
-        if (!RunEngine(game, day, args)) break;
+        if (!RunEngine(game, day, args)) {
+            if (args.Refusal == EngineRefusal::GameFiles)
+                throw DayStepError(kDayFilesNotWrittenText);
+            refused = true;
+            break;
+        }
         ++played;
         log = args.GameLogPath;
         game.Notices.ShowGameResult(
@@ -288,5 +298,5 @@ int PlayTableGames(Game& game, DayResults& day, std::string_view key, std::strin
     FinishProgress(game, ProgressWindow::Games);
     game.Ui.Yield();
     AddStatistics(game, day, played);
-    return played;
+    return {played, refused};
 }

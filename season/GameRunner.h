@@ -24,6 +24,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What the player reads when a game's files cannot be written: the day fails whole.
+inline constexpr const char* kDayFilesNotWrittenText =
+    "The day's games could not be written to the log folder: the disk may be full. The day "
+    "was not played; please make room and sim it again.";
+
 // "Smith-25": a leader's last name (his abbreviated name from its fourth character)
 // and his count.
 std::string LeaderText(std::string_view abbrName, int count);
@@ -37,8 +42,9 @@ int SeedEdge(int week, const DayGame& g);
 // can be his). Each result is written back into `games`. The statistics of every
 // game played are added before returning, also when the engine refuses a game;
 // false then (the engine has told the player), and the games after it stay
-// unplayed. Any other error throws DayStepError with "Error in SimGames, the error
-// code is " and the step.
+// unplayed. A game file that cannot be written throws DayStepError with
+// kDayFilesNotWrittenText; any other error with "Error in SimGames, the error code
+// is " and the step.
 bool SimGame(Game& game, DayResults& day, std::vector<DayGame>& games, bool coachLive,
              LiveGameDriver* live, PlayedConferences& played);
 
@@ -47,19 +53,27 @@ bool SimGame(Game& game, DayResults& day, std::vector<DayGame>& games, bool coac
 // Day lists every tournament game and plays them in SimGame).
 enum class TableRun { SimDay, AutoSim };
 
-// Plays every unplayed game of one schedule table ("NonConference" or a league's
-// conference) on a day and week, with the score ticker. Returns the number of
-// games played; the statistics of every played game are added, also when the engine
-// refuses one (which ends the table).
-int PlayTableGames(Game& game, DayResults& day, std::string_view key, std::string_view dayName,
-                   int week, TableRun run);
+// What one table's run did.
+struct TableResult {
+    int Played = 0;        // games played and stored, their statistics added
+    bool Refused = false;  // the engine refused a game (and told the player why): the
+                           // table's later games of the day stay unplayed
+};
 
-inline int SimOtherGames(Game& game, DayResults& day, std::string_view key,
-                         std::string_view dayName, int week) {
+// Plays every unplayed game of one schedule table ("NonConference" or a league's
+// conference) on a day and week, with the score ticker. The statistics of every
+// played game are added, also when the engine refuses one (which ends the table).
+// A game file that cannot be written throws DayStepError with
+// kDayFilesNotWrittenText.
+TableResult PlayTableGames(Game& game, DayResults& day, std::string_view key,
+                           std::string_view dayName, int week, TableRun run);
+
+inline TableResult SimOtherGames(Game& game, DayResults& day, std::string_view key,
+                                 std::string_view dayName, int week) {
     return PlayTableGames(game, day, key, dayName, week, TableRun::SimDay);
 }
-inline int AutoSimGames(Game& game, DayResults& day, std::string_view key, std::string_view dayName,
-                        int week) {
+inline TableResult AutoSimGames(Game& game, DayResults& day, std::string_view key,
+                                std::string_view dayName, int week) {
     return PlayTableGames(game, day, key, dayName, week, TableRun::AutoSim);
 }
 

@@ -14,6 +14,8 @@ constexpr PeriodFrom kCalendar[] = {
     {10, period::kEvaluation}, {11, period::kQuiet},     {12, period::kContact},
     {13, period::kDead},       {16, period::kSigning},
 };
+// From this week on a season that is over is in the off-season.
+constexpr int kOffSeasonWeek = 20;
 }  // namespace
 
 std::string RecruitingPeriodOfWeek(int week) {
@@ -28,5 +30,7 @@ std::string RecruitingPeriodOfWeek(int week) {
 std::string RecruitingPeriodOf(std::string_view stage, int week) {
     if (stage == stage::kEndSeason || stage == stage::kNBADraft) return period::kEndOfSeason;
     if (stage == stage::kBeginOffSeason || stage == stage::kPostTraining) return period::kOffSeason;
+    // Once the last games are played the recruits have signed: the off-season's period.
+    if (stage == stage::kSeasonOver && week >= kOffSeasonWeek) return period::kOffSeason;
     return RecruitingPeriodOfWeek(week);
 }

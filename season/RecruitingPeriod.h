@@ -20,6 +20,7 @@ inline constexpr const char* kOffSeason = "OffSeason";
 std::string RecruitingPeriodOfWeek(int week);
 
 // The period of a career at a stage and week: past the season's end the calendar
-// no longer runs, and the stage decides ("End of Season" until the off-season
-// begins, then "OffSeason").
+// no longer runs, and the stage decides ("OffSeason" once the season is over from
+// week 20, "End of Season" after End Season until the off-season begins, then
+// "OffSeason").
 std::string RecruitingPeriodOf(std::string_view stage, int week);

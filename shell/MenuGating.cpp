@@ -1,7 +1,9 @@
 #include "shell/MenuGating.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "platform/Game.h"
 #include "shell/MenuTree.h"
@@ -87,6 +89,7 @@ const StageRule kStageRules[] = {
     {stage::kBeginOffSeason,
      {{"mnuOutputDraft", off},
       {"mnuOutputMochDraft", off},
+      {"mnuOutput", off},
       {"mnuProgress", off},
       {"mnuProgressJobs", off},
       {"mnuOffSeason", on},
@@ -115,13 +118,13 @@ const StageRule kStageRules[] = {
       {"mnuPostseasonACT", off},
       {"mnuProgress", off},
       {"mnuManagementTeamStats", off},
+      {"mnuOutput", off},
       {"mnuSeason", off},
       {"mnuNews", off},
       {"mnuStaffHireCoaches", on},
       {"mnuStaffHireScout", on},
       {"mnuStaffHireTrainer", on},
       {"mnuManagementRoster", on},
-      {"mnuManagementTeamStats", on},
       {"mnuManageRoster", on},
       {"mnuOffSeason", on},
       {"mnuOffSeasonNonConf", on},
@@ -171,7 +174,31 @@ MenuState ComputeMenuState(const GatingInput& input) {
     ApplyWeekRules(m, input.week);
     for (const StageRule& rule : kStageRules)
         if (input.stage == rule.stage) Apply(m, rule.switches);
+    // One change per off-season: a Save and Load must not open the job market again.
+    if (input.jobChangeTaken) m["mnuProgressJobs"] = off;
     return m;
+}
+
+MenuState ShownMenuState(const MenuState& switches) {
+    MenuState shown = switches;
+    const auto tree = MenuTree();
+    std::map<std::string_view, std::vector<const MenuEntry*>> children;
+    for (const MenuEntry& e : tree)
+        if (!IsSeparator(e) && !e.hidden) children[e.parent].push_back(&e);
+    // Each menu comes before its entries in the tree: from the last up, a menu's
+    // entries are settled before the menu itself.
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        const auto found = children.find(it->name);
+        if (found == children.end()) continue;
+        const auto entry = shown.find(it->name);
+        if (entry == shown.end() || !entry->second) continue;
+        entry->second =
+            std::any_of(found->second.begin(), found->second.end(), [&](const MenuEntry* child) {
+                const auto c = shown.find(child->name);
+                return c != shown.end() && c->second;
+            });
+    }
+    return shown;
 }
 
 namespace {
@@ -189,12 +216,12 @@ constexpr MenuSwitch kPreseasonSwitches[] = {
     {"mnuOffSeasonNonConf", on},
     {"mnuOffSeasonTrain", off},
     {"mnuOffSeasonTrainPlayers", off},
-    {"mnuOutput", on},
+    {"mnuOutput", off},
     {"mnuNewsNBADraft", off},
     {"mnuRecruit", off},
     {"MnuConference", off},
     {"mnuNational", off},
-    {"mnuManagementTeamStats", on},
+    {"mnuManagementTeamStats", off},
     {"mnuSeason", off},
     {"mnuNews", off},
     {"mnuPostseasonConf", off},

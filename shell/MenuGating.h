@@ -15,8 +15,9 @@ enum class CareerFound {
 
 struct GatingInput {
     CareerFound career = CareerFound::Startup;
-    std::string_view stage;  // the career's stage (Config)
-    int week = 0;            // the career's week (Config)
+    std::string_view stage;       // the career's stage (Config)
+    int week = 0;                 // the career's week (Config)
+    bool jobChangeTaken = false;  // the coach changed schools this off-season
 };
 
 // Enabled (true) or disabled, for every entry of the menu tree by name.
@@ -26,6 +27,11 @@ using MenuState = std::map<std::string, bool, std::less<>>;
 // player may do at each point of a season is only ever expressed by these states.
 // Every entry is set, so nothing of a previously open career carries over.
 MenuState ComputeMenuState(const GatingInput& input);
+
+// What the menu bar shows for the entries' own states: a menu opens only when it is
+// enabled itself and one of the entries it shows is open, so the player never opens
+// a menu whose every entry is closed. Entries keep their own states.
+MenuState ShownMenuState(const MenuState& switches);
 
 class Game;
 

@@ -59,6 +59,8 @@ void FireHeadCoach(Game& game) {
 bool ReviewHeadCoach(Game& game) {
     Database& db = game.Db();
     bool fired = false;
+    // A new off-season: the coach may change schools again.
+    db.Execute("UPDATE HeadCoach SET JobChanged = 0 WHERE Team = ?", {game.UserSchool});
     const Recordset coach = db.Query(
         "SELECT * FROM HeadCoach WHERE Team = ? ORDER BY rowid LIMIT 1", {game.UserSchool});
     if (!coach.Eof()) {

@@ -45,7 +45,8 @@ int StrikeLimit(int expectations);
 
 // The yearly review of the player's coach after the draft: his rating and strikes
 // are stored and he is fired when his strikes exceed his school's limit. Opens the
-// job market either way (Check Job Openings). True when he was fired.
+// job market either way (Check Job Openings), also to a coach who changed schools in
+// the last off-season. True when he was fired.
 bool ReviewHeadCoach(Game& game);
 
 // Hands the coach's school to the computer, marks the coach "Fired-" + school and

@@ -80,39 +80,61 @@ std::vector<RosterPlayer> LoadRoster(Database& db, const ChartTables& t,
     return roster;
 }
 
+// The depth chart's candidates: who can play, best first, without the inactive
+// player. A school the computer runs that has too few of them for a chart adds the
+// players it has behind them, those kept out by a suspension or a redshirt first
+// and the hurt ones last, so that it still fields a team.
+std::vector<DepthCandidate> Candidates(const std::vector<RosterPlayer>& roster, int inactive,
+                                       bool scouted, bool everybody) {
+    std::vector<DepthCandidate> out;
+    auto add = [&](auto test) {
+        for (const auto& p : roster)
+            if (p.Id != inactive && test(p))
+                out.push_back(
+                    {p.Id, p.PlayerPosition, scouted ? p.ScoutOverall : p.Overall, p.Reach});
+    };
+    add([inactive](const RosterPlayer& p) { return CanPlay(p, inactive); });
+    if (!everybody) return out;
+    add([inactive](const RosterPlayer& p) { return !CanPlay(p, inactive) && p.Healthy; });
+    add([](const RosterPlayer& p) { return !p.Healthy; });
+    return out;
+}
+
+// Fills a chart from the candidates; false when it stays incomplete.
+bool Fill(const std::vector<DepthCandidate>& candidates, DepthBuild& build) {
+    if (static_cast<int>(candidates.size()) < kPlayersOnFloor) return false;
+    FillStartingLineup(candidates, build);
+    FillBenchSlots(candidates, build);
+    return IsChartComplete(build);
+}
+
 DepthChartResult Build(Game& game, const ChartTables& t, const std::string& school) {
     Database& db = game.Db();
     const std::vector<RosterPlayer> roster = LoadRoster(db, t, school);
-    const int inactive =
-        t.LeagueRules ? PickInactivePlayer(roster) : PickScrubInactivePlayer(roster);
+    int inactive = t.LeagueRules ? PickInactivePlayer(roster) : PickScrubInactivePlayer(roster);
 
     // The player's own school is judged by what his scout sees; the list stays in
-    // true Overall order.
+    // true Overall order. The computer runs every other school, and his too while
+    // AutoSim plays for him.
     const bool scouted = t.LeagueRules && EqualsNoCase(school, game.UserSchool);
-    std::vector<DepthCandidate> candidates;
-    for (const auto& p : roster) {
-        if (!CanPlay(p, inactive)) continue;
-        candidates.push_back(
-            {p.Id, p.PlayerPosition, scouted ? p.ScoutOverall : p.Overall, p.Reach});
-    }
+    const bool computerRuns = !scouted || game.AutoSimRunning;
+    std::vector<DepthCandidate> candidates = Candidates(roster, inactive, scouted, false);
 
     Transaction tx(db);
     db.Execute(t.ClearMarks, {school});
-    if (candidates.empty()) {
-        tx.Commit();
-        return DepthChartResult::NoCandidates;
-    }
-    if (static_cast<int>(candidates.size()) < kPlayersOnFloor) {
-        tx.Commit();
-        return DepthChartResult::TooFewPlayers;
-    }
-
     DepthBuild build;
-    FillStartingLineup(candidates, build);
-    FillBenchSlots(candidates, build);
-    if (!IsChartComplete(build)) {
+    bool complete = Fill(candidates, build);
+    if (!complete && computerRuns) {
+        // A school the computer runs never forfeits a game: it plays whoever it has.
+        if (static_cast<int>(roster.size()) <= kPlayersOnFloor) inactive = 0;
+        candidates = Candidates(roster, inactive, scouted, true);
+        build = DepthBuild{};
+        complete = Fill(candidates, build);
+    }
+    if (!complete) {
         tx.Commit();
-        return DepthChartResult::TooFewPlayers;
+        return candidates.empty() ? DepthChartResult::NoCandidates
+                                  : DepthChartResult::TooFewPlayers;
     }
 
     const auto& s = build.DepthStarterSlots;

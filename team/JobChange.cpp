@@ -67,7 +67,26 @@ std::vector<CoachOffer> LoadCoachOptions(Game& game) {
     return offers;
 }
 
+bool JobChangeTaken(Game& game) {
+    Database& db = game.Db();
+    // A career saved before the mark existed is refreshed before the load's upgrade adds it.
+    if (!db.HasColumn("HeadCoach", "JobChanged")) return false;
+    return db.Scalar("SELECT JobChanged FROM HeadCoach WHERE Team = ? ORDER BY rowid LIMIT 1",
+                     {game.UserSchool})
+               .AsInt() != 0;
+}
+
+bool JobChangeOpen(Game& game) {
+    return game.CurrentStage == stage::kNBADraft && !JobChangeTaken(game);
+}
+
 JobChangeResult SendResume(Game& game, std::string_view school) {
+    if (!JobChangeOpen(game)) {
+        game.Ui.ShowMessage(
+            "You can change jobs only once each off-season, after the NBA Draft and before the "
+            "off-season begins.");
+        return JobChangeResult::Closed;
+    }
     const std::vector<CoachOffer> offers = LoadCoachOptions(game);
     const auto offer = std::find_if(offers.begin(), offers.end(), [&](const CoachOffer& o) {
         return EqualsNoCase(o.School, school);
@@ -96,7 +115,7 @@ JobChangeResult SendResume(Game& game, std::string_view school) {
         db.Execute("UPDATE Team SET Owner = 'Computer' WHERE SchoolName = ?", {game.UserSchool});
     db.Execute(
         "UPDATE HeadCoach SET Team = ?, PrestigeChange = max(PrestigeChange, 0), "
-        "Rating = max(Rating, 0), Strikes = 0, Expectations = ? WHERE Team = ?",
+        "Rating = max(Rating, 0), Strikes = 0, Expectations = ?, JobChanged = 1 WHERE Team = ?",
         {offer->School, offer->Code, game.UserSchool});
     db.Execute("UPDATE Team SET Owner = 'Human' WHERE SchoolName = ?", {offer->School});
     tx.Commit();

@@ -20,10 +20,18 @@ struct CoachOffer {
 // offered the three lowest-prestige schools but the one that fired him.
 std::vector<CoachOffer> LoadCoachOptions(Game& game);
 
+// The coach changes schools at most once per off-season: between the review after the
+// draft (stage "NBA Draft") and the start of the off-season. His change is marked on
+// his HeadCoach row, so a Save and Load keeps it; the next review clears the mark.
+bool JobChangeTaken(Game& game);
+// A job change is possible now.
+bool JobChangeOpen(Game& game);
+
 enum class JobChangeResult {
     Changed,    // the coach leads the new school
     Declined,   // the player answered No
     NotListed,  // the school is not among the offers: nothing moves
+    Closed,     // no change now (another stage, or one this off-season): the player is told
     Failed,     // the school or its league is missing: nothing moves, the player is told
 };
 
@@ -31,5 +39,5 @@ enum class JobChangeResult {
 // the coach, in one transaction: his old school goes to the computer, the new one is
 // the player's, his strikes (and a negative rating or prestige trend) start again
 // from 0 and he takes on the new school's expectations. Check Job Openings closes
-// until the next review.
+// until the next review. Refused while no change is open.
 JobChangeResult SendResume(Game& game, std::string_view school);

@@ -3,6 +3,7 @@
 #include "people/Positions.h"
 #include "platform/Game.h"
 #include "platform/db/Recordset.h"
+#include "team/PlayerRemoval.h"
 #include "team/SavedChange.h"
 
 const std::array<RosterColumn, kManageColumns> kManageGridColumns = {{
@@ -109,8 +110,7 @@ CutResult CutPlayer(Game& game, int playerId, std::string_view name) {
         return CutResult::TooFewActive;
     }
     const bool written = WriteOrTell(game, kChangeFailed, [&](Database& db) {
-        db.Execute("DELETE FROM TrainPlayer WHERE PlayerId = ?", {playerId});
-        db.Execute("DELETE FROM Player WHERE Id = ?", {playerId});
+        RemovePlayers(db, "SELECT Id FROM Player WHERE Id = ?", {playerId});
         // A released player leaves the chart: an empty slot makes the next Sim Day ask
         // for a new one instead of sending the team out a man short.
         for (const auto& position : kDepthSlotColumns)

@@ -12,5 +12,7 @@ void RemovePlayers(Database& db, std::string_view idsSql, const Params& params) 
                params);
     db.Execute("DELETE FROM TrainPlayer WHERE PlayerId IN (" + ids + ")", params);
     db.Execute("DELETE FROM Development WHERE PlayerId IN (" + ids + ")", params);
+    // This week's figures; the award history (AwardWinners) keeps its winners.
+    db.Execute("DELETE FROM WeekAward WHERE id IN (" + ids + ")", params);
     db.Execute("DELETE FROM Player WHERE Id IN (" + ids + ")", params);
 }

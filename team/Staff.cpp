@@ -122,6 +122,11 @@ std::vector<StaffRow> LoadStaffList(Game& game, StaffKind kind, StaffList list,
 
 HireResult Hire(Game& game, StaffKind kind, int id) {
     const StaffKindInfo& info = StaffInfo(kind);
+    if (id == 0) {
+        game.Ui.ShowMessage(std::string("Please select the ") + info.person +
+                            " you wish to hire from the list of candidates.");
+        return HireResult::NoneChosen;
+    }
     const std::string table = info.table;
     const Recordset candidate =
         game.Db().Query("SELECT Name FROM " + table + " WHERE Id = ? AND Team = 'Looking At ' || ?",

@@ -62,14 +62,16 @@ std::vector<StaffRow> LoadStaffList(Game& game, StaffKind kind, StaffList list,
 
 enum class HireResult {
     Hired,
-    Declined,   // the player answered No
-    StaffFull,  // the post is filled: the kind's full message
-    NotListed,  // no candidate of his school has that Id (an empty row): nothing happens
-    Failed,     // the database refused: told, nothing written
+    NoneChosen,  // no candidate's row is chosen: the player is told to choose one
+    Declined,    // the player answered No
+    StaffFull,   // the post is filled: the kind's full message
+    NotListed,   // no candidate of his school has that Id (an empty row): nothing happens
+    Failed,      // the database refused: told, nothing written
 };
 
 // Asks "Do you wish to hire <person> <name>?" and takes on the candidate `id` of the
-// player's school while a seat is free. An assistant joins without a specialist role
+// player's school while a seat is free. Id 0 (no row chosen) asks the player to
+// choose a candidate first. An assistant joins without a specialist role
 // (RecPoints 2), keeping the roles his row holds.
 HireResult Hire(Game& game, StaffKind kind, int id);
 inline HireResult HireCoach(Game& game, int coachId) {

@@ -1,5 +1,6 @@
 #include "views/BoxScoreGrid.h"
 
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -138,4 +139,17 @@ std::optional<BoxScoreCard> ResolveBoxScoreCard(Game& game, const BoxScoreBlock&
         {std::string(school), name});
     if (id.IsNull()) return std::nullopt;
     return BoxScoreCard{id.AsInt32(), EqualsNoCase(school, game.UserSchool) ? 1 : 0};
+}
+
+void OpenBoxScoreCard(Game& game, const BoxScoreBlock& block, int row, std::string_view school,
+                      const std::function<void(const BoxScoreCard&)>& open) {
+    int step = 2;
+    try {
+        const std::optional<BoxScoreCard> card = ResolveBoxScoreCard(game, block, row, school);
+        if (!card) return;
+        step = 3;
+        open(*card);
+    } catch (const std::exception&) {
+        game.Ui.ShowMessage(kBoxScoreCardError + std::to_string(step));
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,3 +86,10 @@ struct BoxScoreCard {
 // longer at the school (or of a background school) give nothing.
 std::optional<BoxScoreCard> ResolveBoxScoreCard(Game& game, const BoxScoreBlock& block, int row,
                                                 std::string_view school);
+
+// Opens the card of the player in row `row` through `open` (which fills and shows it).
+// Any failure is told as kBoxScoreCardError followed by the step reached: 2 while his
+// row is looked up, 3 while his card is filled and shown.
+inline constexpr const char* kBoxScoreCardError = "Error displaying the player. The code is ";
+void OpenBoxScoreCard(Game& game, const BoxScoreBlock& block, int row, std::string_view school,
+                      const std::function<void(const BoxScoreCard&)>& open);

@@ -23,7 +23,13 @@ ReportFile SaveReportToFile(Game& game, ReportKind kind, const std::string& scho
 void PrintReportFile(Game& game, ReportKind kind, const ReportFile& file, PrintJob& job) {
     if (game.Ui.AskYesNo("Do you wish to print this file?")) {
         std::ifstream in(file.Path, std::ios::binary);
-        job.Start("Courier", 9, kind == ReportKind::Stats);
+        if (!job.Start("Courier", 9, kind == ReportKind::Stats)) {
+            game.Ui.ShowMessage(
+                "The printer did not accept the report, so nothing was printed. The report "
+                "is kept in the file " +
+                file.Path.string());
+            return;
+        }
         for (std::string line; std::getline(in, line);) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             job.PrintLine(line);

@@ -19,8 +19,9 @@ ReportFile SaveReportToFile(Game& game, ReportKind kind, const std::string& scho
 class PrintJob {
 public:
     virtual ~PrintJob() = default;
-    // Courier 9; the statistics report is printed bold.
-    virtual void Start(std::string_view font, int points, bool bold) = 0;
+    // Courier 9; the statistics report is printed bold. False when the printer
+    // refused the job: nothing is printed.
+    virtual bool Start(std::string_view font, int points, bool bold) = 0;
     virtual void PrintLine(std::string_view line) = 0;
     // Sends the job to the printer.
     virtual void End() = 0;
@@ -28,5 +29,6 @@ public:
 
 // Print to Printer once a printer is chosen: asks whether to print, prints every line
 // of the written report on Yes, and on Yes or No deletes a report file that was made
-// only for this.
+// only for this. A job the printer refuses is told to the player, and the report
+// stays in its file, named in the message.
 void PrintReportFile(Game& game, ReportKind kind, const ReportFile& file, PrintJob& job);

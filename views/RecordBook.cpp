@@ -102,6 +102,7 @@ RecordBookLayout RecordBookFor(Game& game, std::string_view kind) {
         layout.GridWidth = 5300;
         layout.WindowWidth = 5455;
         layout.CloseLeft = 4170;
+        layout.YearCentred = false;
         return layout;
     }
     if (kind == "Conference") {

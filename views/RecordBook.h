@@ -31,6 +31,7 @@ struct RecordBookLayout {
     int GridWidth = 0;
     int WindowWidth = 0;
     int CloseLeft = 0;
+    bool YearCentred = true;  // a school's book leaves the year as it stands
 };
 RecordBookLayout RecordBookFor(Game& game, std::string_view kind);
 

@@ -75,8 +75,9 @@ void frmBoxScore::MSFlexAwayBox_OpenCard() {
 
 void frmBoxScore::OpenCard(FlexGrid* grid, const BoxScoreBlock& block, const std::string& school) {
     mdi.Run([this, grid, &block, &school] {
-        if (const auto card = ResolveBoxScoreCard(game(), block, grid->Row(), school))
-            mdi.OpenCard(card->PlayerId, card->Grades);
+        OpenBoxScoreCard(game(), block, grid->Row(), school, [this](const BoxScoreCard& card) {
+            mdi.OpenCard(card.PlayerId, card.Grades);
+        });
     });
 }
 

@@ -4,8 +4,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFont>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +18,7 @@
 #include <QTabWidget>
 #include <QThread>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 #include "gui/engine/frmBoxScore.h"
@@ -33,6 +36,20 @@ namespace {
 QString Q(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
+
+// The game plan tab, in twips: the grid's rows are as tall as the rate lists'
+// spacing, so list i stands level with row i; the depth lists in three rows below.
+constexpr int kPlanGridLeft = 840;
+constexpr int kPlanGridTop = 600;
+constexpr int kPlanGridWidth = 6750;
+constexpr int kPlanGridHeight = 4650;
+constexpr int kPlanRowHeight = 360;
+constexpr int kRateListLeft = 7830;
+constexpr int kRateListWidth = 1095;
+constexpr int kListHeight = 345;
+constexpr int kDepthListWidth = 1455;
+constexpr int kDepthTops[3] = {5970, 6450, 6930};
+constexpr int kDepthLefts[5] = {2310, 3870, 5430, 6990, 8550};
 
 const char* const kShots[] = {"Two", "Normal", "Three"};
 const char* const kBallControls[] = {"Quick", "Normal", "Slow"};
@@ -243,40 +260,53 @@ frmPlayByPlay2::frmPlayByPlay2(frmMDI& mdi) : ChildForm(mdi) {
     SSTab1->addTab(boxScore, "View Box Score");
 
     // --- Change Gameplan ---------------------------------------------------------------
+    // Placed, not laid out: each rate list stands level with its grid row.
     auto* plan = new QWidget;
-    auto* planLayout = new QVBoxLayout(plan);
-    auto* rates = new QHBoxLayout;
     MSFlexSub = new FlexGrid(plan);
     MSFlexSub->setObjectName("MSFlexSub");
     MSFlexSub->SetCols(kRateGridCols);
     MSFlexSub->SetFixedRows(1);
     MSFlexSub->SetFixedCols(0);
-    rates->addWidget(MSFlexSub, 3);
-    auto* rateColumn = new QVBoxLayout;
-    rateColumn->setSpacing(0);
-    rateColumn->addWidget(new QLabel("Substitution Rate", plan));
+    MSFlexSub->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSFlexSub->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSFlexSub->verticalHeader()->setMinimumSectionSize(1);
+    MSFlexSub->verticalHeader()->setDefaultSectionSize(Twips(kPlanRowHeight));
+    MSFlexSub->move(Twips(kPlanGridLeft), Twips(kPlanGridTop));
+    lblSub = new QLabel("Substitution Rate", plan);
+    lblSub->setGeometry(Twips(kRateListLeft), Twips(kPlanGridTop), Twips(2 * kRateListWidth),
+                        Twips(kListHeight));
     for (int i = 1; i <= 12; ++i) {
         cmbSub[i] = new QComboBox(plan);
+        cmbSub[i]->setObjectName(QString("cmbSub%1").arg(i));
         for (const char* rate : kSubRates) cmbSub[i]->addItem(rate);
-        rateColumn->addWidget(cmbSub[i]);
+        cmbSub[i]->resize(Twips(kRateListWidth), Twips(kListHeight));
+        Line1[i] = new QFrame(plan);
+        Line1[i]->setFrameShape(QFrame::HLine);
     }
-    rateColumn->addStretch();
-    rates->addLayout(rateColumn, 1);
-    planLayout->addLayout(rates);
-    auto* depth = new QGridLayout;
     const char* strings[] = {"Starters", "2nd String", "3rd String"};
-    for (int p = 1; p <= 5; ++p) depth->addWidget(new QLabel(Q(PositionName(p)), plan), 0, p);
+    for (int p = 1; p <= 5; ++p) {
+        auto* heading = new QLabel(Q(PositionName(p)), plan);
+        heading->setGeometry(Twips(kDepthLefts[p - 1]), Twips(kDepthTops[0] - kPlanRowHeight),
+                             Twips(kDepthListWidth), Twips(kListHeight));
+    }
     for (int r = 0; r < 3; ++r) {
-        depth->addWidget(new QLabel(strings[r], plan), r + 1, 0);
+        auto* label = new QLabel(strings[r], plan);
+        label->setGeometry(Twips(kPlanGridLeft), Twips(kDepthTops[r]),
+                           Twips(kDepthLefts[0] - kPlanGridLeft), Twips(kListHeight));
         for (int p = 1; p <= 5; ++p) {
             auto* combo = new QComboBox(plan);
+            combo->setGeometry(Twips(kDepthLefts[p - 1]), Twips(kDepthTops[r]),
+                               Twips(kDepthListWidth), Twips(kListHeight));
             (r == 0 ? cmbStart : r == 1 ? cmbSecondString : cmbThirdString)[p] = combo;
-            depth->addWidget(combo, r + 1, p);
         }
     }
-    planLayout->addLayout(depth);
     cmdGameplan = new QPushButton("&Update Gameplan", plan);
-    planLayout->addWidget(cmdGameplan, 0, Qt::AlignRight);
+    // Under the depth lists, right-aligned with them, as wide as its caption needs.
+    cmdGameplan->resize(std::max(Twips(kDepthListWidth), cmdGameplan->sizeHint().width()),
+                        Twips(375));
+    cmdGameplan->move(Twips(kDepthLefts[4] + kDepthListWidth) - cmdGameplan->width(),
+                      Twips(kDepthTops[2] + kPlanRowHeight + 120));
+    PlaceRateLists();
     SSTab1->addTab(plan, "Change Gameplan");
 
     // --- Wiring: every control runs while the day's job is busy --------------------------
@@ -411,22 +441,18 @@ void frmPlayByPlay2::ShowFrame(const LiveFrame& f) {
         imgHome->setVisible(f.BallSide == kHome);
         imgAway->setVisible(f.BallSide != kHome);
     }
-    for (int side : {kHome, kAway}) {
-        for (int slot = 1; slot <= 5; ++slot) {
-            const LivePanel& p = f.Panels[side][slot];
-            TeamBox[side][slot]->setText(Q(p.Name));
-            if (!p.Known) continue;
-            PointsBox[side][slot]->setText(QString::number(p.Points));
-            RebBox[side][slot]->setText(QString::number(p.Rebounds));
-            AstBox[side][slot]->setText(QString::number(p.Assists));
-            FlsBox[side][slot]->setText(QString::number(p.Fouls));
-            TirBox[side][slot]->setText(p.Tired ? "Yes" : "No");
-        }
-    }
+    for (int side : {kHome, kAway})
+        for (int slot = 1; slot <= 5; ++slot) ShowPanel(side, slot, f.Panels[side][slot]);
 }
 
-void frmPlayByPlay2::ShowName(int side, int slot, std::string_view name) {
-    TeamBox[side][slot]->setText(Q(name));
+void frmPlayByPlay2::ShowPanel(int side, int slot, const LivePanel& p) {
+    TeamBox[side][slot]->setText(Q(p.Name));
+    if (!p.Known) return;
+    PointsBox[side][slot]->setText(QString::number(p.Points));
+    RebBox[side][slot]->setText(QString::number(p.Rebounds));
+    AstBox[side][slot]->setText(QString::number(p.Assists));
+    FlsBox[side][slot]->setText(QString::number(p.Fouls));
+    TirBox[side][slot]->setText(p.Tired ? "Yes" : "No");
 }
 
 void frmPlayByPlay2::ShowTab(int tab) {
@@ -593,8 +619,28 @@ void frmPlayByPlay2::UpdateGamePlan() {
             g->SetTextMatrix(static_cast<int>(r) + 1, c, Q(Plan.Rows[r].Cells[c]));
     for (int r = 0; r < g->Rows(); ++r)
         for (int c = 2; c <= 8; ++c) g->SetCellAlignment(r, c, Qt::AlignCenter);
+    PlaceRateLists();
     FillRates();
     SetGameDepthChart();
+}
+
+void frmPlayByPlay2::PlaceRateLists() {
+    // The grid shows every row and column whole, never less than its designed size,
+    // and each rate list is centred on its row, joined to it by its line.
+    FlexGrid* g = MSFlexSub;
+    const int frame = g->frameWidth();
+    const int row = Twips(kPlanRowHeight);
+    int width = 2 * frame;
+    for (int c = 0; c < g->Cols(); ++c) width += g->columnWidth(c);
+    g->resize(std::max(Twips(kPlanGridWidth), width),
+              std::max(Twips(kPlanGridHeight), g->Rows() * row + 2 * frame));
+    const int right = g->geometry().right() + 1;
+    for (int i = 1; i <= 12; ++i) {
+        const int top = g->y() + frame + i * row;
+        QComboBox* list = cmbSub[i];
+        list->move(Twips(kRateListLeft), top + (row - list->height()) / 2);
+        Line1[i]->setGeometry(right, top + row / 2 - 1, std::max(0, list->x() - right), 3);
+    }
 }
 
 void frmPlayByPlay2::InitializePlayerGrid() {
@@ -626,6 +672,7 @@ void frmPlayByPlay2::FillRates() {
     for (int i = 1; i <= 12; ++i) {
         const bool shown = i <= static_cast<int>(Plan.Rows.size());
         cmbSub[i]->setVisible(shown);
+        Line1[i]->setVisible(shown);
         if (shown) Select(cmbSub[i], Plan.Rows[i - 1].Rate);
     }
 }
@@ -711,15 +758,25 @@ void frmPlayByPlay2::MSFlexSub_SortByHeader(int col) {
 void LiveConsole::Play(Game& game, MatchEngine& engine, const LiveGameFiles& files) {
     // Each live game gets a fresh window.
     if (auto* old = mdi_.Loaded<frmPlayByPlay2>()) mdi_.Unload(old);
-    auto* form = mdi_.Form<frmPlayByPlay2>();
+    QPointer<frmPlayByPlay2> form = mdi_.Form<frmPlayByPlay2>();
     SteadyLiveClock clock;
     LiveGame live(game, engine, files, clock, *form);
+    // However the game ends, at its end or by a failure (a file that cannot be
+    // written, bad data), no window is left pointing at it once it is gone: the one
+    // the game started in (the player may have closed it, and Qt deletes it later)
+    // and the one now loaded (the end screen's fresh one) let go, and the console goes.
+    struct LetGoOfTheGame {
+        frmMDI& mdi;
+        const LiveGame& live;
+        const QPointer<frmPlayByPlay2>& first;
+        ~LetGoOfTheGame() {
+            auto* shown = mdi.Loaded<frmPlayByPlay2>();
+            for (frmPlayByPlay2* f : {first.data(), shown})
+                if (f && f->Live() == &live) f->Attach(nullptr);
+            if (shown) mdi.Unload(shown);
+        }
+    } letGo{mdi_, live, form};
     form->Attach(&live);
     mdi_.ShowForm(form);
     live.Run();
-    // The window now loaded may be the end screen's fresh one.
-    if (auto* shown = mdi_.Loaded<frmPlayByPlay2>()) {
-        shown->Attach(nullptr);
-        mdi_.Unload(shown);
-    }
 }

@@ -9,6 +9,7 @@
 class FlexGrid;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -34,7 +35,7 @@ public:
     void AddLine(const std::string& line) override;
     void ClearLines() override;
     void ShowFrame(const LiveFrame& frame) override;
-    void ShowName(int side, int slot, std::string_view name) override;
+    void ShowPanel(int side, int slot, const LivePanel& panel) override;
     void ShowTab(int tab) override;
     bool RefreshTab(int tab) override;
     void EnableUpdate(bool enabled) override;
@@ -85,7 +86,9 @@ public:
     FlexGrid *MSFlexHomeBox, *MSFlexAwayBox;
     // Change Gameplan.
     FlexGrid* MSFlexSub = nullptr;
+    QLabel* lblSub = nullptr;
     std::array<QComboBox*, 13> cmbSub{};
+    std::array<QFrame*, 13> Line1{};  // joins grid row i to rate list i
     std::array<QComboBox*, 6> cmbStart{}, cmbSecondString{}, cmbThirdString{};
     QPushButton* cmdGameplan = nullptr;
 
@@ -104,6 +107,7 @@ private:
     void InitSubGrid();
     void SetGameDepthChart();
     void FillRates();
+    void PlaceRateLists();
     void FillEndScreen(const LiveFrame& final);
 
     LiveGame* live_ = nullptr;

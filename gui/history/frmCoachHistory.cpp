@@ -6,6 +6,7 @@
 #include "gui/shell/frmMDI.h"
 #include "gui/widgets/BackColor.h"
 #include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/GridFit.h"
 #include "gui/widgets/Screen.h"
 #include "history/CoachHistoryView.h"
 
@@ -65,8 +66,11 @@ void frmCoachHistory::UpdateCoachHistory() {
                 MSFlexHistory->SetCellAlignment(r, c, Qt::AlignCenter);
     MSFlexHistory->setGeometry(Twips(30), Twips(kGridTop), Twips(view.GridWidth),
                                Twips(kGridHeight));
-    cmdExit->setGeometry(Twips(view.ExitLeft), Twips(kGridTop + kGridHeight + 150), Twips(1100),
-                         Twips(375));
-    setFixedSize(Twips(view.WindowWidth), Twips(kWindowHeight) - Twips(400));
+    // The texts decide the widths: the window grows by what the grid needs beyond its
+    // layout.
+    const int grow = WidenGridToColumns(*MSFlexHistory);
+    cmdExit->setGeometry(Twips(view.ExitLeft) + grow, Twips(kGridTop + kGridHeight + 150),
+                         Twips(1100), Twips(375));
+    setFixedSize(Twips(view.WindowWidth) + grow, Twips(kWindowHeight) - Twips(400));
     if (QMdiSubWindow* frame = SubWindow()) frame->adjustSize();
 }

@@ -8,6 +8,7 @@
 #include "gui/shell/frmMDI.h"
 #include "gui/widgets/BackColor.h"
 #include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/GridFit.h"
 #include "gui/widgets/Screen.h"
 #include "history/BubbleWatch.h"
 #include "history/TourneyHistory.h"
@@ -133,6 +134,8 @@ void frmNCTHistory::Fill(const HistoryGrid& grid) {
                                                               : Qt::ScrollBarAlwaysOff);
     SetSizes(grid.WindowWidth, grid.WindowHeight, grid.GridWidth, grid.GridHeight, grid.CloseLeft,
              grid.CloseTop);
+    // The grid scrolls across, so its columns widen to their names without the window.
+    FitColumnsToContent(*MSFlexNCT);
 }
 
 void frmNCTHistory::UpdateNCTBubble() {

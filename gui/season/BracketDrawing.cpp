@@ -9,14 +9,6 @@
 #include "gui/shell/ChildForm.h"
 #include "gui/widgets/Screen.h"
 
-bool LeftHalf(Region region) {
-    return region == Region::Midwest || region == Region::South;
-}
-
-bool UpperQuarter(Region region) {
-    return region == Region::Midwest || region == Region::East;
-}
-
 void PlaceNationalBracket(ChildForm& form, const QSize& area, bool large, int smallLeft) {
     const QSize frame = form.FrameSize();
     const int left = area.width() - frame.width() > Twips(500) ? Twips(large ? 500 : smallLeft) : 0;
@@ -37,6 +29,51 @@ QLineEdit* MakeBracketBox(QWidget* parent, const QString& name, int left, int to
     box->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
     box->setStyleSheet(style);
     return box;
+}
+
+namespace {
+constexpr double kChampionPt = 14, kSmallestChampionPt = 8;
+}
+
+BracketChampionBox::BracketChampionBox(QWidget* parent) : QLineEdit(parent) {
+    setReadOnly(true);
+}
+
+QRect BracketChampionBox::NameRect() const {
+    return rect().adjusted(4, 2, -4, -2);
+}
+
+bool BracketChampionBox::Fits(const QFont& font, int flags) const {
+    const QRect need = QFontMetrics(font).boundingRect(NameRect(), flags, text());
+    return need.width() <= NameRect().width() && need.height() <= NameRect().height();
+}
+
+QFont BracketChampionBox::NameFont() const {
+    QFont f = font();
+    f.setBold(true);
+    f.setPointSizeF(kChampionPt);
+    const int flags = NameFlags();
+    while (f.pointSizeF() > kSmallestChampionPt && !Fits(f, flags))
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    return f;
+}
+
+int BracketChampionBox::NameFlags() const {
+    // Between words where it can; a single word too long even for the smallest type
+    // breaks where it must rather than lose its end.
+    QFont smallest = font();
+    smallest.setBold(true);
+    smallest.setPointSizeF(kSmallestChampionPt);
+    const int words = Qt::AlignCenter | Qt::TextWordWrap;
+    return Fits(smallest, words) ? words : Qt::AlignCenter | Qt::TextWrapAnywhere;
+}
+
+void BracketChampionBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 64));
+    painter.setPen(QColor(255, 255, 0));
+    painter.setFont(NameFont());
+    painter.drawText(NameRect(), NameFlags(), text());
 }
 
 QLabel* MakeBracketLabel(QWidget* parent, const QColor& color, double points) {
@@ -85,13 +122,7 @@ void SetBracketText(QLabel* label, const QString& text, double points) {
 }
 
 double BracketQuarter::SlotY(int slot, int top, int bottom) const {
-    const auto line = std::find(SeedLines.begin(), SeedLines.end(), slot);
-    if (line != SeedLines.end()) {
-        const double step = (bottom - top) / static_cast<double>(SeedLines.size() - 1);
-        return top + step * static_cast<double>(line - SeedLines.begin());
-    }
-    const auto [a, b] = Feeders(slot);
-    return (SlotY(a, top, bottom) + SlotY(b, top, bottom)) / 2;
+    return BracketSlotY(SeedLines, Feeders, slot, top, bottom);
 }
 
 void BracketQuarter::DrawLines(QPainter& painter, bool left,

@@ -1,4 +1,6 @@
 #pragma once
+#include <QFont>
+#include <QLineEdit>
 #include <QRect>
 #include <QString>
 #include <array>
@@ -8,12 +10,11 @@
 #include <string>
 #include <utility>
 
-#include "season/Postseason.h"
+#include "season/NctBracketLayout.h"
 
 class ChildForm;
 class QColor;
 class QLabel;
-class QLineEdit;
 class QPainter;
 class QWidget;
 
@@ -21,8 +22,6 @@ class QWidget;
 // standing on lines, the left half's games joined on their right, the right half's
 // on their left. The conference and preseason brackets: read-only name and score boxes.
 
-bool LeftHalf(Region region);
-bool UpperQuarter(Region region);
 QString RegionText(Region region);
 
 // Places an NCT or ACT bracket in the main window's client area: 500 twips in (the
@@ -32,6 +31,25 @@ void PlaceNationalBracket(ChildForm& form, const QSize& area, bool large, int sm
 // A read-only box of the conference or preseason bracket, placed in twips.
 QLineEdit* MakeBracketBox(QWidget* parent, const QString& name, int left, int top, int width,
                           int height, const char* style);
+
+// The preseason bracket's champion box: read-only like the other boxes, but the name
+// stands centred on up to two lines in large bold type, which shrinks only as far as
+// a long name needs.
+class BracketChampionBox : public QLineEdit {
+public:
+    explicit BracketChampionBox(QWidget* parent);
+
+    // The type and the wrapping the name is drawn with, and where: the box less its margins.
+    QFont NameFont() const;
+    int NameFlags() const;
+    QRect NameRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool Fits(const QFont& font, int flags) const;
+};
 
 // A bold, centred label in the bracket's type.
 QLabel* MakeBracketLabel(QWidget* parent, const QColor& color, double points);

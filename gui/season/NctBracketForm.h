@@ -3,23 +3,9 @@
 #include <map>
 
 #include "gui/shell/ChildForm.h"
-#include "season/NctBracketView.h"
+#include "season/NctBracketLayout.h"
 
 class QLabel;
-
-// Where a layout draws a national bracket, in twips.
-struct BracketGeometry {
-    const char* Caption;
-    int Width, Height;                // client area
-    std::array<int, 5> LeftColumns;   // seeds, 21-28, 31-34, 41-42, 51 on the left half
-    std::array<int, 5> RightColumns;  // the same on the right half
-    int LabelWidth, SeedWidthRight, LabelHeight;
-    int UpperTop, UpperBottom, LowerTop, LowerBottom;  // the seeds' span in each quarter
-    std::array<std::pair<int, int>, 4> Finals;         // lblFinal 1..3 and lblFinalR
-    double RegionPt, FinalPt, ChampionPt, SitePt, FinalSitePt;
-};
-extern const BracketGeometry kLargeBracket;
-extern const BracketGeometry kSmallBracket;
 
 // The NCT bracket of one layout: every slot a label, placed and lined from the
 // layout's table. It shows the tables only; open windows follow results through the

@@ -7,6 +7,7 @@
 #include "gui/season/frmSimGames.h"
 #include "gui/shell/WindowRegistry.h"
 #include "gui/shell/frmMDI.h"
+#include "season/Academics.h"
 
 namespace {
 // Every opening of Today's Games starts from a fresh window on the calendar's day.
@@ -31,4 +32,6 @@ void RegisterSeasonWindows(WindowRegistry& registry) {
     registry.Add("mnuProgressBeginOffseason", [](frmMDI& mdi) { BeginOffseasonCommand(mdi.game); });
     registry.Add("mnuOffSeasonTrainPlayers", [](frmMDI& mdi) { TrainPlayersCommand(mdi.game); });
     registry.Add("mnuOffSeasonStart", [](frmMDI& mdi) { StartNextSeasonCommand(mdi.game); });
+    // Lists the scores the week-10 close drew; 0 draws none.
+    registry.Add("mnuNewsTestScores", [](frmMDI& mdi) { RecruitChooseEligibility(mdi.game, 0); });
 }

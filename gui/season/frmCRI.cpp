@@ -1,13 +1,19 @@
 #include "gui/season/frmCRI.h"
 
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include "gui/shell/frmMDI.h"
 #include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/GridFit.h"
 #include "gui/widgets/Screen.h"
 #include "platform/Game.h"
 #include "season/CRIView.h"
+
+namespace {
+constexpr int kWidth = 7980, kGridWidth = 7520, kExitLeft = 6430;
+}  // namespace
 
 frmCRI::frmCRI(frmMDI& mdi) : ChildForm(mdi) {
     setWindowTitle(kCRICaption);
@@ -22,14 +28,14 @@ frmCRI::frmCRI(frmMDI& mdi) : ChildForm(mdi) {
     Label1->setGeometry(Twips(225), Twips(150), Twips(7155), Twips(645));
     MSFlexCRI = new FlexGrid(this);
     MSFlexCRI->setObjectName("MSFlexCRI");
-    MSFlexCRI->setGeometry(Twips(195), Twips(840), Twips(7520), Twips(4300));
+    MSFlexCRI->setGeometry(Twips(195), Twips(840), Twips(kGridWidth), Twips(4300));
     MSFlexCRI->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cmdExit = new QPushButton("&Close", this);
     cmdExit->setObjectName("cmdExit");
-    cmdExit->setGeometry(Twips(6430), Twips(5370), Twips(1275), Twips(330));
+    cmdExit->setGeometry(Twips(kExitLeft), Twips(5370), Twips(1275), Twips(330));
     connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
     connect(MSFlexCRI, &FlexGrid::HeadingClick, this, [this](int col) { SortByHeader(col); });
-    setFixedSize(Twips(7980) - Twips(120), Twips(6250) - Twips(400));
+    setFixedSize(Twips(kWidth) - Twips(120), Twips(6250) - Twips(400));
 }
 
 void frmCRI::Place(const QSize& area) {
@@ -67,6 +73,13 @@ void frmCRI::ShowCRI() {
             if (c != 1) MSFlexCRI->SetCellAlignment(r, c, Qt::AlignCenter);
         }
     }
+    // The school names decide the widths: the window grows by what the grid needs
+    // beyond its own width.
+    MSFlexCRI->resize(Twips(kGridWidth), MSFlexCRI->height());
+    const int grow = WidenGridToColumns(*MSFlexCRI);
+    cmdExit->move(Twips(kExitLeft) + grow, cmdExit->y());
+    setFixedSize(Twips(kWidth) - Twips(120) + grow, height());
+    if (QMdiSubWindow* frame = SubWindow()) frame->adjustSize();
 }
 
 void frmCRI::SortByHeader(int col) {

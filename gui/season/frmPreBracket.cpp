@@ -74,10 +74,10 @@ frmPreBracket::frmPreBracket(frmMDI& mdi) : ChildForm(mdi) {
         const QString nameBox = QString("txtSeed%1").arg(k);
         QLineEdit* name = nullptr;
         if (k == kPreChampionBox) {
-            name =
-                MakeBracketBox(this, nameBox, p.nameLeft, p.top, kChampionWidth, kChampionHeight,
-                               "background: rgb(0,0,64); color: rgb(255,255,0); font-size: 11pt;");
-            name->setAlignment(Qt::AlignCenter);
+            name = new BracketChampionBox(this);
+            name->setObjectName(nameBox);
+            name->setGeometry(Twips(p.nameLeft), Twips(p.top), Twips(kChampionWidth),
+                              Twips(kChampionHeight));
         } else {
             name = MakeBracketBox(this, nameBox, p.nameLeft, p.top, kNameWidth, kBoxHeight,
                                   k <= kPreSeedBoxes

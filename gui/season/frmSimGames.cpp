@@ -8,10 +8,12 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "career/DayDriver.h"
 #include "gui/shell/frmMDI.h"
 #include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/GridFit.h"
 #include "gui/widgets/Screen.h"
 #include "platform/Game.h"
 
@@ -94,7 +96,7 @@ bool frmSimGames::SmallScreen() const {
 
 void frmSimGames::Place(const QSize& area) {
     const bool small = IsSmallScreen(area.height());
-    SetFrameGeometry(Twips(small ? 200 : 1000), Twips(100), Twips(small ? 11000 : 12180),
+    SetFrameGeometry(Twips(small ? 200 : 1000), Twips(100), Twips(small ? 11000 : 12180) + wider_,
                      Twips(5220));
 }
 
@@ -127,6 +129,18 @@ void frmSimGames::ShowPage(const DayPage& page) {
     }
     grid->setVerticalScrollBarPolicy(page.VerticalScroll ? Qt::ScrollBarAsNeeded
                                                          : Qt::ScrollBarAlwaysOff);
+    // The school names decide the widths (an empty day's notes run across the row);
+    // the window grows by what the columns need beyond it.
+    if (page.Notes.empty()) {
+        const int own = Twips(SmallScreen() ? 11000 : 12180);
+        const QMargins margins = layout()->contentsMargins();
+        const int room = own - MdiFrameWidth(*this) - margins.left() - margins.right();
+        const int grow = std::max(0, FitColumnsToContent(*grid) - room);
+        if (grow > wider_) {
+            wider_ = grow;
+            SetFrameSize(own + wider_, FrameSize().height());
+        }
+    }
 
     Label1->setVisible(page.CoachBoxVisible);
     chkCoachGame->setVisible(page.CoachBoxVisible);

@@ -43,4 +43,5 @@ private:
 
     DayPage page_;
     bool simming_ = false;
+    int wider_ = 0;  // pixels the day's names need beyond the window's own width
 };

@@ -184,6 +184,10 @@ void QtUi::UnloadDayForms() {
     if (mdi_) mdi_->UnloadDayForms();
 }
 
+void QtUi::UnloadJobForms() {
+    if (mdi_) mdi_->UnloadJobForms();
+}
+
 // The bracket windows are another area's: they are reached by their names and the
 // slots they declare, so the shell includes none of them.
 void QtUi::BracketsChanged() {

@@ -45,6 +45,7 @@ public:
                               std::string_view text) override;
     void UnloadGameForms() override;
     void UnloadDayForms() override;
+    void UnloadJobForms() override;
     void DayPlayed() override;
     void BracketsChanged() override;
     void OpenConfBracket(std::string_view conference) override;

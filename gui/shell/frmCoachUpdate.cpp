@@ -70,11 +70,13 @@ frmCoachUpdate::frmCoachUpdate(frmMDI& mdi) : ChildForm(mdi) {
     layout->setColumnStretch(1, 1);
     connect(MSFlexNews, &FlexGrid::Click, this, [this] { OpenInboxMessage(); });
 
-    setWindowTitle(QString::fromStdString(InboxCaption(game())));
     Fill();
 }
 
 void frmCoachUpdate::Fill() {
+    // Refilled after a job change too: the caption names the school the coach is at
+    // now. Shrunk to its picture the inbox has no caption.
+    if (!shrunk_) setWindowTitle(QString::fromStdString(InboxCaption(game())));
     const auto rows = InboxGrid(game());
     MSFlexNews->Clear();
     MSFlexNews->SetRows(static_cast<int>(rows.size()));

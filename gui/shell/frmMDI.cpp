@@ -56,6 +56,8 @@ private:
 const QStringList kKeptForms = {"frmMDI", "frmCoachUpdate", "frmMessage", "frmMessageGames"};
 // The windows a simulated day would leave showing a stale day.
 const QStringList kDayForms = {"frmPlayByPlay2", "frmViewRecruit", "frmManageRoster", "frmRoster"};
+// The windows of the off-season's job market.
+const QStringList kJobForms = {"frmCoach"};
 
 QString Text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -130,6 +132,7 @@ void frmMDI::BuildMenus() {
         actions_[std::string(e.name)] = action;
         enabled_[std::string(e.name)] = !e.createdOff;
     }
+    ShowMenuStates();
 }
 
 QAction* frmMDI::MenuAction(std::string_view entry) const {
@@ -143,14 +146,20 @@ bool frmMDI::MenuEnabled(std::string_view entry) const {
 }
 
 void frmMDI::SetMenuEnabled(std::string_view entry, bool enabled) {
-    QAction* action = MenuAction(entry);
-    if (!action) return;
-    action->setEnabled(enabled);
+    if (!MenuAction(entry)) return;
     enabled_[std::string(entry)] = enabled;
+    ShowMenuStates();
 }
 
 void frmMDI::ApplyMenuState(const MenuState& menus) {
-    for (const auto& [entry, enabled] : menus) SetMenuEnabled(entry, enabled);
+    for (const auto& [entry, enabled] : menus)
+        if (MenuAction(entry)) enabled_[entry] = enabled;
+    ShowMenuStates();
+}
+
+void frmMDI::ShowMenuStates() {
+    for (const auto& [entry, enabled] : ShownMenuState(enabled_))
+        if (QAction* action = MenuAction(entry)) action->setEnabled(enabled);
 }
 
 void frmMDI::Choose(std::string_view entry) {
@@ -381,4 +390,8 @@ void frmMDI::UnloadGameForms() {
 
 void frmMDI::UnloadDayForms() {
     UnloadWhere([](const QString& name) { return kDayForms.contains(name); });
+}
+
+void frmMDI::UnloadJobForms() {
+    UnloadWhere([](const QString& name) { return kJobForms.contains(name); });
 }

@@ -83,6 +83,8 @@ public:
     void UnloadGameForms();
     // Closes the live game, the recruit list, the roster management and the depth chart.
     void UnloadDayForms();
+    // Closes the job window.
+    void UnloadJobForms();
 
     // --- Windows every area opens, installed by the area that owns them ------------
     // Opens a player's card; `grades` 1 shows his grades. Until the card window has
@@ -132,6 +134,8 @@ private:
     // Unloads every loaded window whose name passes, the last loaded first.
     void UnloadWhere(const std::function<bool(const QString&)>& named);
     void BuildMenus();
+    // Puts the entries' own states on the menu bar, closing a menu with nothing open.
+    void ShowMenuStates();
     void Register(QWidget* form, const char* name);
     QWidget* FindLoaded(const char* name) const;
     void ShutDown();
@@ -139,7 +143,7 @@ private:
     QMdiArea* area_ = nullptr;
     std::map<std::string, QAction*, std::less<>> actions_;
     // Each entry's own enabled state (a hidden entry's too, which Qt reports as off).
-    std::map<std::string, bool, std::less<>> enabled_;
+    MenuState enabled_;
     WindowRegistry registry_;
     std::vector<QPointer<QWidget>> loaded_;
     std::function<void(int, int)> cardOpener_;

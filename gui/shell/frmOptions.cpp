@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +11,7 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "gui/shell/frmMDI.h"
 #include "gui/widgets/Screen.h"
@@ -23,12 +24,13 @@ frmOptions::frmOptions(frmMDI& mdi) : QDialog(&mdi, Qt::Dialog), mdi_(mdi) {
     auto* layout = new QHBoxLayout(this);
     Image1 = new QLabel(this);
     Image1->setPixmap(QPixmap(QDir(mdi.ImagesFolder()).filePath("logo.png")));
-    layout->addWidget(Image1, 0, Qt::AlignTop);
+    layout->addWidget(Image1, 0, Qt::AlignVCenter);
 
     auto* column = new QVBoxLayout;
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
-    auto* form = new QFormLayout(frame);
+    // The four options share the frame's height rather than leave its lower half empty.
+    auto* form = new QGridLayout(frame);
     chkPBP = new QCheckBox(frame);
     chkSave = new QCheckBox(frame);
     chkBox = new QCheckBox(frame);
@@ -39,10 +41,16 @@ frmOptions::frmOptions(frmMDI& mdi) : QDialog(&mdi, Qt::Dialog), mdi_(mdi) {
     // The box can be typed into; it takes only the speeds the list offers.
     cmbSpeed->lineEdit()->setValidator(
         new QRegularExpressionValidator(QRegularExpression("10|[1-9]"), cmbSpeed));
-    form->addRow("View Play-By-Play", chkPBP);
-    form->addRow("Autosave At Season's End", chkSave);
-    form->addRow("Save Box Scores to Disk:", chkBox);
-    form->addRow("Set Score Ticker Speed (5=Normal)", cmbSpeed);
+    const std::pair<const char*, QWidget*> rows[] = {
+        {"View Play-By-Play", chkPBP},
+        {"Autosave At Season's End", chkSave},
+        {"Save Box Scores to Disk:", chkBox},
+        {"Set Score Ticker Speed (5=Normal)", cmbSpeed}};
+    for (int row = 0; row < 4; ++row) {
+        form->addWidget(new QLabel(rows[row].first, frame), row, 0);
+        form->addWidget(rows[row].second, row, 1);
+        form->setRowStretch(row, 1);
+    }
     column->addWidget(frame);
 
     auto* buttons = new QHBoxLayout;

@@ -251,9 +251,7 @@ int StaffWindow::SelectedId(int list) const {
 }
 
 void StaffWindow::cmdHire_Click() {
-    const int id = SelectedId(2);
-    if (id == 0) return;
-    if (Hire(game(), kind_, id) != HireResult::Hired) return;
+    if (Hire(game(), kind_, SelectedId(2)) != HireResult::Hired) return;
     EmptyGrid(1);
     EmptyGrid(2);
     ShowList(1);

@@ -70,6 +70,8 @@ void frmCoach::LoadCoachOptions() {
     }
     for (int r = 0; r < MSFlexCoach->Rows(); ++r)
         MSFlexCoach->SetCellAlignment(r, 2, Qt::AlignCenter);
+    // After a change this off-season the list is only there to look at.
+    cmdApply->setEnabled(JobChangeOpen(game()));
 }
 
 void frmCoach::cmdApply_Click() {

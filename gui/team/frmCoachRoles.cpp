@@ -20,8 +20,14 @@ int RoleValue(const QComboBox* list) {
 
 frmCoachRoles::frmCoachRoles(frmMDI& mdi) : ChildForm(mdi) {
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel("Offense", this), 0, 1, Qt::AlignCenter);
-    layout->addWidget(new QLabel("Defense", this), 0, 2, Qt::AlignCenter);
+    // The rows stand centred in the window, spaced out, rather than leave its lower
+    // half empty: a stretch above the headings and one below the buttons.
+    layout->setRowStretch(0, 1);
+    layout->setRowStretch(6, 1);
+    layout->setVerticalSpacing(Twips(240));
+    layout->setHorizontalSpacing(Twips(240));
+    layout->addWidget(new QLabel("Offense", this), 1, 1, Qt::AlignCenter);
+    layout->addWidget(new QLabel("Defense", this), 1, 2, Qt::AlignCenter);
     for (int i = 0; i < kRows; ++i) {
         lblCoach[i] = new QLabel(this);
         cmbOffense[i] = new QComboBox(this);
@@ -29,9 +35,9 @@ frmCoachRoles::frmCoachRoles(frmMDI& mdi) : ChildForm(mdi) {
         cmbOffense[i]->setObjectName(QString("cmbOffense%1").arg(i + 1));
         cmbDefense[i]->setObjectName(QString("cmbDefense%1").arg(i + 1));
         for (QComboBox* list : {cmbOffense[i], cmbDefense[i]}) list->addItems({"1", "0"});
-        layout->addWidget(lblCoach[i], 1 + i, 0);
-        layout->addWidget(cmbOffense[i], 1 + i, 1);
-        layout->addWidget(cmbDefense[i], 1 + i, 2);
+        layout->addWidget(lblCoach[i], 2 + i, 0);
+        layout->addWidget(cmbOffense[i], 2 + i, 1);
+        layout->addWidget(cmbDefense[i], 2 + i, 2);
         connect(cmbOffense[i], &QComboBox::activated, this, [this, i] {
             if (RoleCombosReady != 1) return;
             PickOffense(roles_, i, RoleValue(cmbOffense[i]));
@@ -45,9 +51,8 @@ frmCoachRoles::frmCoachRoles(frmMDI& mdi) : ChildForm(mdi) {
     }
     cmdSubmit = new QPushButton("&Submit", this);
     cmdExit = new QPushButton("&Cancel", this);
-    layout->addWidget(cmdSubmit, 4, 1);
-    layout->addWidget(cmdExit, 4, 2);
-    layout->setRowStretch(5, 1);
+    layout->addWidget(cmdSubmit, 5, 1);
+    layout->addWidget(cmdExit, 5, 2);
     connect(cmdSubmit, &QPushButton::clicked, this,
             [this] { this->mdi.Run([this] { cmdSubmit_Click(); }); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });

@@ -17,3 +17,7 @@ void OpenPrintStats(frmMDI& mdi, ReportKind kind, std::function<std::string()> s
     form->Setup(kind, std::move(school));
     mdi.ShowForm(form);
 }
+
+void ClosePrintStats(frmMDI& mdi) {
+    if (auto* form = mdi.Loaded<frmPrintStats>()) mdi.Unload(form);
+}

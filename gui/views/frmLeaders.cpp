@@ -8,6 +8,7 @@
 
 #include "gui/shell/frmMDI.h"
 #include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/GridFit.h"
 #include "gui/widgets/ListGrid.h"
 #include "gui/widgets/Screen.h"
 #include "views/SharedListView.h"
@@ -25,7 +26,6 @@ frmLeaders::frmLeaders(frmMDI& mdi) : ChildForm(mdi) {
     MSFlexLeader->setObjectName("MSFlexLeader");
     MSFlexLeader->SetFixedRows(1);
     MSFlexLeader->setSelectionBehavior(QAbstractItemView::SelectRows);
-    UseListFont(*MSFlexLeader);
     layout->addWidget(MSFlexLeader, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -49,8 +49,8 @@ void frmLeaders::PlaceList() {
     const QSize area = mdi.Area()->viewport()->size();
     const ListPlace at =
         PlaceSharedList(list_, area.width() * kTwipsPerPixel, area.height() * kTwipsPerPixel);
-    SetFrameGeometry(std::max(Twips(at.left), 0), std::max(Twips(at.top), 0), Twips(list_.Width),
-                     Twips(list_.Height));
+    SetFrameGeometry(std::max(Twips(at.left), 0), std::max(Twips(at.top), 0),
+                     Twips(list_.Width) + wider_, Twips(list_.Height));
 }
 
 void frmLeaders::ShowList(const SharedList& list) {
@@ -69,6 +69,11 @@ void frmLeaders::ShowList(const SharedList& list) {
             for (int c : kSigningsCentred)
                 if (c < grid.Cols()) grid.SetCellAlignment(r + 1, c, Qt::AlignCenter);
     }
+    // The texts decide the widths, in the type of every other grid: the window grows
+    // by what the columns need beyond the list's own width.
+    const QMargins margins = layout()->contentsMargins();
+    const int room = Twips(list_.Width) - MdiFrameWidth(*this) - margins.left() - margins.right();
+    wider_ = std::max(0, FitColumnsToContent(grid) - room);
     if (SubWindow()) PlaceList();
 }
 

@@ -31,4 +31,5 @@ private:
     void PlaceList();
 
     SharedList list_;
+    int wider_ = 0;  // pixels the list's texts need beyond its own width
 };

@@ -56,14 +56,15 @@ public:
     explicit QtPrintJob(const std::string& printer) {
         printer_.setPrinterName(QString::fromStdString(printer));
     }
-    void Start(std::string_view font, int points, bool bold) override {
+    bool Start(std::string_view font, int points, bool bold) override {
         QFont f(QString::fromUtf8(font.data(), static_cast<qsizetype>(font.size())), points);
         f.setStyleHint(QFont::Monospace);  // whatever fixed font the desktop has
         f.setBold(bold);
-        painter_.begin(&printer_);
+        if (!painter_.begin(&printer_)) return false;
         painter_.setFont(f);
         lineHeight_ = painter_.fontMetrics().lineSpacing();
         y_ = 0;
+        return true;
     }
     void PrintLine(std::string_view line) override {
         if (!painter_.isActive()) return;

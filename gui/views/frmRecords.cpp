@@ -9,6 +9,7 @@
 #include "gui/shell/frmMDI.h"
 #include "gui/widgets/BackColor.h"
 #include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/GridFit.h"
 #include "gui/widgets/Screen.h"
 #include "platform/Game.h"
 #include "views/RecordBook.h"
@@ -102,8 +103,18 @@ void frmRecords::DisplayRecords(const std::string& book) {
     for (int r = 1; r <= kRecordRows; ++r)
         for (int c = 0; c < kRecordCols; ++c)
             MSFlexRecord->SetTextMatrix(r, c, QString::fromStdString(rows[r - 1][c]));
+    // Every cell stands level with its row; a school's book leaves its years to the left.
+    const Qt::Alignment year =
+        layout_.YearCentred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
     for (int r = 0; r <= kRecordRows; ++r)
         for (int c = 0; c < kRecordCols - 1; ++c)
-            MSFlexRecord->SetCellAlignment(r, c,
-                                           c == 3 ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter);
+            MSFlexRecord->SetCellAlignment(r, c, c == 3 ? year : Qt::AlignCenter);
+    // The names decide the widths, the rows the height: the window grows by what the
+    // grid needs beyond the book's layout.
+    const int grow = WidenGridToColumns(*MSFlexRecord);
+    // Every category's row shows: the grid does not scroll down.
+    const int taller = LengthenGridToRows(*MSFlexRecord);
+    cmdClose->move(cmdClose->x() + grow, cmdClose->y() + taller);
+    setFixedSize(Twips(layout_.WindowWidth) + grow, Twips(kHeight) - Twips(400) + taller);
+    if (QMdiSubWindow* frame = SubWindow()) frame->adjustSize();
 }

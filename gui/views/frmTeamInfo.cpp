@@ -1,6 +1,7 @@
 #include "gui/views/frmTeamInfo.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -8,6 +9,7 @@
 #include "gui/shell/frmMDI.h"
 #include "gui/views/PlacedLabel.h"
 #include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/GridFit.h"
 #include "gui/widgets/Screen.h"
 #include "gui/widgets/SeasonGameGrid.h"
 #include "league/LeagueChoice.h"
@@ -17,7 +19,6 @@
 
 namespace {
 constexpr int kWindowWidth = 9200;
-constexpr int kWindowHeight = 8700;
 
 constexpr const char* kBand = "background-color: rgb(0, 0, 128); color: white; font-weight: bold;";
 constexpr const char* kCaption = "color: black; font-weight: bold;";
@@ -58,11 +59,12 @@ frmTeamInfo::frmTeamInfo(frmMDI& mdi) : ChildForm(mdi) {
     auto line = [&](const char* leftName, const char* leftCaption, const char* leftValue,
                     QLabel*& leftLabel, const char* rightName, const char* rightCaption,
                     const char* rightValue, QLabel** rightLabel) {
-        MakeLabel(this, leftName, leftCaption, 240, top, 2500, 285, kCaption);
-        leftLabel = MakeLabel(this, leftValue, "", 2800, top, 1900, 285, kValue);
+        // The values run up to the next caption, so two colours fit on their line.
+        MakeLabel(this, leftName, leftCaption, 240, top, 2300, 285, kCaption);
+        leftLabel = MakeLabel(this, leftValue, "", 2600, top, 2450, 285, kValue);
         if (rightLabel) {
-            MakeLabel(this, rightName, rightCaption, 4700, top, 2500, 285, kCaption);
-            *rightLabel = MakeLabel(this, rightValue, "", 7250, top, 1800, 285, kValue);
+            MakeLabel(this, rightName, rightCaption, 5100, top, 2200, 285, kCaption);
+            *rightLabel = MakeLabel(this, rightValue, "", 7350, top, 1700, 285, kValue);
         }
         top += 320;
     };
@@ -91,9 +93,13 @@ frmTeamInfo::frmTeamInfo(frmMDI& mdi) : ChildForm(mdi) {
     MSFlexAlumni->setObjectName("MSFlexAlumni");
     MSFlexAlumni->setGeometry(Twips(120), Twips(top), Twips(8900), Twips(1900));
     MSFlexAlumni->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The draft column takes what the others leave of the grid's width.
+    MSFlexAlumni->horizontalHeader()->setStretchLastSection(true);
     cmdExit = new QPushButton("&Close", this);
     cmdExit->setObjectName("cmdExit");
     cmdExit->setGeometry(Twips(7750), Twips(top + 2000), Twips(1275), Twips(375));
+    // The window ends below its button.
+    const int height = top + 2000 + 375 + 150;
     connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
 
     connect(cmbLeagueSelect, &QComboBox::currentTextChanged, this, [this](const QString& text) {
@@ -106,7 +112,7 @@ frmTeamInfo::frmTeamInfo(frmMDI& mdi) : ChildForm(mdi) {
     connect(cmbTeamSelect, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         if (!text.isEmpty()) UpdateTeamInfo(text.toStdString());
     });
-    setFixedSize(Twips(kWindowWidth), Twips(kWindowHeight));
+    setFixedSize(Twips(kWindowWidth), Twips(height));
     InitializeGrid();
     LoadLeagueList();
 }
@@ -178,4 +184,5 @@ void frmTeamInfo::UpdateAlumni(const TeamInfoView& view) {
         }
     MSFlexAlumni->setVerticalScrollBarPolicy(view.AlumniScrollBar ? Qt::ScrollBarAsNeeded
                                                                   : Qt::ScrollBarAlwaysOff);
+    FitColumnsToContent(*MSFlexAlumni);
 }

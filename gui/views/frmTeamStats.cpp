@@ -1,5 +1,6 @@
 #include "gui/views/frmTeamStats.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -202,4 +203,10 @@ void frmTeamStats::cmdRoster_Click() {
 
 void frmTeamStats::cmdStats_Click() {
     OpenPrintStats(mdi, ReportKind::Stats, [shown = shown_] { return *shown; });
+}
+
+void frmTeamStats::closeEvent(QCloseEvent* event) {
+    ChildForm::closeEvent(event);
+    // Its print window prints what this window showed: both go together.
+    if (event->isAccepted()) ClosePrintStats(mdi);
 }

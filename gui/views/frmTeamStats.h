@@ -41,6 +41,9 @@ public:
     QPushButton* cmdStats;
     QPushButton* cmdClose;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void PaintHeadings();
     void FitColumns();

@@ -14,7 +14,10 @@ bool ScriptedUi::AskYesNo(std::string_view text, std::string_view title) {
 }
 
 void ScriptedUi::ShowMessage(std::string_view text, std::string_view title) {
-    messages.push_back({std::string(text), std::string(title)});
+    std::string behind;
+    for (const ProgressState& p : progress)
+        if (p.visible) behind = p.caption;
+    messages.push_back({std::string(text), std::string(title), behind});
 }
 
 void ScriptedUi::ShowProgress(ProgressWindow window, std::string_view caption, int maximum) {

@@ -16,6 +16,8 @@ public:
     struct Shown {
         std::string text;
         std::string title;
+        // The caption of a progress window still up when it was shown, or empty.
+        std::string behind = {};
     };
     struct ProgressState {
         std::string caption;
@@ -44,6 +46,7 @@ public:
     int inboxChanges = 0;
     int gameFormsUnloaded = 0;
     int dayFormsUnloaded = 0;
+    int jobFormsUnloaded = 0;
     int bracketsChanged = 0;
     std::vector<std::string> confBracketsOpened;  // the conference of each bracket shown
     bool ended = false;
@@ -93,6 +96,7 @@ public:
     }
     void UnloadGameForms() override { ++gameFormsUnloaded; }
     void UnloadDayForms() override { ++dayFormsUnloaded; }
+    void UnloadJobForms() override { ++jobFormsUnloaded; }
     void BracketsChanged() override { ++bracketsChanged; }
     void OpenConfBracket(std::string_view conference) override {
         confBracketsOpened.emplace_back(conference);

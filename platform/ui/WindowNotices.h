@@ -53,6 +53,8 @@ public:
     // Closes the windows a simulated day would leave stale: the live game, the recruit
     // ranking list, the roster management and the depth chart.
     virtual void UnloadDayForms() {}
+    // Closes the job window: the off-season has begun and its job market is closed.
+    virtual void UnloadJobForms() {}
 
     // The post-season brackets changed (a tournament day booked, a field set up): open
     // bracket windows redraw from the tables.

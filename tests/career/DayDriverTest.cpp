@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "SeasonChecks.h"
 #include "career/AutoSim.h"
 #include "career/DayDriver.h"
 #include "league/Config.h"
+#include "league/GameFiles.h"
+#include "platform/Paths.h"
+#include "season/ConfTourney.h"
 #include "season/DayGames.h"
+#include "season/GameRunner.h"
 #include "support/SeasonFixture.h"
 
 namespace {
@@ -213,28 +220,89 @@ TEST(SimDayFailure, AnErrorAtAWeekCloseUndoesTheDayAndTheNextSimDayPlaysIt) {
     EXPECT_GT(State(s).played, before.played);
 }
 
+// A school of the league or a background school.
+bool IsBackground(Database& db, const std::string& school) {
+    return !db.Scalar("SELECT 1 FROM ScrubTeam WHERE SchoolName = ?", {school}).IsNull();
+}
+
+// What a run of injuries leaves: every player of the school hurt and its depth chart
+// cleared, as the engine clears a computer school's chart after an injury.
+void HurtEveryone(Database& db, const std::string& school) {
+    const bool background = IsBackground(db, school);
+    db.Execute(background
+                   ? "UPDATE ScrubPlayer SET Health = 'Broken', TimeInjured = 9 WHERE Team = ?"
+                   : "UPDATE Player SET Health = 'Broken', TimeInjured = 9 WHERE Team = ?",
+               {school});
+    db.Execute(background ? "UPDATE ScrubTeam SET PG1 = 0 WHERE SchoolName = ?"
+                          : "UPDATE Team SET PG1 = 0 WHERE SchoolName = ?",
+               {school});
+}
+
+// A school left with three players (the others moved to a school of no schedule),
+// which no depth chart can make a team of; `back` returns them.
+constexpr const char* kElsewhere = "Elsewhere U";
+void LeaveThreePlayers(Database& db, const std::string& school) {
+    const std::string players = IsBackground(db, school) ? "ScrubPlayer" : "Player";
+    const std::string team = IsBackground(db, school) ? "ScrubTeam" : "Team";
+    db.Execute("UPDATE " + players + " SET Team = ? WHERE Team = ? AND Id NOT IN (SELECT Id FROM " +
+                   players + " WHERE Team = ? ORDER BY Id LIMIT 3)",
+               {std::string(kElsewhere), school, school});
+    db.Execute("UPDATE " + team + " SET PG1 = 0 WHERE SchoolName = ?", {school});
+}
+void GiveBackPlayers(Database& db, const std::string& school) {
+    for (const char* players : {"Player", "ScrubPlayer"})
+        db.Execute(std::string("UPDATE ") + players + " SET Team = ? WHERE Team = ?",
+                   {school, std::string(kElsewhere)});
+}
+
+// The day's games still unplayed in every schedule table.
+long long Unplayed(Database& db, int week, const char* day) {
+    long long n = 0;
+    for (const std::string& t : ScheduleTables())
+        n += db.Scalar("SELECT count(*) FROM " + t +
+                           " WHERE Week = ? AND GameDay = ? AND HomeScore = 0 AND AwayScore = 0",
+                       {week, day})
+                 .AsInt();
+    return n;
+}
+
+// The non-conference games of the day that Sim Day does not list (no school of the
+// player's conference plays in them), in the order they are played.
+struct OtherGame {
+    int GameNo = 0;
+    std::string Home, Away;
+};
+std::vector<OtherGame> OtherGames(Game& game, int week, const char* day) {
+    std::vector<OtherGame> games;
+    game.Db().ForEach(
+        "SELECT GameNo, HomeTeam, AwayTeam FROM NonConfSchedule WHERE Week = ? AND GameDay = ? "
+        "AND HomeScore = 0 AND HomeConf <> ? AND AwayConf <> ? AND GameType = 'NonConference' "
+        "ORDER BY GameNo",
+        {week, day, game.UserConference, game.UserConference}, [&](const RowView& r) {
+            games.push_back({r[0].AsInt32(), r[1].AsText(), r[2].AsText()});
+        });
+    return games;
+}
+
+// Sim Day or the AutoSim day.
+DayResult PlayTheDay(Game& game, bool autoSim) {
+    return autoSim ? AutoSimDay(game) : RunSimDay(game);
+}
+
 TEST(SimDayRefusedGame, GamesBeforeItAreKeptWithTheirStatistics) {
     SeasonGame s;
     Game& game = *s.game;
     Database& db = s.db();
     DayGameList list = ListDayGames(game, 1, "Thursday", false);
     ASSERT_GE(list.Games.size(), 3u);
-    // A school of the last listed game without five able players.
+    // A school of the last listed game with fewer than five players at all.
     const DayGame& last = list.Games.back();
     const std::string broken = last.Home.Name;
-    const bool background =
-        !db.Scalar("SELECT 1 FROM ScrubTeam WHERE SchoolName = ?", {broken}).IsNull();
-    db.Execute(background
-                   ? "UPDATE ScrubPlayer SET Health = 'Broken', TimeInjured = 9 WHERE Team = ?"
-                   : "UPDATE Player SET Health = 'Broken', TimeInjured = 9 WHERE Team = ?",
-               {broken});
-    db.Execute(background ? "UPDATE ScrubTeam SET PG1 = 0 WHERE SchoolName = ?"
-                          : "UPDATE Team SET PG1 = 0 WHERE SchoolName = ?",
-               {broken});
+    ASSERT_NE(broken, game.UserSchool);
+    LeaveThreePlayers(db, broken);
 
     EXPECT_EQ(RunSimDay(game), DayResult::GameRefused);
-    EXPECT_EQ(s.ui.LastMessage(),
-              "Please set the depth chart for " + broken + " before trying to sim this game.");
+    EXPECT_EQ(s.ui.LastMessage(), broken + " cannot field a team: it has fewer than five players.");
     EXPECT_EQ(game.CurrentWeek, 1);
     EXPECT_EQ(game.CurrentDayName, "Thursday");
     CheckMirrors(game);
@@ -322,6 +390,143 @@ TEST(AutoSimRun, ThursdayOfWeekFiveIsPlayedAsTheBreak) {
     ASSERT_FALSE(game.Inbox.empty());
     EXPECT_EQ(game.Inbox.back().Subject, "CRI Ranking");
     CheckMirrors(game);
+}
+
+// A computer school that cannot field five healthy players plays the ones it has: no
+// game of the day is dropped and the season goes on, whichever way the day is
+// played, for a school of a listed game and of another game alike.
+TEST(DayWithABrokenLineup, EveryGameOfARegularThursdayIsPlayed) {
+    for (const bool autoSim : {false, true}) {
+        SCOPED_TRACE(autoSim ? "AutoSim" : "Sim Day");
+        SeasonGame s;
+        Game& game = *s.game;
+        Database& db = s.db();
+        GoTo(game, 2, "Thursday");
+        const auto others = OtherGames(game, 2, "Thursday");
+        ASSERT_GE(others.size(), 3u);
+        HurtEveryone(db, others.back().Away);
+        const DayGameList list = ListDayGames(game, 2, "Thursday", false);
+        for (const DayGame& g : list.Games)
+            for (const std::string& school : {g.Home.Name, g.Away.Name})
+                if (!EqualsNoCase(school, game.UserSchool)) {
+                    HurtEveryone(db, school);
+                    break;
+                }
+        ASSERT_GT(Unplayed(db, 2, "Thursday"), 0);
+
+        ASSERT_EQ(PlayTheDay(game, autoSim), DayResult::Played) << s.ui.LastMessage();
+        EXPECT_TRUE(s.ui.messages.empty()) << s.ui.LastMessage();
+        EXPECT_EQ(Unplayed(db, 2, "Thursday"), 0);
+        const std::string next = game.CurrentDayName;
+        EXPECT_NE(next, "Thursday");
+        ASSERT_EQ(PlayTheDay(game, autoSim), DayResult::Played) << s.ui.LastMessage();
+        EXPECT_EQ(Unplayed(db, 2, next.c_str()), 0);
+    }
+}
+
+TEST(DayWithABrokenLineup, TheConferenceTournamentsGoOnInWeekSixteen) {
+    SeasonGame s;
+    Game& game = *s.game;
+    Database& db = s.db();
+    game.CurrentWeek = kLastRegularWeek;
+    SetupPostseasonAtWeek15(game);
+    GoTo(game, kConfTourneyWeek, "Thursday");
+    // A school of another conference that plays on Thursday.
+    std::string broken;
+    for (const std::string& t : ScheduleTables()) {
+        if (!broken.empty() || t == "NonConfSchedule") continue;
+        db.ForEach("SELECT s.AwayTeam FROM " + t +
+                       " s JOIN Team ON Team.SchoolName = s.AwayTeam WHERE s.Week = ? AND "
+                       "s.GameDay = 'Thursday' AND Team.Conference <> ? LIMIT 1",
+                   {kConfTourneyWeek, game.UserConference},
+                   [&](const RowView& r) { broken = r[0].AsText(); });
+    }
+    ASSERT_FALSE(broken.empty());
+    HurtEveryone(db, broken);
+
+    ASSERT_EQ(RunSimDay(game), DayResult::Played) << s.ui.LastMessage();
+    EXPECT_EQ(Unplayed(db, kConfTourneyWeek, "Thursday"), 0);
+    EXPECT_EQ(game.CurrentDayName, "Friday");
+    ASSERT_GT(Unplayed(db, kConfTourneyWeek, "Friday"), 0) << "the next round is drawn";
+    ASSERT_EQ(RunSimDay(game), DayResult::Played) << s.ui.LastMessage();
+    EXPECT_EQ(Unplayed(db, kConfTourneyWeek, "Friday"), 0);
+    EXPECT_EQ(game.CurrentDayName, "Saturday");
+}
+
+// A game the engine refuses ends the AutoSim day there: the games before it stay
+// played, the calendar stays on the day, and once the school has its players again
+// the day plays the rest.
+TEST(DayWithARefusedGame, AutoSimStopsTheDayAndPlaysTheRestLater) {
+    SeasonGame s;
+    Game& game = *s.game;
+    Database& db = s.db();
+    GoTo(game, 2, "Thursday");
+    const auto others = OtherGames(game, 2, "Thursday");
+    ASSERT_GE(others.size(), 3u);
+    const OtherGame& other = others[others.size() / 2];
+    LeaveThreePlayers(db, other.Home);
+    const long long before = Unplayed(db, 2, "Thursday");
+
+    EXPECT_EQ(AutoSimDay(game), DayResult::GameRefused);
+    EXPECT_EQ(s.ui.LastMessage(),
+              other.Home + " cannot field a team: it has fewer than five players.");
+    EXPECT_EQ(game.CurrentDayName, "Thursday");
+    const long long left = Unplayed(db, 2, "Thursday");
+    EXPECT_LT(left, before);
+    EXPECT_GT(left, 1) << "the table's later games wait for the day to be played again";
+
+    GiveBackPlayers(db, other.Home);
+    ASSERT_EQ(AutoSimDay(game), DayResult::Played) << s.ui.LastMessage();
+    EXPECT_EQ(Unplayed(db, 2, "Thursday"), 0);
+    EXPECT_NE(game.CurrentDayName, "Thursday");
+}
+
+// The regular files of the log folder.
+std::set<std::filesystem::path> LogFiles(Game& game) {
+    std::set<std::filesystem::path> files;
+    const auto folder = game.File(paths::kLogFolder);
+    if (!std::filesystem::exists(folder)) return files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file()) files.insert(entry.path());
+    return files;
+}
+
+// A game file that cannot be written (here a folder stands where the box score of
+// the day's last other game goes) fails the whole day with one plain message: the
+// day is undone, and the files its games had written are removed. Once there is
+// room, the day is played.
+TEST(DayOnAFullDisk, TheDayFailsWholeAndItsFilesAreRemoved) {
+    for (const bool autoSim : {false, true}) {
+        SCOPED_TRACE(autoSim ? "AutoSim" : "Sim Day");
+        SeasonGame s;
+        Game& game = *s.game;
+        Database& db = s.db();
+        GoTo(game, 2, "Thursday");
+        const auto others = OtherGames(game, 2, "Thursday");
+        ASSERT_GE(others.size(), 3u);
+        const OtherGame& other = others.back();
+        const auto folder = game.File(paths::kLogFolder);
+        std::filesystem::create_directories(folder);
+        const auto filesBefore = LogFiles(game);
+        std::vector<std::filesystem::path> blocks;
+        for (int slot = 1; slot <= 120; ++slot) {
+            blocks.push_back(folder / GameFileName(kBoxScoreStem, other.GameNo, slot));
+            std::filesystem::create_directory(blocks.back());
+        }
+        const State before(s);
+
+        EXPECT_EQ(PlayTheDay(game, autoSim), DayResult::Failed);
+        ASSERT_EQ(s.ui.messages.size(), 1u);
+        EXPECT_EQ(s.ui.messages[0].text, kDayFilesNotWrittenText);
+        EXPECT_TRUE(State(s) == before);
+        EXPECT_EQ(LogFiles(game), filesBefore) << "the day's files are gone";
+        CheckMirrors(game);
+
+        for (const auto& block : blocks) std::filesystem::remove(block);
+        ASSERT_EQ(PlayTheDay(game, autoSim), DayResult::Played) << s.ui.LastMessage();
+        EXPECT_EQ(Unplayed(db, 2, "Thursday"), 0);
+        EXPECT_GT(LogFiles(game).size(), filesBefore.size());
+    }
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ TEST_F(EndOfSeason, TheAutosaveIsAValidSave) {
     const std::filesystem::path save = AutoSavePath(game);
     ASSERT_TRUE(std::filesystem::exists(save));
     EXPECT_EQ(s.ui.LastMessage(), "Your game has been autosaved to " + save.string());
+    EXPECT_EQ(s.ui.messages.back().behind, "") << "the signings' progress window is down";
     EXPECT_EQ(CheckSaveGameFile(game, save), 1);
     EXPECT_EQ(Count("SELECT count(*) FROM Config WHERE Stage = 'End Season'"), 1);
 }

@@ -67,7 +67,7 @@ TEST_F(Refresh, TheStageDecidesTheCaptionPastTheSeason) {
     const Case cases[] = {
         {stage::kSeason, 1, "Korvane (Dead Period)", 0},
         {stage::kSeason, 16, "Korvane (Signing Period)", 0},
-        {stage::kSeasonOver, 21, "Korvane (Signing Period)", 1},
+        {stage::kSeasonOver, 21, "Korvane (OffSeason Period)", 1},
         {stage::kEndSeason, 21, "Korvane (End of Season)", 1},
         {stage::kNBADraft, 21, "Korvane (End of Season)", 1},
         {stage::kBeginOffSeason, 21, "Korvane (OffSeason Period)", 1},

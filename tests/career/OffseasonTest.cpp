@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "career/FileCommands.h"
 #include "career/Offseason.h"
 #include "league/Config.h"
 #include "platform/Paths.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Progress.h"
 #include "support/CareerFixture.h"
 #include "support/WriteFault.h"
+#include "team/JobChange.h"
 
 namespace {
 
@@ -143,6 +145,52 @@ TEST_F(Offseason, AFiredCoachMustFindAJobBeforeTheOffseasonBegins) {
     EXPECT_EQ(BeginOffseason(game), StepResult::WrongStage);
     EXPECT_EQ(c.ui.LastMessage(), "Please choose a job from the list of teams before proceeding");
     EXPECT_EQ(ConfigStage(), stage::kNBADraft);
+}
+
+// After a job change the career is saved and loaded: the refresh must not open Check
+// Job Openings again, nor may Send Resume move the coach a second time. Begin
+// Offseason closes the job window.
+TEST_F(Offseason, OneJobChangeSurvivesSaveAndLoad) {
+    ASSERT_EQ(RunDraft(game), StepResult::Done);
+    EXPECT_EQ(c.ui.Menu("mnuProgressJobs"), true);
+    db().Execute("UPDATE HeadCoach SET Rating = 99 WHERE Team = ?", {game.UserSchool});
+    db().Execute("UPDATE Ranking SET CoachRank = 0");
+    std::vector<CoachOffer> offers = LoadCoachOptions(game);
+    ASSERT_GE(offers.size(), 2u);
+    ASSERT_EQ(SendResume(game, offers[0].School), JobChangeResult::Changed);
+    const std::string school = game.UserSchool;
+    EXPECT_EQ(c.ui.Menu("mnuProgressJobs"), false);
+
+    const auto saved = game.File(paths::kSaveGameFolder) / "changed.ZQV";
+    c.ui.files.push_back(saved);
+    ASSERT_TRUE(SaveCareer(game));
+    c.ui.files.push_back(saved);
+    ASSERT_EQ(LoadCareer(game), LoadOutcome::Loaded);
+    EXPECT_EQ(game.CurrentStage, stage::kNBADraft);
+    EXPECT_EQ(game.UserSchool, school);
+    EXPECT_EQ(c.ui.Menu("mnuProgressJobs"), false);
+    offers = LoadCoachOptions(game);
+    ASSERT_FALSE(offers.empty());
+    EXPECT_EQ(SendResume(game, offers[0].School), JobChangeResult::Closed);
+    EXPECT_EQ(game.UserSchool, school);
+
+    EXPECT_EQ(BeginOffseason(game), StepResult::Done);
+    EXPECT_EQ(c.ui.jobFormsUnloaded, 1);
+    EXPECT_EQ(c.ui.Menu("mnuProgressJobs"), false);
+}
+
+// A career saved before the job-change mark existed loads, refreshed, and gets the mark.
+TEST_F(Offseason, ACareerSavedBeforeTheJobChangeMarkLoads) {
+    ASSERT_EQ(RunDraft(game), StepResult::Done);
+    db().DropColumn("HeadCoach", "JobChanged");
+    const auto saved = game.File(paths::kSaveGameFolder) / "older.ZQV";
+    c.ui.files.push_back(saved);
+    ASSERT_TRUE(SaveCareer(game));
+    c.ui.files.push_back(saved);
+    ASSERT_EQ(LoadCareer(game), LoadOutcome::Loaded);
+    EXPECT_EQ(c.ui.Menu("mnuProgressJobs"), true);
+    EXPECT_TRUE(db().HasColumn("HeadCoach", "JobChanged"));
+    EXPECT_TRUE(JobChangeOpen(game));
 }
 
 namespace {

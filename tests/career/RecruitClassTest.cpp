@@ -76,6 +76,7 @@ TEST(SeasonsRecruitClass, AJuniorCollegeRecruitComesBackRankedAndSignsInHisYear)
     EXPECT_GT(b["RankPoints"].AsDouble(), 0);
     EXPECT_GT(b["Top50Rank"].AsInt(), 0);
     EXPECT_GT(b["PosRank"].AsInt(), 0);
+    EXPECT_NE(b["ScoutingReport"].AsText(), "Old.") << "brought back with a new report";
     Recordset w = db().Query("SELECT * FROM Recruit WHERE Id = ?", {waiting});
     EXPECT_EQ(w["Top50Rank"].AsInt(), 0);
     EXPECT_EQ(w["PosRank"].AsInt(), 0);

@@ -98,6 +98,9 @@ TEST(SeasonDays, SimDayPlaysTheSeasonAndWalksThePostseasonToItsEnd) {
     EXPECT_EQ(game.CurrentDayName, "Monday");
     EXPECT_EQ(game.CurrentStage, "Season Over");
     EXPECT_EQ(game.SeasonOver, 1);
+    // The caption reads as a load at this point would: the off-season.
+    EXPECT_EQ(game.RecruitingPeriod, "OffSeason");
+    EXPECT_EQ(s.ui.windowCaption, "Korvane (OffSeason Period)");
     for (const char* entry : {"mnuOutputDraft", "mnuProgress", "mnuProgressEnd"})
         EXPECT_EQ(s.ui.Menu(entry), true) << entry;
     // The opening of the NCT and ACT takes the season's last poll; the closes of weeks

@@ -50,6 +50,10 @@ public:
         ++frames;
         last = frame;
     }
+    // The board as the player sees it: the last frame with the places written since.
+    void ShowPanel(int side, int slot, const LivePanel& panel) override {
+        last.Panels[side][slot] = panel;
+    }
     void ShowTab(int tab) override {
         events.push_back("tab " + std::to_string(tab));
         if (onShowTab) onShowTab(*this);

@@ -8,6 +8,7 @@
 #include "cipher/FileBytes.h"
 #include "engine/BoxScore.h"
 #include "engine/DayResults.h"
+#include "engine/TeamPlayersGrid.h"
 
 using namespace engine_test;
 
@@ -230,6 +231,147 @@ TEST(LiveGame, HalfTimeHoldsAndGivesTimeoutsBack) {
     EXPECT_TRUE(done);
 }
 
+// --- Every tab shows one game ----------------------------------------------------------
+
+namespace {
+
+// The Play By Play board as the player sees it at a hold, set beside the lineup tab
+// refreshed at that moment and the engine: the timeouts left, the five on the floor
+// of each side (the court boxes, the lineup tab's boxes) and, with `figures`, each
+// court box's figures and tired flag of that moment. A court player the board calls
+// tired is tired in the grid as well: its threshold is the higher one.
+void ExpectOneGame(LiveFixture& f, const std::string& where, bool figures) {
+    const LiveFrame& board = f.view.last;
+    const int user = f.user();
+    const TeamPlayersView lineups = UpdateTeamGrid(f.w.game(), f.engine, user);
+    for (int side : {kHome, kAway}) {
+        const SideState& s = f.engine.Team(side);
+        EXPECT_EQ(board.Timeouts[side], s.TimeoutsLeft) << where << ", side " << side;
+        for (int slot = 1; slot <= 5; ++slot) {
+            const std::string at =
+                where + ", side " + std::to_string(side) + ", slot " + std::to_string(slot);
+            const Place& place = s.OnFloor[slot];
+            const LivePanel& box = board.Panels[side][slot];
+            EXPECT_EQ(box.Name, s.FloorPlayer(slot).Name) << at;
+            EXPECT_EQ(
+                side == user ? lineups.Boxes.ShownLineupIds[slot] : lineups.Boxes.CpuIds[slot],
+                place.Id)
+                << at;
+            if (!figures) continue;
+            const GameStatLine& line = s.Stats[place.Roster];
+            EXPECT_EQ(box.Fouls, line.Fouls) << at;
+            EXPECT_EQ(box.Points, line.Points) << at;
+            EXPECT_EQ(box.Tired, PanelTired(f.engine.Period(), f.engine.GameClock(), line.Energy))
+                << at;
+            if (side != user || !box.Tired) continue;
+            for (const TeamPlayerRow& row : lineups.Rows) {
+                if (row.Cells[0] == std::to_string(place.Id)) {
+                    EXPECT_EQ(row.Cells[14], "Yes")
+                        << at << ": tired on the court, not in the grid";
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+// The player's timeout is granted at once, and the computer rests its tired five in
+// the stop that follows: at the hold the timeouts box is one down and the court boxes
+// show the five the lineup tab lists, with their own figures.
+TEST(LiveGame, AtATimeoutEveryTabShowsTheSameGame) {
+    LiveFixture f(11);
+    f.w.game().UserSchool = f.w.schools[0];
+    const std::string announcement = "***" + f.w.schools[0] + " TIMEOUT***";
+    f.engine.SetUpSituation(1, 900, kHome, 1);
+    f.engine.UserTimeoutRequested = f.engine.TimeoutPending = 1;
+    for (int slot = 1; slot <= 5; ++slot) f.engine.Line(kAway, slot).Energy = 0;
+    bool held = false;
+    f.view.onPump = [&](ScriptView& v) {
+        if (held) return;
+        if (!v.HasLine(announcement)) {
+            if (f.engine.GameRunning == 0) f.live.StartPause();
+            return;
+        }
+        if (f.engine.GameRunning != 0) return;
+        held = true;
+        EXPECT_EQ(v.last.Timeouts[kHome], 2) << "the timeouts box is one down at the hold";
+        const SideState& away = f.engine.Team(kAway);
+        int rested = 0;
+        for (int slot = 1; slot <= 5; ++slot)
+            rested += away.OnFloor[slot].Id != away.DepthChart[slot];
+        EXPECT_GT(rested, 0) << "the computer rested its five at the timeout";
+        ExpectOneGame(f, "timeout", true);
+        f.live.Exit();
+    };
+    f.live.Run();
+    EXPECT_TRUE(held);
+}
+
+// Half time holds on the second half's board: "20:00", no team fouls, three timeouts
+// each and the button usable, the starters back on the floor rested, as the lineup
+// tab lists them.
+TEST(LiveGame, TheHalfTimeHoldShowsTheSecondHalfsBoard) {
+    LiveFixture f(13);
+    f.w.game().UserSchool = f.w.schools[0];
+    const std::string halftime = "HALFTIME - Make Second Half Adjustments";
+    bool held = false;
+    f.view.onPump = [&](ScriptView& v) {
+        if (held) return;
+        if (!v.HasLine(halftime)) {
+            f.StartAtHolds();
+            // The player used his timeouts in the first half.
+            if (f.engine.Period() == 1) v.timeoutEnabled = false;
+            return;
+        }
+        if (f.engine.GameRunning != 0) return;
+        held = true;
+        EXPECT_EQ(v.last.Time, "20:00");
+        EXPECT_EQ(v.last.TeamFouls[kHome], 0);
+        EXPECT_EQ(v.last.TeamFouls[kAway], 0);
+        EXPECT_EQ(v.last.Timeouts[kHome], 3);
+        EXPECT_EQ(v.last.Timeouts[kAway], 3);
+        EXPECT_TRUE(v.timeoutEnabled) << "Call Timeout is usable at the hold";
+        ExpectOneGame(f, "half time", true);
+        for (int side : {kHome, kAway})
+            for (int slot = 1; slot <= 5; ++slot)
+                EXPECT_EQ(f.engine.Team(side).OnFloor[slot].Id,
+                          f.engine.Team(side).DepthChart[slot]);
+        f.live.Exit();
+    };
+    f.live.Run();
+    EXPECT_TRUE(held);
+}
+
+// A substitution stop: the computer rests the opponent's tired five and the console
+// turns to the lineup tab. The court boxes name the five the lineup tab lists, each
+// with his own figures, not the tired man's he replaced.
+TEST(LiveGame, AfterTheEnginesSubstitutionsEveryTabShowsTheSameGame) {
+    LiveFixture f(14);
+    f.w.game().UserSchool = f.w.schools[0];
+    int phase = 0;
+    f.view.onPump = [&](ScriptView& v) {
+        if (phase == 0) {
+            f.live.StartPause();
+            phase = 1;
+        } else if (phase == 1 && v.frames >= 3) {
+            for (int slot = 1; slot <= 5; ++slot) f.engine.Line(kAway, slot).Energy = 0;
+            f.live.Substitution();
+            phase = 2;
+        } else if (phase == 2 && f.engine.SubRequested == 0 && f.engine.GameRunning == 0) {
+            ExpectOneGame(f, "substitution stop", true);
+            int rested = 0;
+            for (int slot = 1; slot <= 5; ++slot)
+                rested += v.last.Panels[kAway][slot].Known && !v.last.Panels[kAway][slot].Tired;
+            EXPECT_GT(rested, 0) << "the rested men came in fresh";
+            f.live.Exit();
+            phase = 3;
+        }
+    };
+    f.live.Run();
+    EXPECT_EQ(phase, 3);
+}
+
 TEST(LiveGame, SubstitutionTwiceGivesOneStop) {
     LiveFixture f(14);
     f.live.SetAutoSubstitutions(true);
@@ -395,6 +537,7 @@ TEST(LiveGame, ThePlayersOwnLineupChangeWritesNoSubstitutionLine) {
             EXPECT_EQ(f.live.UpdateLineup(boxes, index), LineupUpdate::Updated);
             EXPECT_EQ(f.ui().messages.back().text, "Your lineup is now updated.");
             EXPECT_EQ(home.FloorPlayer(1).Name, incoming);
+            EXPECT_EQ(v.last.Panels[kHome][1].Name, incoming) << "the court box shows him at once";
             from = v.lines.size();
             f.live.TabSelected(0);
             f.live.StartPause();

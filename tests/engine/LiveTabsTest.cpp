@@ -176,8 +176,9 @@ TEST(LiveLineup, TheShooterOfAHeldFreeThrowStays) {
 TEST(TeamPlayersGrid, RowsListsAndFouledOutPlayers) {
     Tabs t;
     SideState& home = t.home();
-    // The second dressed player has fouled out.
+    // The second dressed player has fouled out, the fourth was hurt in this game.
     home.Stats[2].Fouls = 5;
+    home.Roster[4].InjuredInGame = true;
     const TeamPlayersView v = UpdateTeamGrid(t.w.game(), t.engine, kHome);
     ASSERT_EQ(static_cast<int>(v.Rows.size()), home.RosterCount) << "one row per dressed player";
     for (size_t r = 1; r < v.Rows.size(); ++r)
@@ -191,9 +192,12 @@ TEST(TeamPlayersGrid, RowsListsAndFouledOutPlayers) {
         }
     }
     EXPECT_EQ(red, 1);
-    EXPECT_EQ(static_cast<int>(v.Names.size()), home.RosterCount - 1);
-    for (int k = 0; k < static_cast<int>(v.Names.size()); ++k)
+    EXPECT_EQ(static_cast<int>(v.Names.size()), home.RosterCount - 2);
+    for (int k = 0; k < static_cast<int>(v.Names.size()); ++k) {
         EXPECT_NE(v.Boxes.LineupChoiceIds[k], home.Stats[2].Id) << "no list entry for him";
+        EXPECT_NE(v.Boxes.LineupChoiceIds[k], home.Stats[4].Id) << "nor for the hurt man";
+    }
+    EXPECT_EQ(v.Boxes.LineupChoiceIds[2], home.Stats[5].Id);
     EXPECT_EQ(v.Boxes.LineupChoiceIds[0], home.Stats[1].Id);
     EXPECT_EQ(v.Boxes.LineupChoiceIds[1], home.Stats[3].Id) << "the next player takes his place";
     EXPECT_EQ(v.PlayerTeam, t.w.schools[0] + ":");
@@ -375,12 +379,10 @@ TEST(GamePlan, ASavedPlanGoesToTheTeamRowAndTheNextSubstitutionFollowsIt) {
     EXPECT_EQ(home.OnFloor[1].Id, second);
 }
 
-TEST(GamePlan, TheTabSelectsEachSlotsOwnPlayerEvenWithEqualNames) {
-    Tabs t;
-    SideState& home = t.home();
-    // Two dressed players share a name; both need season lines to be listed.
-    const int first = home.Stats[1].Id, second = home.Stats[2].Id;
-    t.w.db().Execute("UPDATE Player SET AbbrName = 'J. Twin' WHERE Id IN (?, ?)", {first, second});
+namespace {
+// Every dressed player of the home side gets a season line: the tab lists only those.
+void GiveSeasonLines(Tabs& t) {
+    const SideState& home = t.home();
     SeasonTeamStats team;
     team.SchoolName = t.w.schools[0];
     for (int i = 1; i <= home.RosterCount; ++i) {
@@ -389,6 +391,16 @@ TEST(GamePlan, TheTabSelectsEachSlotsOwnPlayerEvenWithEqualNames) {
         team.Players.push_back(line);
     }
     t.w.game().SeasonPlayerStats.Teams.push_back(team);
+}
+}  // namespace
+
+TEST(GamePlan, TheTabSelectsEachSlotsOwnPlayerEvenWithEqualNames) {
+    Tabs t;
+    SideState& home = t.home();
+    // Two dressed players share a name; both need season lines to be listed.
+    const int first = home.Stats[1].Id, second = home.Stats[2].Id;
+    t.w.db().Execute("UPDATE Player SET AbbrName = 'J. Twin' WHERE Id IN (?, ?)", {first, second});
+    GiveSeasonLines(t);
     int slotOfSecond = 0;
     for (int s = 1; s <= 15; ++s)
         if (home.DepthChart[s] == second) slotOfSecond = s;
@@ -397,4 +409,40 @@ TEST(GamePlan, TheTabSelectsEachSlotsOwnPlayerEvenWithEqualNames) {
     EXPECT_EQ(static_cast<int>(v.Rows.size()), home.RosterCount);
     ASSERT_GE(v.Selected[slotOfSecond], 0);
     EXPECT_EQ(v.DepthSlotIds[v.Selected[slotOfSecond]], second);
+}
+
+// The point guard is hurt in this game; his Player row still reads "Good" until the
+// game is over. The tab keeps his rate row but offers him in no depth list and
+// selects him nowhere, so Update Gameplan cannot write him into the chart: the empty
+// place is refused and the Team row keeps its chart.
+TEST(GamePlan, AManHurtInThisGameHoldsNoPlace) {
+    Tabs t;
+    GiveSeasonLines(t);
+    SideState& home = t.home();
+    const int hurt = home.DepthChart[1];
+    int index = 0;
+    for (int i = 1; i <= home.RosterCount; ++i)
+        if (home.Roster[i].Id == hurt) index = i;
+    ASSERT_NE(index, 0);
+    home.Roster[index].InjuredInGame = true;
+    ASSERT_EQ(t.w.db().Scalar("SELECT Health FROM Player WHERE Id = ?", {hurt}).AsText(), "Good");
+
+    const GamePlanView v = UpdateGamePlan(t.w.game(), t.engine, kHome);
+    EXPECT_EQ(static_cast<int>(v.Rows.size()), home.RosterCount) << "his rate row stays";
+    EXPECT_EQ(static_cast<int>(v.Names.size()), home.RosterCount - 1);
+    for (size_t j = 0; j < v.Names.size(); ++j) EXPECT_NE(v.DepthSlotIds[j], hurt);
+    std::array<int, 16> chart{};
+    for (int slot = 1; slot <= 15; ++slot) {
+        if (home.DepthChart[slot] == hurt) {
+            EXPECT_EQ(v.Selected[slot], -1) << "slot " << slot;
+        }
+        chart[slot] = v.Selected[slot] < 0 ? 0 : v.DepthSlotIds[v.Selected[slot]];
+    }
+    EXPECT_FALSE(
+        SaveGamePlan(t.w.game(), t.engine, kHome, {}, chart, {"Normal", "Normal", "Man", "None"}));
+    EXPECT_EQ(
+        t.w.db().Scalar("SELECT PG1 FROM Team WHERE SchoolName = ?", {t.w.schools[0]}).AsInt(),
+        hurt)
+        << "the Team row keeps its chart";
+    EXPECT_EQ(home.DepthChart[1], hurt) << "and so does the running game";
 }

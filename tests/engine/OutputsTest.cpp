@@ -191,10 +191,11 @@ TEST(Outputs, ANoneGameLogLeavesNoFileAndAFailedGameLeavesNone) {
     EXPECT_FALSE(std::filesystem::exists(w.game().File("log") / "Box6-0.txt"));
 }
 
-// A game log that cannot be written at a period's end stops the game with the
-// stage of the period flush. The file may not grow past its header here: the
-// first period's lines fail to be written.
-TEST(Outputs, AGameLogThatCannotBeWrittenIsReportedWithItsStage) {
+// A game log that cannot be written at a period's end stops the game as a game-file
+// refusal, which the day tells the player in its own words: the engine says
+// nothing. The file may not grow past its header here: the first period's lines
+// fail to be written.
+TEST(Outputs, AGameLogThatCannotBeWrittenIsAGameFileRefusal) {
     World w(13);
     DayResults day;
     RunEngineArgs args;
@@ -212,11 +213,8 @@ TEST(Outputs, AGameLogThatCannotBeWrittenIsReportedWithItsStage) {
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(played);
-    EXPECT_EQ(w.t.ui.LastMessage().rfind("The error occured in StartGame, the code is 8. The "
-                                         "message is Cannot write ",
-                                         0),
-              0u)
-        << w.t.ui.LastMessage();
+    EXPECT_EQ(args.Refusal, EngineRefusal::GameFiles);
+    EXPECT_TRUE(w.t.ui.messages.empty()) << w.t.ui.LastMessage();
     EXPECT_FALSE(std::filesystem::exists(w.game().File("log") / "GameLog8-0.txt"));
     EXPECT_FALSE(std::filesystem::exists(w.game().File("log") / "Box8-0.txt"));
 }

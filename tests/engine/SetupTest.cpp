@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "EngineTestSupport.h"
 #include "engine/DayResults.h"
@@ -100,7 +102,11 @@ TEST(GameSetup, AChartThatStaysIncompleteStopsTheGame) {
     args.Home = w.schools[1];
     args.Away = w.schools[0];
     args.Slot = 4;
+    // Only the player is asked to set a chart, his own; of any other school he learns
+    // that it cannot field five.
+    w.game().UserSchool = w.schools[0];
     EXPECT_FALSE(RunEngine(w.game(), day, args, noRepair));
+    EXPECT_EQ(args.Refusal, EngineRefusal::DepthChart);
     // Places are scanned in order: the away side's first place comes before the home
     // side's seventh.
     ASSERT_EQ(repaired.size(), 3u);
@@ -108,6 +114,10 @@ TEST(GameSetup, AChartThatStaysIncompleteStopsTheGame) {
     EXPECT_EQ(w.t.ui.LastMessage(), "Please set the depth chart for " + w.schools[0] +
                                         " before trying to sim this game.");
     EXPECT_EQ(day.FindGame(4), nullptr) << "nothing of the game is stored";
+    w.game().UserSchool = w.schools[2];
+    EXPECT_FALSE(RunEngine(w.game(), day, args, noRepair));
+    EXPECT_EQ(w.t.ui.LastMessage(),
+              w.schools[0] + " cannot field a team: it has fewer than five players.");
 
     // A repair that builds the chart lets the game go on.
     EXPECT_TRUE(RunEngine(w.game(), day, args, RebuildChart));
@@ -201,4 +211,47 @@ TEST(GameSetup, TheComputerRebuildsAnIncompleteChart) {
     EXPECT_TRUE(RunEngine(w.game(), day, args)) << w.t.ui.LastMessage();
     EXPECT_NE(w.db().Scalar("SELECT PG1 FROM Team WHERE SchoolName = ?", {w.schools[0]}).AsInt(),
               0);
+}
+
+// A computer school with only three able players lists its hurt ones to make up
+// its chart: they dress and play through their injuries rather than the school
+// forfeit. With five able players a hurt player stays out of the game.
+TEST(GameSetup, AShortHandedComputerSchoolPlaysItsHurt) {
+    World w;
+    const std::string& school = w.schools[0];
+    std::vector<int> ids;
+    w.db().ForEach("SELECT Id FROM Player WHERE Team = ? ORDER BY Overall DESC", {school},
+                   [&](const RowView& r) { ids.push_back(r[0].AsInt32()); });
+    ASSERT_GE(ids.size(), 8u);
+    for (std::size_t i = 3; i < ids.size(); ++i)
+        w.db().Execute("UPDATE Player SET Health = 'Sprain', TimeInjured = 3 WHERE Id = ?",
+                       {ids[i]});
+    w.db().Execute("UPDATE Team SET PG1 = 0 WHERE SchoolName = ?", {school});
+
+    DayResults day;
+    RunEngineArgs args;
+    args.Home = school;
+    args.Away = w.schools[1];
+    args.Slot = 1;
+    ASSERT_TRUE(RunEngine(w.game(), day, args)) << w.t.ui.LastMessage();
+    EXPECT_TRUE(w.t.ui.messages.empty()) << w.t.ui.LastMessage();
+    const DayGameLines& lines = day.Players(1);
+    std::set<int> hurtWhoPlayed;
+    int played = 0;
+    for (int i = 1; i <= kMaxDressed; ++i) {
+        const GameStatLine& line = lines.Home[i];
+        if (line.Id == 0 || line.SecondsPlayed == 0) continue;
+        ++played;
+        if (std::find(ids.begin() + 3, ids.end(), line.Id) != ids.end())
+            hurtWhoPlayed.insert(line.Id);
+    }
+    EXPECT_GE(played, 5);
+    EXPECT_GE(hurtWhoPlayed.size(), 2u);
+
+    // Enough able players: the chart's hurt player does not dress.
+    const auto chart = LoadDepthChartAndStrategy(w.db(), w.schools[2]);
+    const int starter = chart.Slots[1];
+    w.db().Execute("UPDATE Player SET Health = 'Sprain', TimeInjured = 3 WHERE Id = ?", {starter});
+    for (const GamePlayer& p : LoadGamePlayers(w.db(), w.schools[2], chart))
+        EXPECT_NE(p.Id, starter);
 }

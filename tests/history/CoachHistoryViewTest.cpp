@@ -91,4 +91,48 @@ TEST_F(CoachHistory, TheLayoutWidensAtTwelveSeasons) {
     EXPECT_EQ(view.GridRows, 121);
 }
 
+// A fill that fails is told by how far it got, and the seasons read until then stay.
+TEST_F(CoachHistory, AFailingFillIsToldByItsStep) {
+    struct Case {
+        const char* name;
+        int failingFrom;  // the first season year whose row cannot be read; 0: no table
+        std::string message;
+        std::size_t rows;
+    };
+    const Case cases[] = {
+        {"no table", 0, "Error occured in UpdateCoachHistory, the error code is 0", 0},
+        {"the first season", 2001, "Error occured in UpdateCoachHistory, the error code is 0", 0},
+        {"the second season", 2002, "Error occured in UpdateCoachHistory, the error code is 2", 1},
+        {"the fourth season", 2004, "Error occured in UpdateCoachHistory, the error code is 2", 3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string kind =
+            db.Scalar("SELECT type FROM sqlite_master WHERE name = 'CoachHistory'").AsText();
+        if (!kind.empty())
+            db.Execute(kind == "view" ? "DROP VIEW CoachHistory" : "DROP TABLE CoachHistory");
+        db.Execute("DROP TABLE IF EXISTS Seasons");
+        if (k.failingFrom != 0) {
+            // The seasons are read one by one in year order; a row from the failing year
+            // on raises an error of the database when it is read.
+            db.Execute("CREATE TABLE Seasons (Season INTEGER, Year INTEGER, Team TEXT)");
+            db.Execute("CREATE INDEX SeasonsByYear ON Seasons (Year)");
+            for (int s = 1; s <= 4; ++s)
+                db.Execute("INSERT INTO Seasons VALUES (?, ?, 'Ridgecrest')", {s, 2000 + s});
+            db.Execute(
+                "CREATE VIEW CoachHistory AS SELECT rowid AS rowid, CASE WHEN Year >= " +
+                std::to_string(k.failingFrom) +
+                " THEN abs(-9223372036854775807 - 1) ELSE Season END AS Season, Year, Team, 0 "
+                "AS Wins, 0 AS Losses, 0 AS ConfWins, 0 AS ConfLosses, '' AS ConfChamps, NULL AS "
+                "ACTRecord, NULL AS NCTRecord, '' AS Summary FROM Seasons");
+        }
+        c.ui.messages.clear();
+        const CoachHistoryView view = BuildCoachHistory(game);
+        ASSERT_EQ(c.ui.messages.size(), 1u);
+        EXPECT_EQ(c.ui.messages[0].text, k.message);
+        EXPECT_EQ(view.Rows.size(), k.rows);
+        EXPECT_EQ(view.GridRows, 13);
+    }
+}
+
 }  // namespace

@@ -141,7 +141,8 @@ std::vector<std::pair<std::string, std::string>> Tables() {
         {"HeadCoach",
          "id:I Name:T Team:T Expectations:I Seasons:I Wins:I Losses:I ConfChamps:I NCTApps:I "
          "NCTWins:I NCTLosses:I NCTFinalFour:I NCTChamps:I ACTApps:I ACTWins:I ACTLosses:I "
-         "ACTFinalFour:I ACTChamps:I FirstRound:I PrestigeChange:R Rating:R Strikes:I"},
+         "ACTFinalFour:I ACTChamps:I FirstRound:I PrestigeChange:R Rating:R Strikes:I "
+         "JobChanged:I"},
         {"CoachHistory",
          "Season:I Year:I Team:T Wins:I Losses:I ConfWins:I ConfLosses:I ConfChamps:T "
          "ACTRecord:T NCTRecord:T Summary:T"},

@@ -59,7 +59,8 @@ void MakeOldLayout(Database& db) {
     db.AddColumn("Development", "PrePotentialGrade", "TEXT");
     for (const char* column : {"ACTFinalFour", "ACTWinner", "ACTFinalFourApps", "Press"})
         db.DropColumn("Team", column);
-    for (const char* column : {"ACTWins", "ACTApps", "ACTLosses", "ACTFinalFour", "ACTChamps"})
+    for (const char* column :
+         {"ACTWins", "ACTApps", "ACTLosses", "ACTFinalFour", "ACTChamps", "JobChanged"})
         db.DropColumn("HeadCoach", column);
     for (const char* column : {"ACTFinalFour", "ACTWinner", "Press"})
         db.DropColumn("ScrubTeam", column);
@@ -321,6 +322,33 @@ TEST_F(UpgradeTest, TextAwardAveragesOfAnEarlierSaveBecomeNumbers) {
     EXPECT_DOUBLE_EQ(row["RPG"].AsDouble(), 7.25);
     EXPECT_EQ(row["WeekNo"].AsInt(), 3);
     EXPECT_EQ(row["PlayerId"].AsInt(), 7);
+}
+
+// A career saved before the coach's job-change mark existed: the check accepts it, and
+// after loading the coach keeps his row with the mark cleared.
+TEST_F(UpgradeTest, ASaveWithoutTheJobChangeMarkGetsIt) {
+    db().Execute("INSERT INTO HeadCoach (Name, Team, Wins, Strikes) VALUES (?, ?, ?, ?)",
+                 {"Pat O'Brien", "Ridgeway", 50, 2});
+    db().DropColumn("HeadCoach", "JobChanged");
+    EXPECT_TRUE(NeedsLayoutUpgrade(db()));
+    t.Close();
+    const fs::path save = t.folder.path() / "before.ZQV";
+    save_test::WriteFile(
+        save, save_test::IndependentCipher(t.game->Settings.SaveFileKey,
+                                           save_test::ReadFile(t.game->WorkingDatabase())));
+
+    TestGame loader;
+    ASSERT_EQ(CheckSaveGameFile(*loader.game, save), 1);
+    ASSERT_TRUE(LoadGameFile(*loader.game, save));
+    UpgradeSaveGame(*loader.game);
+    EXPECT_FALSE(NeedsLayoutUpgrade(loader.db()));
+    EXPECT_EQ(CompareWithSchema(loader.db()), std::vector<std::string>{});
+    Recordset coach = loader.db().Query("SELECT * FROM HeadCoach WHERE Team = ?", {"Ridgeway"});
+    ASSERT_FALSE(coach.Eof());
+    EXPECT_EQ(coach["Wins"].AsInt(), 50);
+    EXPECT_EQ(coach["Strikes"].AsInt(), 2);
+    EXPECT_EQ(coach["JobChanged"].AsInt(), 0);
+    EXPECT_FALSE(coach["JobChanged"].IsNull());
 }
 
 }  // namespace

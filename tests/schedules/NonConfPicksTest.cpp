@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <optional>
@@ -101,6 +102,16 @@ std::string PlainSchool(Database& db) {
     return found;
 }
 
+// The school's games of weeks 1 to 4 by date, a week's Thursday before its Saturday.
+std::vector<int> PreConfGameNos(Database& db, const std::string& school) {
+    std::vector<int> gameNos;
+    db.ForEach(
+        "SELECT GameNo FROM NonConfSchedule WHERE (HomeTeam = ?1 OR AwayTeam = ?1) AND "
+        "Week < 5 ORDER BY Week, CASE GameDay WHEN 'Thursday' THEN 0 ELSE 1 END",
+        {school}, [&](const RowView& r) { gameNos.push_back(r[0].AsInt32()); });
+    return gameNos;
+}
+
 // A league school that plays a week-1 tournament.
 std::string TournamentEntrant(Database& db) {
     return db
@@ -188,21 +199,17 @@ TEST(NonConfPicks, PreConferenceGridsOfAPlainSchool) {
     EXPECT_EQ(w.Caption, "Setup Pre-Conference Schedule for " + school);
     EXPECT_EQ(w.Conference, conference);
 
-    std::vector<int> gameNos;
-    db.ForEach(
-        "SELECT GameNo FROM NonConfSchedule WHERE (HomeTeam = ?1 OR AwayTeam = ?1) AND "
-        "Week < 5 ORDER BY Week, CASE GameDay WHEN 'Thursday' THEN 0 ELSE 1 END",
-        {school}, [&](const RowView& r) { gameNos.push_back(r[0].AsInt32()); });
+    const std::vector<int> gameNos = PreConfGameNos(db, school);
     ASSERT_EQ(gameNos.size(), 8u);
 
     for (int g = 1; g <= kNonConfGrids; ++g) {
         const NonConfGrid& grid = w.Grids[g - 1];
         SCOPED_TRACE("grid " + std::to_string(g));
-        EXPECT_EQ(grid.Label, kNonConfGameLabels[g - 1]);
         EXPECT_TRUE(grid.Shown);
         ASSERT_EQ(grid.GameNo, gameNos[g - 1]) << "grid g holds the g-th game by date";
         const GameSides game = *ReadGame(db, grid.GameNo);
         const bool home = game.HomeTeam == school;
+        EXPECT_EQ(grid.Label, PreConfGameLabel(g, home ? Venue::Home : Venue::Away));
         EXPECT_EQ(grid.Rows[0].SchoolName, home ? game.AwayTeam : game.HomeTeam);
         EXPECT_EQ(grid.Rows[0].Conference, home ? game.AwayConf : game.HomeConf);
         EXPECT_FALSE(grid.Rows[0].Prestige.empty());
@@ -210,7 +217,7 @@ TEST(NonConfPicks, PreConferenceGridsOfAPlainSchool) {
         EXPECT_EQ(RowsWritten(grid), kNonConfRows) << "the career has schools enough";
 
         const bool background = g == 1 || g == 2 || g == 5 || g == 6;
-        std::set<std::string> listed;
+        std::set<std::string> listed = {grid.Rows[0].SchoolName};
         for (int r = 2; r <= kNonConfRows; ++r) {
             const NonConfRow& row = grid.Rows[r - 1];
             EXPECT_NE(row.SchoolName, grid.Rows[0].SchoolName) << "row " << r;
@@ -223,10 +230,7 @@ TEST(NonConfPicks, PreConferenceGridsOfAPlainSchool) {
             if (g <= 2) {
                 EXPECT_FALSE(PlaysWeekOneTournament(db, row.SchoolName)) << row.SchoolName;
             }
-            if (r >= 8) {
-                EXPECT_FALSE(listed.count(row.SchoolName)) << "the second pass repeats";
-            }
-            listed.insert(row.SchoolName);
+            EXPECT_TRUE(listed.insert(row.SchoolName).second) << row.SchoolName << " twice";
         }
     }
     // The first pass of game 1 walks down the background schools below 50; game 6's
@@ -244,6 +248,105 @@ TEST(NonConfPicks, PreConferenceGridsOfAPlainSchool) {
         }
     }
     EXPECT_EQ(NonConfQuestion(w).rfind("Do you wish to schedule ", 0), 0u);
+}
+
+// Each grid's caption says where the school plays that game, whichever way the
+// season set-up placed it.
+TEST(NonConfPicks, TheCaptionsFollowTheGamesVenues) {
+    const struct {
+        int grid;
+        Venue venue;
+        const char* label;
+    } labels[] = {{1, Venue::Home, "Game 1 (Home)"},
+                  {3, Venue::Away, "Game 3 (Away)"},
+                  {8, Venue::Home, "Game 8 (Home)"},
+                  {2, Venue::None, "Game 2"}};
+    for (const auto& c : labels) EXPECT_EQ(PreConfGameLabel(c.grid, c.venue), c.label);
+
+    CareerGame t;
+    Database& db = t.db();
+    const std::string school = PlainSchool(db);
+    // Turn games 1, 3 and 8 round: the captions go with the games, not with the grids.
+    const std::vector<int> gameNos = PreConfGameNos(db, school);
+    ASSERT_EQ(gameNos.size(), 8u);
+    for (int g : {1, 3, 8})
+        db.Execute(
+            "UPDATE NonConfSchedule SET HomeTeam = AwayTeam, AwayTeam = HomeTeam, HomeConf = "
+            "AwayConf, AwayConf = HomeConf WHERE GameNo = ?",
+            {gameNos[g - 1]});
+
+    const NonConfWindow w = FillFirst8Games(*t.game, school);
+    for (int g = 1; g <= kNonConfGrids; ++g) {
+        const bool home = ReadGame(db, gameNos[g - 1])->HomeTeam == school;
+        EXPECT_EQ(w.Grids[g - 1].Label,
+                  std::string("Game ") + std::to_string(g) + (home ? " (Home)" : " (Away)"));
+    }
+
+    // A tournament entrant's first two grids hold no game of his own: no venue.
+    const NonConfWindow entrant = FillFirst8Games(*t.game, TournamentEntrant(db));
+    EXPECT_EQ(entrant.Grids[0].Label, "Game 1");
+    EXPECT_EQ(entrant.Grids[1].Label, "Game 2");
+}
+
+// When few schools pass a game's bound the walk comes round to them again: it goes on
+// to the next school instead of listing one twice.
+TEST(NonConfPicks, NoSchoolFillsTwoRowsOfAGrid) {
+    CareerGame t;
+    Database& db = t.db();
+    const std::string school = PlainSchool(db);
+    // A weak school: game 1 offers background schools below 10 first, and only two are.
+    db.Execute("UPDATE Team SET Prestige = 1 WHERE SchoolName = ?", {school});
+    std::vector<std::string> weak;
+    db.ForEach("SELECT SchoolName FROM ScrubTeam ORDER BY rowid", {}, [&](const RowView& r) {
+        if (weak.size() < 2 && !PlaysWeekOneTournament(db, r[0].AsText()))
+            weak.push_back(r[0].AsText());
+    });
+    ASSERT_EQ(weak.size(), 2u);
+    db.Execute("UPDATE ScrubTeam SET InitialPrestige = 60");
+    for (const std::string& s : weak)
+        db.Execute("UPDATE ScrubTeam SET InitialPrestige = 5 WHERE SchoolName = ?", {s});
+
+    const NonConfWindow w = FillFirst8Games(*t.game, school);
+    ASSERT_TRUE(w.Show);
+    const std::set<std::string> firstTwo = {w.Grids[0].Rows[1].SchoolName,
+                                            w.Grids[0].Rows[2].SchoolName};
+    if (w.Grids[0].Rows[0].SchoolName != weak[0] && w.Grids[0].Rows[0].SchoolName != weak[1]) {
+        EXPECT_EQ(firstTwo, std::set<std::string>(weak.begin(), weak.end()));
+    }
+    for (int g = 0; g < kNonConfGrids; ++g) {
+        SCOPED_TRACE("grid " + std::to_string(g + 1));
+        EXPECT_EQ(RowsWritten(w.Grids[g]), kNonConfRows);
+        std::set<std::string> names;
+        for (const NonConfRow& row : w.Grids[g].Rows)
+            EXPECT_TRUE(names.insert(row.SchoolName).second) << row.SchoolName << " twice";
+    }
+}
+
+// Once the player's school has a season's prestige, the background schools of rows 8
+// to 10 are ranked and worded by theirs too.
+TEST(NonConfPicks, TheAscendingPassRanksBackgroundSchoolsByTheSeasonsPrestige) {
+    CareerGame t;
+    Database& db = t.db();
+    const std::string school = PlainSchool(db);
+    db.Execute("UPDATE Team SET Prestige = 80 WHERE SchoolName = ?", {school});
+    // The season's order is the reverse of the starting one, every school "Elite".
+    db.Execute("UPDATE ScrubTeam SET Prestige = 200 - InitialPrestige");
+    auto prestige = [&](const std::string& s) {
+        return db.Scalar("SELECT Prestige FROM ScrubTeam WHERE SchoolName = ?", {s}).AsDouble();
+    };
+
+    const NonConfWindow w = FillFirst8Games(*t.game, school);
+    for (int g : {0, 1, 4, 5}) {
+        SCOPED_TRACE("grid " + std::to_string(g + 1));
+        const NonConfGrid& grid = w.Grids[g];
+        for (int r = 8; r <= kNonConfRows; ++r) {
+            EXPECT_EQ(grid.Rows[r - 1].Prestige, "Elite") << grid.Rows[r - 1].SchoolName;
+            if (r > 8) {
+                EXPECT_LE(prestige(grid.Rows[r - 2].SchoolName),
+                          prestige(grid.Rows[r - 1].SchoolName));
+            }
+        }
+    }
 }
 
 TEST(NonConfPicks, ATournamentEntrantsFirstGridsAndQuestion) {
@@ -478,6 +581,82 @@ TEST(NonConfPicks, OtherGamesGridsOfTheCareer) {
             EXPECT_EQ(row.Prestige.empty(), false);
         }
     }
+}
+
+// In the other games a pick that changes an opponent must be a school the player's
+// school does not already meet: refused as in the pre-conference games.
+TEST(NonConfPicks, TheOtherGamesRefuseAnOpponentAlreadyMet) {
+    CareerGame t;
+    Database& db = t.db();
+    const std::string school = t.game->UserSchool;
+    const NonConfWindow filled = FillNonConfGames(*t.game, school);
+    ASSERT_TRUE(filled.Grids[0].Shown && filled.Grids[1].Shown);
+    ASSERT_GE(RowsWritten(filled.Grids[0]), 3);
+    const std::string weekTwoOpponent =
+        db.Scalar(
+              "SELECT CASE WHEN HomeTeam = ?1 THEN AwayTeam ELSE HomeTeam END FROM "
+              "NonConfSchedule WHERE (HomeTeam = ?1 OR AwayTeam = ?1) AND Week = 2 LIMIT 1",
+              {school})
+            .AsText();
+    ASSERT_FALSE(weekTwoOpponent.empty());
+
+    struct Case {
+        const char* name;
+        std::function<void(NonConfWindow&)> change;
+        NonConfSubmit result;
+    };
+    const std::vector<Case> cases = {
+        {"the opponent of another of these games",
+         [](NonConfWindow& w) {
+             w.Grids[0].Rows[1] = w.Grids[1].Rows[0];
+             w.Grids[0].Current = 2;
+         },
+         NonConfSubmit::SameTeamTwice},
+        {"an opponent of the weeks before the break",
+         [&](NonConfWindow& w) {
+             w.Grids[0].Rows[1].SchoolName = weekTwoOpponent;
+             w.Grids[0].Current = 2;
+         },
+         NonConfSubmit::SameTeamTwice},
+        {"one new school picked for two games",
+         [](NonConfWindow& w) {
+             w.Grids[1].Rows[1] = w.Grids[0].Rows[1];
+             w.Grids[0].Current = w.Grids[1].Current = 2;
+         },
+         NonConfSubmit::SameTeamTwice},
+        {"the same school in other letter case",
+         [](NonConfWindow& w) {
+             w.Grids[0].Rows[1] = w.Grids[1].Rows[0];
+             for (char& c : w.Grids[0].Rows[1].SchoolName) c = static_cast<char>(std::toupper(c));
+             w.Grids[0].Current = 2;
+         },
+         NonConfSubmit::SameTeamTwice},
+    };
+    const auto before = AllNonConfGames(db);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NonConfWindow w = filled;
+        c.change(w);
+        t.ui.answers = {true};
+        t.ui.messages.clear();
+        EXPECT_EQ(SubmitNonConfPicks(*t.game, w), c.result);
+        ASSERT_EQ(t.ui.messages.size(), 1u);
+        EXPECT_EQ(t.ui.messages[0].text, kSameTeam);
+        EXPECT_EQ(AllNonConfGames(db), before);
+    }
+
+    // A school met twice by the season set-up itself may stay where it stands.
+    const GameSides second = *ReadGame(db, filled.Grids[1].GameNo);
+    const std::string firstOpponent = filled.Grids[0].Rows[0].SchoolName;
+    db.Execute(second.HomeTeam == school
+                   ? "UPDATE NonConfSchedule SET AwayTeam = ? WHERE GameNo = ?"
+                   : "UPDATE NonConfSchedule SET HomeTeam = ? WHERE GameNo = ?",
+               {firstOpponent, filled.Grids[1].GameNo});
+    const NonConfWindow kept = FillNonConfGames(*t.game, school);
+    ASSERT_EQ(kept.Grids[1].Pick().SchoolName, firstOpponent);
+    t.ui.answers = {true};
+    EXPECT_EQ(SubmitNonConfPicks(*t.game, kept), NonConfSubmit::Saved);
+    EXPECT_EQ(t.ui.LastMessage(), kSaved);
 }
 
 // Each grid stands for its own game: a hidden grid before it, or a school idle on a

@@ -126,7 +126,7 @@ TEST(GameRunner, TableRunnerKeepsEveryBackgroundRecordAndShowsTheTicker) {
         });
     ASSERT_FALSE(rows.empty());
     DayResults day;
-    EXPECT_EQ(AutoSimGames(game, day, "NonConference", "Thursday", 2),
+    EXPECT_EQ(AutoSimGames(game, day, "NonConference", "Thursday", 2).Played,
               static_cast<int>(rows.size()));
     ASSERT_EQ(s.ui.results.size(), rows.size());
     EXPECT_EQ(s.ui.captions.back(), "Simming Week 2 NonConference Games");
@@ -163,7 +163,7 @@ TEST(GameRunner, TableRunnerKeepsEveryBackgroundRecordAndShowsTheTicker) {
     for (const auto& [school, record] : after) EXPECT_EQ(record, records.at(school)) << school;
     EXPECT_GT(pairings[1], 0) << "a league school against a background school";
     // A second call finds nothing left to play.
-    EXPECT_EQ(SimOtherGames(game, day, "NonConference", "Thursday", 2), 0);
+    EXPECT_EQ(SimOtherGames(game, day, "NonConference", "Thursday", 2).Played, 0);
 }
 
 // A week-1 tournament: the quarter-final winners go to the semi-final that names their

@@ -27,7 +27,10 @@ TEST(RecruitingPeriod, FollowsTheCalendarWeekByWeek) {
 
 TEST(RecruitingPeriod, TheStageDecidesPastTheSeason) {
     EXPECT_EQ(RecruitingPeriodOf(stage::kSeason, 4), "Quiet");
-    EXPECT_EQ(RecruitingPeriodOf(stage::kSeasonOver, 21), "Signing");
+    EXPECT_EQ(RecruitingPeriodOf(stage::kSeasonOver, 21), "OffSeason");
+    EXPECT_EQ(RecruitingPeriodOf(stage::kSeasonOver, 20), "OffSeason");
+    EXPECT_EQ(RecruitingPeriodOf(stage::kSeasonOver, 19), "Signing");
+    EXPECT_EQ(RecruitingPeriodOf(stage::kSeason, 21), "Signing");
     EXPECT_EQ(RecruitingPeriodOf(stage::kEndSeason, 21), "End of Season");
     EXPECT_EQ(RecruitingPeriodOf(stage::kNBADraft, 21), "End of Season");
     EXPECT_EQ(RecruitingPeriodOf(stage::kBeginOffSeason, 21), "OffSeason");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -144,16 +145,16 @@ TEST(MenuGating, EachStageOpensItsStepAndClosesTheFinishedOne) {
         {stage::kBeginOffSeason,
          {"mnuOffSeason", "mnuOffSeasonTrain", "mnuOffSeasonTrainPlayers", "mnuNewsNBADraft"},
          {"mnuProgress", "mnuProgressJobs", "mnuProgressBeginOffseason", "mnuOutputDraft",
-          "mnuOutputMochDraft", "mnuManageRoster", "mnuManagementRoster", "mnuManagementTeamStats",
-          "mnuHeadlinesAllAmerica", "mnuHeadlineConf", "mnuHeadlinesCoaches", "mnuOffSeasonStart"}},
+          "mnuOutputMochDraft", "mnuOutput", "mnuManageRoster", "mnuManagementRoster",
+          "mnuManagementTeamStats", "mnuHeadlinesAllAmerica", "mnuHeadlineConf",
+          "mnuHeadlinesCoaches", "mnuOffSeasonStart"}},
         {stage::kPostTraining,
-         {"mnuFile", "mnuManagement", "mnuStaff", "mnuHistory", "mnuOutput", "mnuHelp",
-          "mnuOffSeason", "mnuOffSeasonNonConf", "mnuOffSeasonStart", "mnuStaffHireCoaches",
-          "mnuStaffHireScout", "mnuStaffHireTrainer", "mnuManagementRoster",
-          "mnuManagementTeamStats", "mnuManageRoster"},
+         {"mnuFile", "mnuManagement", "mnuStaff", "mnuHistory", "mnuHelp", "mnuOffSeason",
+          "mnuOffSeasonNonConf", "mnuOffSeasonStart", "mnuStaffHireCoaches", "mnuStaffHireScout",
+          "mnuStaffHireTrainer", "mnuManagementRoster", "mnuManageRoster"},
          {"mnuNational", "MnuConference", "mnuHeadlines", "mnuSeason", "mnuRecruit", "mnuNews",
           "mnuProgress", "mnuOffSeasonTrain", "mnuOffSeasonTrainPlayers", "mnuOutputDraft",
-          "mnuNewsNBADraft"}},
+          "mnuNewsNBADraft", "mnuOutput", "mnuManagementTeamStats"}},
     };
     for (const StageCase& c : cases) {
         // The stage rules hold whatever week the calendar stands at.
@@ -204,15 +205,15 @@ INSTANTIATE_TEST_SUITE_P(Steps, MenuSets,
                                            SetCase{MenuSet::SeasonStart, stage::kSeason, 1},
                                            SetCase{MenuSet::AutoSim, stage::kSeason, 1}));
 
-TEST(MenuSets, ThePreseasonOpensItsTasksAndOutputAndClosesTheSeason) {
+TEST(MenuSets, ThePreseasonOpensItsTasksAndClosesTheSeasonOutputAndStats) {
     TestGame t;
     ApplyMenuSet(*t.game, MenuSet::Preseason);
-    for (const char* open :
-         {"mnuOffSeasonStart", "mnuOffSeasonNonConf", "mnuStaffHireCoaches", "mnuStaffHireScout",
-          "mnuStaffHireTrainer", "mnuManageRoster", "mnuOutput", "mnuManagementTeamStats"})
+    for (const char* open : {"mnuOffSeasonStart", "mnuOffSeasonNonConf", "mnuStaffHireCoaches",
+                             "mnuStaffHireScout", "mnuStaffHireTrainer", "mnuManageRoster"})
         EXPECT_EQ(t.ui.Menu(open), true) << open;
-    for (const char* closed : {"mnuSeason", "mnuRecruit", "mnuNational", "MnuConference", "mnuNews",
-                               "mnuHeadlines", "mnuProgress", "mnuOffSeasonTrainPlayers"})
+    for (const char* closed :
+         {"mnuSeason", "mnuRecruit", "mnuNational", "MnuConference", "mnuNews", "mnuHeadlines",
+          "mnuProgress", "mnuOffSeasonTrainPlayers", "mnuOutput", "mnuManagementTeamStats"})
         EXPECT_EQ(t.ui.Menu(closed), false) << closed;
     EXPECT_EQ(t.ui.menus.size(), MenuSetSwitches(MenuSet::Preseason).size());
 }
@@ -225,4 +226,45 @@ TEST(MenuSets, TheSeasonStartOpensTheSeasonAndClosesTheHiring) {
         EXPECT_EQ(t.ui.Menu(open), true) << open;
     for (const char* closed : {"mnuStaffHireCoaches", "mnuPostseasonNCT", "mnuProgress"})
         EXPECT_EQ(t.ui.Menu(closed), false) << closed;
+}
+
+// What the menu bar shows: a menu with every entry it shows closed is closed too,
+// whatever its own state; its entries keep theirs.
+TEST(ShownMenus, AMenuWithNothingOpenIsClosed) {
+    struct Case {
+        const char* stage;
+        int week;
+        std::set<std::string> open, closed;
+    };
+    const Case cases[] = {
+        {stage::kSeason, 1, {"mnuNational", "mnuNews", "mnuSimAll"}, {"mnuOutput", "mnuHeadlines"}},
+        {stage::kSeason, 8, {"mnuHeadlines", "mnuNews"}, {"mnuOutput"}},
+        {stage::kSeason, 15, {"mnuHeadlines", "mnuSeason"}, {"mnuOutput", "mnuSimAll"}},
+        {stage::kSeasonOver, 21, {"mnuOutput", "mnuOutputDraft", "mnuProgress"}, {"mnuSimAll"}},
+        {stage::kNBADraft, 21, {"mnuOutput", "mnuHeadlines", "mnuProgress"}, {"mnuOutputDraft"}},
+        {stage::kBeginOffSeason, 21, {"mnuOffSeason", "mnuManagement"}, {"mnuOutput"}},
+        {stage::kPostTraining,
+         1,
+         {"mnuOffSeason", "mnuOffSeasonNonConf", "mnuStaff"},
+         {"mnuOutput", "mnuHeadlines", "mnuNews"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stage) + " week " + std::to_string(c.week));
+        const MenuState own = At(c.stage, c.week);
+        const MenuState shown = ShownMenuState(own);
+        for (const std::string& e : c.open) EXPECT_TRUE(On(shown, e)) << e;
+        for (const std::string& e : c.closed) EXPECT_FALSE(On(shown, e)) << e;
+        // Only menus change.
+        for (const auto& [entry, enabled] : own)
+            if (shown.at(entry) != enabled) {
+                EXPECT_TRUE(enabled) << entry << " is never opened";
+                EXPECT_TRUE(std::any_of(MenuTree().begin(), MenuTree().end(),
+                                        [&](const MenuEntry& e) { return e.parent == entry; }))
+                    << entry << " is not a menu";
+            }
+    }
+    // The Output menu opens again when one of its entries does.
+    MenuState season = At(stage::kSeason, 8);
+    season["mnuOutputMochDraft"] = true;
+    EXPECT_TRUE(On(ShownMenuState(season), "mnuOutput"));
 }

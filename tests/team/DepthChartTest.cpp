@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ChartChecks.h"
 #include "support/PlayerRowBuilder.h"
 #include "support/TestGame.h"
@@ -134,7 +136,8 @@ TEST_F(DepthChartTest, RecordsetFormReadsTheCurrentRowAndKeepsTheCursor) {
     EXPECT_EQ(SetTeamDepthChart(*t.game, rows, 1), DepthChartResult::Kept);
 }
 
-// Thin rosters: whoever can play is enough once there are five.
+// Thin rosters of the player's own school: whoever can play is enough once there
+// are five; with fewer his chart is left to him.
 struct ThinCase {
     const char* name;
     int players;
@@ -147,6 +150,7 @@ class ThinRoster : public DepthChartTest, public ::testing::WithParamInterface<T
 
 TEST_P(ThinRoster, CompleteChartFromFiveAble) {
     const auto& c = GetParam();
+    t.game->UserSchool = kSchool;
     AddRoster(c.players);
     for (int id = 1; id <= c.injured; ++id)
         db().Execute("UPDATE Player SET Health = 'Torn ACL' WHERE Id = ?", {id});
@@ -177,6 +181,51 @@ INSTANTIATE_TEST_SUITE_P(
                       ThinCase{"NoPlayers", 0, 0, DepthChartResult::NoCandidates, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A school the computer runs never forfeits a game: with fewer than five able players
+// it lists whoever it has, the able ones first, then those kept out by a suspension
+// or a redshirt, the hurt ones last. Ids 1..8 from the best down, positions cycling
+// PG, SG, SF, PF, C: 1, 2 and 3 are hurt, 4 and 5 suspended (5, the weakest of
+// them, sits out), 6, 7 and 8 can play.
+TEST_F(DepthChartTest, AComputerSchoolShortOfAblePlayersListsTheHurtLast) {
+    AddRoster(8);
+    db().Execute("UPDATE Player SET Health = 'Torn ACL', TimeInjured = 4 WHERE Id IN (1, 2, 3)");
+    db().Execute("UPDATE Player SET Suspended = 1 WHERE Id IN (4, 5)");
+    ASSERT_EQ(Build(), DepthChartResult::Built);
+    const auto chart = ReadChart(db(), "Team", kSchool);
+    EXPECT_EQ(chart.Inactive, 5);
+    ExpectSoundChart(chart, kSchool, 3);
+    std::set<int> starters, hurtStarters;
+    for (int position = 1; position <= 5; ++position) {
+        const int id = chart.Position(position, 1);
+        starters.insert(id);
+        if (id <= 3) hurtStarters.insert(id);
+    }
+    for (int id : {4, 6, 7, 8}) EXPECT_EQ(starters.count(id), 1u) << id << " starts";
+    EXPECT_EQ(hurtStarters.size(), 1u) << "one hurt player makes up the five";
+
+    // The player's own school is his to mend, unless AutoSim plays for him.
+    db().Execute("UPDATE Team SET PG1 = 0 WHERE SchoolName = ?", {kSchool});
+    t.game->UserSchool = kSchool;
+    EXPECT_EQ(Build(), DepthChartResult::TooFewPlayers);
+    EXPECT_EQ(ReadChart(db(), "Team", kSchool).Position(1, 1), 0);
+    t.game->AutoSimRunning = true;
+    EXPECT_EQ(Build(), DepthChartResult::Built);
+    ExpectSoundChart(ReadChart(db(), "Team", kSchool), kSchool, 3);
+}
+
+TEST_F(DepthChartTest, AComputerSchoolOfFewerThanFivePlayersHasNoChart) {
+    AddRoster(4);
+    EXPECT_EQ(Build(), DepthChartResult::TooFewPlayers);
+    EXPECT_EQ(ReadChart(db(), "Team", kSchool).Position(1, 1), 0);
+    // With five, nobody sits out and the hurt play too.
+    Shape(kSchool, 5, 40).Id(5).Insert(db());
+    db().Execute("UPDATE Player SET Health = 'Flu', TimeInjured = 1 WHERE Id IN (1, 5)");
+    ASSERT_EQ(Build(), DepthChartResult::Built);
+    const auto chart = ReadChart(db(), "Team", kSchool);
+    EXPECT_EQ(chart.Inactive, 0);
+    ExpectSoundChart(chart, kSchool, 3);
+}
+
 TEST_F(DepthChartTest, PlayersOwnSchoolIsJudgedByHisScout) {
     // By true Overall the centre is the weakest spot and the spare small forward,
     // without a long reach, starts at centre; the scout rates the centre higher,
@@ -204,6 +253,7 @@ TEST_F(DepthChartTest, PlayersOwnSchoolIsJudgedByHisScout) {
 TEST_F(DepthChartTest, BackgroundWalkMovesOnInEveryCase) {
     db().Execute("INSERT INTO ScrubTeam (SchoolName, PG1) VALUES ('Kept Tech', 9)");
     db().Execute("INSERT INTO ScrubTeam (SchoolName) VALUES ('All Hurt')");
+    db().Execute("INSERT INTO ScrubTeam (SchoolName) VALUES ('Nobody U')");
     for (int i = 0; i < 13; ++i) {
         Shape(kSchool, i % 5 + 1, 80 - i).Id(100 + i).InsertScrub(db());
         Shape("All Hurt", i % 5 + 1, 70).Set("Health", "Flu").Id(200 + i).InsertScrub(db());
@@ -211,14 +261,16 @@ TEST_F(DepthChartTest, BackgroundWalkMovesOnInEveryCase) {
     Recordset rows = db().Query("SELECT SchoolName, PG1 FROM ScrubTeam ORDER BY rowid");
     std::vector<DepthChartResult> results;
     while (!rows.Eof()) results.push_back(SetScrubDepthChart(*t.game, rows));
-    EXPECT_EQ(results,
-              (std::vector<DepthChartResult>{DepthChartResult::Built, DepthChartResult::Kept,
-                                             DepthChartResult::NoCandidates}));
+    // A background school never forfeits: all hurt, it plays the hurt.
+    EXPECT_EQ(results, (std::vector<DepthChartResult>{
+                           DepthChartResult::Built, DepthChartResult::Kept, DepthChartResult::Built,
+                           DepthChartResult::NoCandidates}));
     const auto chart = ReadChart(db(), "ScrubTeam", kSchool);
     EXPECT_EQ(chart.Inactive, 112);
     EXPECT_EQ(db().Scalar("SELECT Id FROM ScrubPlayer WHERE Inactive = 1").AsInt(), 112);
     ExpectSoundChart(chart, kSchool);
-    EXPECT_EQ(ReadChart(db(), "ScrubTeam", "All Hurt").Position(1, 1), 0);
+    ExpectSoundChart(ReadChart(db(), "ScrubTeam", "All Hurt"), "All Hurt");
+    EXPECT_EQ(ReadChart(db(), "ScrubTeam", "Nobody U").Position(1, 1), 0);
 }
 
 TEST_F(DepthChartTest, BackgroundInjuredPlayerSitsOut) {

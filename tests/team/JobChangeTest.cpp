@@ -7,6 +7,7 @@
 
 #include "platform/db/Recordset.h"
 #include "support/CareerFixture.h"
+#include "team/CoachReview.h"
 #include "team/JobChange.h"
 
 namespace {
@@ -21,6 +22,8 @@ struct Jobs : ::testing::Test {
     std::vector<std::string> others;
 
     void SetUp() override {
+        // The job market is open after the draft.
+        game.CurrentStage = stage::kNBADraft;
         own = game.UserSchool;
         db.Execute("UPDATE Team SET Prestige = 90, OverallWins = 0, OverallGames = 0");
         db.Execute("UPDATE Ranking SET CoachRank = 0");
@@ -133,4 +136,35 @@ TEST_F(Jobs, OnlyAListedSchoolWithALeagueCanBeJoined) {
     EXPECT_EQ(game.UserSchool, own);
     EXPECT_EQ(db.Scalar("SELECT Owner FROM Team WHERE SchoolName = ?", {own}).AsText(), "Human");
     EXPECT_EQ(db.Scalar("SELECT count(*) FROM HeadCoach WHERE Team = ?", {own}).AsInt(), 1);
+}
+
+// One change per off-season, and only between the draft and the start of the
+// off-season; the next review opens the market again.
+TEST_F(Jobs, OneChangePerOffseasonAndOnlyAfterTheDraft) {
+    Place(1, 55);
+    Place(2, 54);
+    c.ui.answers = {true, true, true};
+    game.CurrentStage = stage::kBeginOffSeason;
+    EXPECT_EQ(SendResume(game, others[1]), JobChangeResult::Closed);
+    EXPECT_EQ(c.ui.LastMessage(),
+              "You can change jobs only once each off-season, after the NBA Draft and before the "
+              "off-season begins.");
+    EXPECT_TRUE(c.ui.questions.empty()) << "refused before asking";
+    EXPECT_EQ(game.UserSchool, own);
+
+    game.CurrentStage = stage::kNBADraft;
+    EXPECT_TRUE(JobChangeOpen(game));
+    ASSERT_EQ(SendResume(game, others[1]), JobChangeResult::Changed);
+    EXPECT_TRUE(JobChangeTaken(game));
+    EXPECT_EQ(db.Scalar("SELECT JobChanged FROM HeadCoach WHERE Team = ?", {others[1]}).AsInt(), 1);
+    EXPECT_EQ(SendResume(game, others[2]), JobChangeResult::Closed);
+    EXPECT_EQ(game.UserSchool, others[1]);
+    EXPECT_EQ(db.Scalar("SELECT Owner FROM Team WHERE SchoolName = ?", {others[2]}).AsText(),
+              "Computer");
+
+    // A year on, the review clears the mark.
+    ReviewHeadCoach(game);
+    EXPECT_FALSE(JobChangeTaken(game));
+    EXPECT_TRUE(JobChangeOpen(game));
+    EXPECT_EQ(c.ui.Menu("mnuProgressJobs"), true);
 }

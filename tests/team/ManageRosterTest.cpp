@@ -273,6 +273,47 @@ TEST(ManageRoster, AReleaseLeavesTheChartAndHisTrainingPlan) {
     EXPECT_EQ(db.Scalar("SELECT Inactive FROM Team WHERE SchoolName = ?", {school}).AsInt32(), 0);
 }
 
+// A released player takes every row that hangs on him along; his awards stay in the
+// history, and his teammates' rows are untouched.
+TEST(ManageRoster, AReleasedPlayerLeavesNoRowsBehind) {
+    ManageCareer w;
+    Database& db = w.db();
+    const int released = w.players[0], kept = w.players[1];
+    const std::pair<const char*, const char*> rows[] = {
+        {"PlayerStats", "Id"},       {"CareerPlayerStats", "Id"}, {"PlayerYearStats", "PlayerId"},
+        {"TrainPlayer", "PlayerId"}, {"Development", "PlayerId"}, {"WeekAward", "id"},
+    };
+    // The year rows name their player in text.
+    auto key = [](const char* table, int id) {
+        return std::string(table) == "PlayerYearStats" ? Value(std::to_string(id)) : Value(id);
+    };
+    auto count = [&](const char* table, const char* column, int id) {
+        return db
+            .Scalar(std::string("SELECT count(*) FROM ") + table + " WHERE " + column + " = ?",
+                    {key(table, id)})
+            .AsInt();
+    };
+    for (const auto& [table, column] : rows)
+        for (int id : {released, kept}) {
+            db.Execute(std::string("DELETE FROM ") + table + " WHERE " + column + " = ?",
+                       {key(table, id)});
+            db.Execute(std::string("INSERT INTO ") + table + " (" + column + ") VALUES (?)",
+                       {key(table, id)});
+        }
+    db.Execute("INSERT INTO AwardWinners (Type, PlayerId, WeekNo) VALUES ('Week', ?, 2)",
+               {released});
+
+    w.c.ui.answers = {true};
+    ASSERT_EQ(CutPlayer(*w.c.game, released, w.Abbr(released)), CutResult::Released);
+    for (const auto& [table, column] : rows) {
+        EXPECT_EQ(count(table, column, released), 0) << table;
+        EXPECT_EQ(count(table, column, kept), 1) << table;
+    }
+    EXPECT_FALSE(w.Exists(released));
+    EXPECT_EQ(db.Scalar("SELECT count(*) FROM AwardWinners WHERE PlayerId = ?", {released}).AsInt(),
+              1);
+}
+
 TEST(ManageRoster, SwitchWritesThePositionAndReportsIt) {
     ManageCareer w;
     const int id = w.players[0];

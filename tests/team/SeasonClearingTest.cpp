@@ -56,16 +56,22 @@ TEST_F(Clearing, BeginOffseasonRemovesTheLeaversAndZeroesTheSeason) {
                    {std::to_string(player), year});
     db.Execute("INSERT INTO PlayerYearStats (PlayerId, Year) VALUES (?, 2004)",
                {std::to_string(leaver)});
+    db.Execute("DELETE FROM WeekAward");
+    db.Execute("INSERT INTO WeekAward (id, Points) VALUES (?, 30), (?, 20)", {leaver, player});
+    db.Execute("INSERT INTO AwardWinners (Type, PlayerId, WeekNo) VALUES ('Week', ?, 3)", {leaver});
 
     ClearFinishedSeason(game);
 
     EXPECT_EQ(Count("SELECT count(*) FROM Player WHERE NBAFlag = 1"), 0);
-    for (const char* sql :
-         {"SELECT count(*) FROM PlayerStats WHERE Id = ?",
-          "SELECT count(*) FROM CareerPlayerStats WHERE Id = ?",
-          "SELECT count(*) FROM TrainPlayer WHERE PlayerId = ?",
-          "SELECT count(*) FROM PlayerYearStats WHERE PlayerId = CAST(? AS TEXT)"})
+    for (const char* sql : {"SELECT count(*) FROM PlayerStats WHERE Id = ?",
+                            "SELECT count(*) FROM CareerPlayerStats WHERE Id = ?",
+                            "SELECT count(*) FROM TrainPlayer WHERE PlayerId = ?",
+                            "SELECT count(*) FROM PlayerYearStats WHERE PlayerId = CAST(? AS TEXT)",
+                            "SELECT count(*) FROM WeekAward WHERE id = ?"})
         EXPECT_EQ(Count(sql, {leaver}), 0) << sql;
+    EXPECT_EQ(Count("SELECT count(*) FROM WeekAward WHERE id = ?", {player}), 1);
+    // The award history keeps its winners.
+    EXPECT_EQ(Count("SELECT count(*) FROM AwardWinners WHERE PlayerId = ?", {leaver}), 1);
     const Recordset played = db.Query("SELECT * FROM PlayerStats WHERE Id = ?", {player});
     for (const char* col : {"Games", "Points", "PPG", "AwardScore"})
         EXPECT_EQ(played[col].AsDouble(), 0) << col;

@@ -164,9 +164,30 @@ TEST(StaffHire, NobodyElsesManAndNoEmptyRowIsHired) {
     w.db().Execute("UPDATE Scout SET Team = 'Looking At FA' WHERE Name = 'Staff 0'");
     for (const char* name : {"Other Cand", "Other", "Fired"})
         EXPECT_EQ(Hire(*w.game, StaffKind::Scout, w.IdOf("Scout", name)), HireResult::NotListed);
-    EXPECT_EQ(Hire(*w.game, StaffKind::Scout, 0), HireResult::NotListed);
     EXPECT_TRUE(w.ui.questions.empty());
     EXPECT_EQ(w.StaffCount("Scout"), 0);
+}
+
+// Hire with no candidate's row chosen tells the player what to choose.
+TEST(StaffHire, NoRowChosenSaysWhatToChoose) {
+    StaffWorld w;
+    const auto scouts = w.StaffCount("Scout");
+    const struct {
+        StaffKind kind;
+        const char* message;
+    } cases[] = {
+        {StaffKind::Coach, "Please select the coach you wish to hire from the list of candidates."},
+        {StaffKind::Scout, "Please select the Scout you wish to hire from the list of candidates."},
+        {StaffKind::Trainer,
+         "Please select the Trainer you wish to hire from the list of candidates."},
+    };
+    for (const auto& c : cases) {
+        w.ui.messages.clear();
+        EXPECT_EQ(Hire(*w.game, c.kind, 0), HireResult::NoneChosen);
+        EXPECT_EQ(w.ui.LastMessage(), c.message);
+    }
+    EXPECT_TRUE(w.ui.questions.empty());
+    EXPECT_EQ(w.StaffCount("Scout"), scouts);
 }
 
 TEST(StaffFire, EveryKindFiresWhileThePostCanBeFilledAgain) {
@@ -262,16 +283,24 @@ struct ExitCase {
 }  // namespace
 
 TEST(StaffExitRule, KeepsTheStaffComplete) {
-    const StaffRow specialist = Assistant(0, 0, 2), off = Assistant(1, 0, 1), def = Assistant(0, 1, 1),
-                   none = Assistant(0, 0, 0);
+    const StaffRow specialist = Assistant(0, 0, 2), off = Assistant(1, 0, 1),
+                   def = Assistant(0, 1, 1), none = Assistant(0, 0, 0);
     const ExitCase cases[] = {
         {"two assistants, hiring", StaffKind::Coach, true, {off, def}, StaffExit::Short},
         {"two assistants, looking", StaffKind::Coach, false, {off, def}, StaffExit::Close},
         {"roles unset, looking", StaffKind::Coach, false, {none, none, none}, StaffExit::BadRoles},
         {"roles unset, hiring", StaffKind::Coach, true, {none, none, none}, StaffExit::BadRoles},
         {"roles set", StaffKind::Coach, true, {off, def, specialist}, StaffExit::Close},
-        {"a specialist replaced", StaffKind::Coach, false, {specialist, def, specialist}, StaffExit::BadRoles},
-        {"the recruiter replaced", StaffKind::Coach, true, {off, specialist, def}, StaffExit::Close},
+        {"a specialist replaced",
+         StaffKind::Coach,
+         false,
+         {specialist, def, specialist},
+         StaffExit::BadRoles},
+        {"the recruiter replaced",
+         StaffKind::Coach,
+         true,
+         {off, specialist, def},
+         StaffExit::Close},
         {"two offensive", StaffKind::Coach, false, {off, off, def}, StaffExit::BadRoles},
         {"recruiting short", StaffKind::Coach, false, {off, def, none}, StaffExit::BadRoles},
         {"no scout, looking", StaffKind::Scout, false, {}, StaffExit::Short},

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "career/DayDriver.h"
 #include "engine/BoxScore.h"
@@ -249,4 +250,38 @@ TEST(BoxScoreCard, FindsThePlayerOfTheRowsSchoolWithTheGradesFlag) {
             << c.row << " " << c.school;
 }
 
+}  // namespace
+
+namespace {
+// A card that cannot be shown is told with the step the opening reached, never with
+// the database's own words.
+TEST(BoxScoreCard, AFailingCardIsToldByItsStep) {
+    CareerGame c;
+    Game& game = *c.game;
+    const std::string name =
+        c.db()
+            .Scalar("SELECT AbbrName FROM Player WHERE Team = ? ORDER BY Id LIMIT 1",
+                    {game.UserSchool})
+            .AsText();
+    BoxScoreBlock block;
+    block.Rows[0][0] = name;
+
+    int opened = 0;
+    auto opens = [&](const BoxScoreCard&) { ++opened; };
+    auto fails = [](const BoxScoreCard&) { throw std::runtime_error("no such column: Grade"); };
+    OpenBoxScoreCard(game, block, 1, game.UserSchool, opens);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(c.ui.messages.empty());
+
+    OpenBoxScoreCard(game, block, 1, game.UserSchool, fails);
+    ASSERT_EQ(c.ui.messages.size(), 1u);
+    EXPECT_EQ(c.ui.messages[0].text, "Error displaying the player. The code is 3");
+    EXPECT_EQ(c.ui.messages[0].title, "Korvane");
+
+    c.db().Execute("ALTER TABLE Player RENAME TO PlayerGone");
+    OpenBoxScoreCard(game, block, 1, game.UserSchool, opens);
+    ASSERT_EQ(c.ui.messages.size(), 2u);
+    EXPECT_EQ(c.ui.messages[1].text, "Error displaying the player. The code is 2");
+    EXPECT_EQ(opened, 1);
+}
 }  // namespace

@@ -71,7 +71,8 @@ struct Reports : ::testing::Test {
             "INSERT INTO PlayerStats (Id, Games, Points, Minutes, ShotsMade, Shots, FTMade, "
             "FreeThrows, ThreesMade, Threes, OffRebounds, DefRebounds, Assists, Steals, Turnovers, "
             "ShotBlocks, Fouls, PlusMinus, PPG, MPG, APG, RPG, SPG, TOPG, BPG, FGPercent, "
-            "ThreePercent, FTPercent) VALUES (?, 30, 367, 900, 140, ?, 50, 70, 20, 60, 40, 110, 75, "
+            "ThreePercent, FTPercent) VALUES (?, 30, 367, 900, 140, ?, 50, 70, 20, 60, 40, 110, "
+            "75, "
             "31, 44, 12, 66, ?, 12.25, 30, 2.5, 5, 1.04, 1.46, 0.4, ?, ?, 0.75)",
             {id, shots, plusMinus, fg, three});
     }
@@ -162,8 +163,9 @@ TEST_F(Reports, RosterClassWordsGradesAndHomes) {
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[0], "2003 HARROW'S POINT ROSTER");
     EXPECT_EQ(lines[2].size(), 84u);
-    EXPECT_EQ(lines[4], "Soph Guard      PG  6-8  Soph    A    B    C    D    F     B    A   C   "
-                        "D    F  3.46");
+    EXPECT_EQ(lines[4],
+              "Soph Guard      PG  6-8  Soph    A    B    C    D    F     B    A   C   "
+              "D    F  3.46");
     // Another class year has no word of its own (not the row before's).
     EXPECT_EQ(lines[5].substr(25, 8), "        ");
     EXPECT_EQ(lines[5].substr(lines[5].size() - 4), "2.00");
@@ -182,8 +184,9 @@ TEST_F(Reports, MockDraftColumnsCutAndRounded) {
     const std::vector<std::string> lines = Lines(file.Path);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].size(), 89u);
-    EXPECT_EQ(lines[2], "1     Harbor City   First Pick              A Very Long Scho  C    7-0   "
-                        "12.2  10.0  2.5 ");
+    EXPECT_EQ(lines[2],
+              "1     Harbor City   First Pick              A Very Long Scho  C    7-0   "
+              "12.2  10.0  2.5 ");
     EXPECT_EQ(lines[3].substr(0, 6), "58    ");
     EXPECT_EQ(lines[3].substr(73), "0.0   3.0   1.0 ");  // 3.05 is stored as 3.04999...
 }
@@ -253,7 +256,8 @@ struct DraftPool : Reports {
     }
     void Pool(int id, double overall, int shots, bool recruitRow, bool statsRow = true) {
         db.Execute(
-            "UPDATE Player SET NBAFlag = 1, Overall = ?, Reach = 88, Potential = 85, Jumpshot = 90, "
+            "UPDATE Player SET NBAFlag = 1, Overall = ?, Reach = 88, Potential = 85, Jumpshot = "
+            "90, "
             "ThreePoint = 90, InScoring = 84, AvoidInjury = 90 WHERE Id = ?",
             {overall, id});
         if (statsRow) AddStats(id, 0, 0.5, 0.5, shots);
@@ -290,10 +294,13 @@ TEST_F(DraftPool, QuorlyLinesByOverallWithTheRecruitsMadeUpSeason) {
     EXPECT_TRUE(lines[2].starts_with("Full Prep,PG,")) << lines[2];
     EXPECT_NE(lines[2].find(",24,"), std::string::npos);
     EXPECT_TRUE(lines[2].ends_with(",88,0,85,Central (Springfield OH)")) << lines[2];
-    EXPECT_EQ(lines[3], "Full College,SF,21,30,900,140,100,50,70,20,60,40,150,75,31,44,12,66,88,"
-                        "487.3,85," + school);
-    EXPECT_EQ(lines[4], "Full Juco,PF,,30,900,140,50,50,70,20,60,40,150,75,31,44,12,66,88,0,85,"
-                        "Nowhere U");
+    EXPECT_EQ(lines[3],
+              "Full College,SF,21,30,900,140,100,50,70,20,60,40,150,75,31,44,12,66,88,"
+              "487.3,85," +
+                  school);
+    EXPECT_EQ(lines[4],
+              "Full Juco,PF,,30,900,140,50,50,70,20,60,40,150,75,31,44,12,66,88,0,85,"
+              "Nowhere U");
 }
 
 TEST_F(DraftPool, MarbeckGradesAtTheirBandEdges) {
@@ -348,9 +355,13 @@ TEST_F(DraftPool, AFieldWithACommaIsQuoted) {
 struct RecordingJob : PrintJob {
     std::vector<std::string> lines;
     bool bold = false, ended = false;
+    bool refuses = false;  // the printer turns the job down
     std::string font;
     int points = 0;
-    void Start(std::string_view f, int p, bool b) override { font = f, points = p, bold = b; }
+    bool Start(std::string_view f, int p, bool b) override {
+        font = f, points = p, bold = b;
+        return !refuses;
+    }
     void PrintLine(std::string_view line) override { lines.emplace_back(line); }
     void End() override { ended = true; }
 };
@@ -383,13 +394,34 @@ TEST_F(Reports, PrintingAskFirstAndRemoveAFileMadeForIt) {
 
     // A file that was there before stays, printed or not.
     SaveReportToFile(game, ReportKind::Stats, kSchool);
-    EXPECT_TRUE(c.ui.messages.back().text.starts_with("Your Team Stats have been saved in the file "));
+    EXPECT_TRUE(
+        c.ui.messages.back().text.starts_with("Your Team Stats have been saved in the file "));
     const ReportFile again = WriteReport(game, ReportKind::Stats, kSchool);
     RecordingJob no;
     c.ui.answers = {false};
     PrintReportFile(game, ReportKind::Stats, again, no);
     EXPECT_TRUE(no.lines.empty());
     EXPECT_TRUE(fs::exists(again.Path));
+}
+
+// A printer that turns the job down prints nothing; the player is told, and the
+// report made for printing stays in its file, named in the message.
+TEST_F(Reports, ARefusedPrintJobKeepsTheFileAndSaysWhere) {
+    const ReportFile file = WriteReport(game, ReportKind::Roster, kSchool);
+    ASSERT_TRUE(file.IsNew);
+    RecordingJob refused;
+    refused.refuses = true;
+    c.ui.answers = {true};
+    c.ui.messages.clear();
+    PrintReportFile(game, ReportKind::Roster, file, refused);
+    EXPECT_TRUE(refused.lines.empty());
+    EXPECT_FALSE(refused.ended);
+    EXPECT_TRUE(fs::exists(file.Path));
+    ASSERT_EQ(c.ui.messages.size(), 1u);
+    EXPECT_EQ(c.ui.messages[0].text,
+              "The printer did not accept the report, so nothing was printed. The report is "
+              "kept in the file " +
+                  file.Path.string());
 }
 }  // namespace
 

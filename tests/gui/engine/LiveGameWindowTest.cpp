@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -17,6 +18,8 @@
 #include "engine/RunEngine.h"
 #include "gui/engine/frmPlayByPlay2.h"
 #include "gui/widgets/FlexGrid.h"
+#include "league/GameFiles.h"
+#include "platform/Paths.h"
 #include "support/SeasonFixture.h"
 #include "views/BoxScoreGrid.h"
 
@@ -28,6 +31,17 @@ struct LiveWindows : WindowGame {
                                    std::filesystem::copy_options::overwrite_existing);
         mdi->Start();
         RefreshGameState(*game);
+    }
+    // A live game of the player's school against Opponent(), shown in `console`.
+    RunEngineArgs LiveArgs(int gameNo, LiveGameDriver& console, bool userAway = false) {
+        RunEngineArgs args;
+        args.Home = userAway ? Opponent() : game->UserSchool;
+        args.Away = userAway ? game->UserSchool : Opponent();
+        args.GameNo = gameNo;
+        args.Slot = 1;
+        args.CoachLive = 1;
+        args.Live = &console;
+        return args;
     }
     // A school of the player's conference to play.
     std::string Opponent() {
@@ -193,14 +207,8 @@ TEST(LiveGameWindow, PlaysAWholeGameThroughItsControls) {
     });
     script.start(0);
     DayResults day;
-    RunEngineArgs args;
-    args.Home = w.game->UserSchool;
-    args.Away = opponent;
-    args.GameNo = 9;
-    args.Slot = 1;
-    args.CoachLive = 1;
     LiveConsole console(*w.mdi);
-    args.Live = &console;
+    RunEngineArgs args = w.LiveArgs(9, console);
     ASSERT_TRUE(RunEngine(*w.game, day, args));
     script.stop();
     EXPECT_EQ(phase, 6);
@@ -232,14 +240,8 @@ TEST(LiveGameWindow, ClosingTheWindowLeavesTheGame) {
     });
     script.start(0);
     DayResults day;
-    RunEngineArgs args;
-    args.Home = w.Opponent();
-    args.Away = w.game->UserSchool;
-    args.GameNo = 10;
-    args.Slot = 1;
-    args.CoachLive = 1;
     LiveConsole console(*w.mdi);
-    args.Live = &console;
+    RunEngineArgs args = w.LiveArgs(10, console, /*userAway=*/true);
     ASSERT_TRUE(RunEngine(*w.game, day, args));
     EXPECT_TRUE(closed);
     EXPECT_TRUE(day.Game(1).Played);
@@ -264,15 +266,93 @@ TEST(LiveGameWindow, LineupErrorNamesTheSupportAddress) {
     });
     script.start(0);
     DayResults day;
-    RunEngineArgs args;
-    args.Home = w.game->UserSchool;
-    args.Away = w.Opponent();
-    args.GameNo = 11;
-    args.Slot = 1;
-    args.CoachLive = 1;
     LiveConsole console(*w.mdi);
-    args.Live = &console;
+    RunEngineArgs args = w.LiveArgs(11, console);
     ASSERT_TRUE(RunEngine(*w.game, day, args));
     EXPECT_TRUE(Shown(w.ui, TeamGridErrorText("help@example.org")));
     EXPECT_TRUE(day.Game(1).Played);
+}
+
+// A live game that fails at its end (its box score cannot be written) leaves no
+// window pointing at it: a click on the window it was shown in, the unloading that
+// Load and Save do, and the next live game all go through.
+TEST(LiveGameWindow, AFailedLiveGameLeavesNoWindowBehind) {
+    LiveWindows w;
+    QPointer<frmPlayByPlay2> failed;
+    bool secondGame = false, exited = false;
+    QTimer script;
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        frmPlayByPlay2* f = w.mdi->Loaded<frmPlayByPlay2>();
+        if (!f || !f->Live()) return;
+        if (f->slTimer->value() != 0) {
+            f->slTimer->setValue(0);
+            f->chkSub->setChecked(true);
+        }
+        if (secondGame) {
+            // Leaving the next game at once plays it to its end.
+            exited = true;
+            f->cmdExit->click();
+            return;
+        }
+        failed = f;
+        if (f->Live()->Engine().GameRunning == 0) f->cmdStart->click();
+    });
+    script.start(0);
+    auto play = [&](int gameNo) {
+        DayResults day;
+        LiveConsole console(*w.mdi);
+        RunEngineArgs args = w.LiveArgs(gameNo, console);
+        return RunEngine(*w.game, day, args) && day.Game(1).Played;
+    };
+    // A folder takes the box score's name: the game's last write fails.
+    std::filesystem::create_directories(w.game->File(paths::kLogFolder) /
+                                        GameFileName(kBoxScoreStem, 12, 1));
+    EXPECT_FALSE(play(12)) << "the game failed";
+    EXPECT_FALSE(exited);
+    EXPECT_EQ(w.mdi->Loaded<frmPlayByPlay2>(), nullptr) << "the failed game's console is gone";
+    if (failed) {
+        EXPECT_EQ(failed->Live(), nullptr);
+        failed->cmdStart->click();
+        failed->SSTab1->setCurrentIndex(1);
+    }
+    w.mdi->UnloadGameForms();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    secondGame = true;
+    EXPECT_TRUE(play(13)) << "the next live game plays";
+    EXPECT_TRUE(exited);
+    script.stop();
+}
+
+// Each rate list of the game plan tab stands on its own grid row (its centre lies
+// inside the row), so a list never sets another player's rate.
+TEST(LiveGameWindow, EachRateListStandsOnItsRow) {
+    LiveWindows w;
+    int rows = 0;
+    QTimer script;
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        frmPlayByPlay2* f = w.mdi->Loaded<frmPlayByPlay2>();
+        if (!f || !f->Live() || rows > 0) return;
+        f->SSTab1->setCurrentIndex(3);
+        QCoreApplication::processEvents();
+        const FlexGrid* g = f->MSFlexSub;
+        rows = g->Rows() - 1;
+        for (int i = 1; i <= 12; ++i) {
+            const QComboBox* list = f->cmbSub[i];
+            EXPECT_EQ(list->isVisible(), i <= rows) << "list " << i;
+            if (i > rows) continue;
+            const QPoint centre =
+                g->viewport()->mapFrom(list->parentWidget(), list->geometry().center());
+            const int top = g->rowViewportPosition(i);
+            EXPECT_GE(centre.y(), top) << "list " << i;
+            EXPECT_LT(centre.y(), top + g->rowHeight(i)) << "list " << i;
+            EXPECT_GT(centre.x(), g->viewport()->width()) << "beside the grid";
+        }
+        f->cmdExit->click();
+    });
+    script.start(0);
+    DayResults day;
+    LiveConsole console(*w.mdi);
+    RunEngineArgs args = w.LiveArgs(14, console);
+    ASSERT_TRUE(RunEngine(*w.game, day, args));
+    EXPECT_GE(rows, 10) << "the player's dressed men are listed";
 }

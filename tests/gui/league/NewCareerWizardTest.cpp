@@ -190,7 +190,7 @@ TEST(NewCareerWizard, WalkingBothWindowsMakesTheSameCareerAsTheHeadlessSetup) {
 
     // The new career looks as the same career does when it is loaded from a save.
     const auto menusAfterNew = Menus(*w.mdi);
-    EXPECT_TRUE(menusAfterNew.at("mnuOutput"));
+    EXPECT_FALSE(menusAfterNew.at("mnuOutput"));
     EXPECT_TRUE(menusAfterNew.at("mnuOffSeasonStart"));
     EXPECT_FALSE(menusAfterNew.at("mnuSeason"));
     const auto folder = w.game->File(paths::kSaveGameFolder);

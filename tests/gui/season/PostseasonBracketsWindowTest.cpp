@@ -10,6 +10,7 @@
 #include "ShellFixture.h"
 #include "career/GameState.h"
 #include "gui/season/ActBracketForm.h"
+#include "gui/season/BracketDrawing.h"
 #include "gui/season/NctBracketForm.h"
 #include "gui/season/frmConfBracket.h"
 #include "gui/season/frmPreBracket.h"
@@ -145,6 +146,40 @@ TEST(ConfBracketWindow, ADayOfWeekSixteenRedrawsTheLeagueTheListShows) {
     }
     EXPECT_GT(scored, 0);
     Shot(window, "ConfBracket.png");
+}
+
+// The champion's box holds a long name whole, two words on two lines, in type larger
+// and bolder than the other boxes'.
+TEST(PreBracketWindow, TheChampionBoxShowsALongNameWholeInLargeBoldType) {
+    BracketWindows w;
+    w.mdi->Registry().Find("mnuSeasonHawaii")->run(*w.mdi);
+    auto* window = w.mdi->Loaded<frmPreBracket>();
+    ASSERT_NE(window, nullptr);
+    auto* box = dynamic_cast<BracketChampionBox*>(window->txtSeed[kPreChampionBox]);
+    ASSERT_NE(box, nullptr);
+    const double others = window->txtSeed[1]->font().pointSizeF();
+    const struct {
+        const char* name;
+        double leastPt;
+        int lines;
+    } cases[] = {{"Larkford", 14, 1},
+                 {"Bramblestead College", 9, 2},
+                 {"Halvardhaven Tech", 9, 2},
+                 {"Saint Corvin Agricultural College", 8, 3},
+                 {"Bramblesteadforthingtonshire", 8, 3}};
+    for (const auto& c : cases) {
+        box->setText(c.name);
+        const QFont f = box->NameFont();
+        EXPECT_TRUE(f.bold()) << c.name;
+        EXPECT_GE(f.pointSizeF(), c.leastPt) << c.name;
+        EXPECT_GT(f.pointSizeF(), others) << c.name;
+        const QFontMetrics metrics(f);
+        const QRect need = metrics.boundingRect(box->NameRect(), box->NameFlags(), c.name);
+        EXPECT_TRUE(box->NameRect().contains(need)) << c.name;
+        EXPECT_LT(need.height(), (c.lines + 1) * metrics.lineSpacing()) << c.name;
+    }
+    box->setText("Bramblestead College");
+    Shot(window, "PreBracketChampion.png");
 }
 
 TEST(PreBracketWindow, EachCommandDrawsItsTournamentAndFollowsTheWeek) {

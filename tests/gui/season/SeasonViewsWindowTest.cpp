@@ -128,6 +128,11 @@ TEST(BoxScoreWindow, APlayedRowOfTodaysGamesOpensItsBoxScore) {
         *w.game, sim->MSFlexSchedule->TextMatrix(other, 10).toInt(), w.game->UserScheduleTable);
     ASSERT_TRUE(second.has_value());
     ExpectGrid(box->MSFlexHomeBox, second->Grids.Home);
+
+    // A card that cannot be found is told with the box score's own words.
+    w.db().Execute("ALTER TABLE Player RENAME TO PlayerGone");
+    ClickCell(box->MSFlexHomeBox, 1, 0);
+    EXPECT_EQ(w.ui.LastMessage(), "Error displaying the player. The code is 2");
 }
 
 TEST(ScheduleWindow, BothViewsOpenOnThePlayersSchoolAndAPlayedRowOpensItsBoxScore) {

@@ -152,6 +152,7 @@ namespace {
 // to the chosen school.
 TEST(JobOpeningsWindow, ListsTheOffersAndSendsTheResume) {
     SeasonWindows w;
+    w.game->CurrentStage = stage::kNBADraft;  // the job market is open after the draft
     // A coach whom every school would hire.
     w.db().Execute("UPDATE HeadCoach SET Rating = 100 WHERE Team = ?", {w.game->UserSchool});
     w.db().Execute("UPDATE Team SET Prestige = 99 WHERE SchoolName = ?", {w.game->UserSchool});

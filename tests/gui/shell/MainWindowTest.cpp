@@ -107,6 +107,21 @@ TEST(MainWindowCareer, ARefreshAppliesTheGatingAndTheCaption) {
     EXPECT_FALSE(w.mdi->MenuEnabled("mnuProgressEnd"));
 }
 
+// The menu bar closes a menu whose every entry is closed, and opens it again with the
+// first entry a step opens between two refreshes.
+TEST(MainWindowCareer, AMenuWithEveryEntryClosedIsClosed) {
+    Career w;
+    QAction* output = w.mdi->MenuAction("mnuOutput");
+    EXPECT_TRUE(w.mdi->MenuEnabled("mnuOutput"));
+    EXPECT_FALSE(output->isEnabled());
+    EXPECT_TRUE(w.mdi->MenuAction("mnuHeadlines")->isEnabled());
+    w.mdi->SetMenuEnabled("mnuOutputDraft", true);  // as the season's last day does
+    EXPECT_TRUE(output->isEnabled());
+    EXPECT_TRUE(w.mdi->MenuAction("mnuOutputDraft")->isEnabled());
+    w.mdi->SetMenuEnabled("mnuOutputDraft", false);
+    EXPECT_FALSE(output->isEnabled());
+}
+
 TEST(MainWindowCareer, AnEntryUnderAClosedMenuCannotBeChosen) {
     Career w;
     // An open entry of a top menu that no area registers gets a counting command here.

@@ -120,6 +120,24 @@ TEST(Inbox, StaysOpenUntilThePlayerQuitsAndShrinks) {
     EXPECT_EQ(inbox->MSFlexNews->TextMatrix(1, 2), "Injury");  // nothing was lost
 }
 
+// After a job change the refilled inbox names the coach's new school; shrunk to its
+// picture it stays without a caption until opened.
+TEST(Inbox, ARefillNamesTheSchoolTheCoachIsAtNow) {
+    Career w;
+    frmCoachUpdate* inbox = w.mdi->Loaded<frmCoachUpdate>();
+    ASSERT_NE(inbox, nullptr);
+    w.game->UserSchool = "Oak Hill";
+    w.game->Notices.InboxChanged();  // as the job change does
+    EXPECT_EQ(inbox->windowTitle(), "Oak Hill Email Inbox");
+
+    inbox->Image2_Click();
+    w.game->UserSchool = "Pine Hollow";
+    ResetInbox(*w.game);
+    EXPECT_TRUE(inbox->windowTitle().isEmpty());
+    inbox->Image1_Click();
+    EXPECT_EQ(inbox->windowTitle(), "Pine Hollow Email Inbox");
+}
+
 TEST(News, ListsTheArchiveAndOpensAnItem) {
     Career w;
     const std::string longItem = std::string(120, 'n');

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -129,6 +130,7 @@ const WiredCase kWired[] = {
     {"mnuNewsSuspensions", nullptr},
     {"mnuNewsPlayersLeaving", nullptr},
     {"mnuNewsNBADraft", nullptr},
+    {"mnuNewsTestScores", nullptr},
     {"mnuManagementInfo", "frmTeamInfo"},
     {"mnuManagementTeamStats", "frmTeamStats"},
     {"mnuHeadlineConf", "frmACTeam"},
@@ -143,6 +145,31 @@ const WiredCase kWired[] = {
     // A new career has no lineup yet: the player is asked to set it.
     {"mnuSeasonScout", nullptr},
 };
+
+// The entries of the menu tree that open nothing on purpose: hidden entries no stage
+// ever shows.
+const std::set<std::string> kOpensNothing = {"mnuFileChangeSchool", "mnuFileChangeLeague",
+                                             "mnuHeadlineAccomplish"};
+
+// An entry the player can choose (one without entries below it) runs a command,
+// unless it is listed as opening nothing.
+TEST(WindowRegistry, EveryEntryOfTheMenuTreeHasACommand) {
+    WindowGame w;
+    const auto tree = MenuTree();
+    for (const MenuEntry& e : tree) {
+        if (IsSeparator(e)) continue;
+        const bool isMenu = std::any_of(tree.begin(), tree.end(),
+                                        [&](const MenuEntry& c) { return c.parent == e.name; });
+        if (isMenu) continue;
+        const std::string name(e.name);
+        if (kOpensNothing.contains(name)) {
+            EXPECT_EQ(w.mdi->Registry().Find(name), nullptr) << name << " is listed as idle";
+            EXPECT_TRUE(e.hidden) << name << " is shown but opens nothing";
+        } else {
+            EXPECT_NE(w.mdi->Registry().Find(name), nullptr) << name << " opens nothing";
+        }
+    }
+}
 
 TEST(WindowRegistry, TheTableCoversEveryWiredMenuCommand) {
     WindowGame w;
@@ -172,6 +199,21 @@ TEST(WindowRegistry, EveryWiredMenuCommandOpensThroughTheRegistry) {
                       asked);
         }
     }
+}
+
+// News > Recruit Test Scores lists the scores the week-10 close drew and draws none.
+TEST(WindowRegistry, RecruitTestScoresListsTheDrawnScores) {
+    Career w;
+    const auto scores = [&] {
+        return w.db().Scalar("SELECT group_concat(TestScore) FROM Recruit").AsText();
+    };
+    const std::string before = scores();
+    EnableMenuPath(*w.mdi, "mnuNewsTestScores");
+    w.mdi->Choose("mnuNewsTestScores");
+    ASSERT_EQ(w.ui.lists.size(), 1u);
+    EXPECT_EQ(w.ui.lists[0].Kind, SharedListKind::TestScores);
+    EXPECT_EQ(w.ui.lists[0].Caption, "College Testing Scores for Non-GPA qualifiers");
+    EXPECT_EQ(scores(), before);
 }
 
 TEST(WindowRegistry, EveryWindowRegisteredByNameOpens) {

@@ -233,6 +233,15 @@ TEST(StaffWindows, FireHireChangeRolesAndExitOnTheAssistants) {
     EXPECT_EQ(w.ui.messages.size(), shown + 1);
     EXPECT_EQ(w.ui.LastMessage(), "You can't leave until you have three assistant coaches.");
 
+    // Hire with no candidate chosen says what to choose, and asks nothing.
+    candidates->setCurrentCell(-1, -1);
+    const size_t questions = w.ui.questions.size();
+    form->cmdHire->click();
+    EXPECT_EQ(w.ui.questions.size(), questions);
+    EXPECT_EQ(w.ui.LastMessage(),
+              "Please select the coach you wish to hire from the list of candidates.");
+    EXPECT_EQ(form->StaffCount(), 2);
+
     // Hire the first candidate: he joins as a recruiter.
     const int hired = candidates->TextMatrix(1, 0).toInt();
     Select(candidates, 1);
@@ -242,12 +251,14 @@ TEST(StaffWindows, FireHireChangeRolesAndExitOnTheAssistants) {
     EXPECT_EQ(form->StaffCount(), 3);
     EXPECT_EQ(w.db().Scalar("SELECT RecPoints FROM Coach WHERE Id = ?", {hired}).AsInt(), 2);
 
-    // An empty row hires and fires nobody, and asks nothing.
+    // An empty row hires and fires nobody, asks nothing and says what to choose.
     Select(candidates, 2);
     const size_t asked = w.ui.questions.size();
     if (candidates->TextMatrix(2, 1).isEmpty()) {
         form->cmdHire->click();
         EXPECT_EQ(w.ui.questions.size(), asked);
+        EXPECT_EQ(w.ui.LastMessage(),
+                  "Please select the coach you wish to hire from the list of candidates.");
     }
 
     // Roles: everybody a specialist of nothing; Change Roles, Submit, and the window

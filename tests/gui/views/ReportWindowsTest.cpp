@@ -27,7 +27,7 @@ struct ReportWindows : WindowGame {
 struct RecordingJob : PrintJob {
     std::vector<std::string>* lines;
     explicit RecordingJob(std::vector<std::string>* l) : lines(l) {}
-    void Start(std::string_view, int, bool) override {}
+    bool Start(std::string_view, int, bool) override { return true; }
     void PrintLine(std::string_view line) override { lines->emplace_back(line); }
     void End() override {}
 };

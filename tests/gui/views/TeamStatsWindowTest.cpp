@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <cstdlib>
 
@@ -175,6 +177,25 @@ TEST(TeamStatsWindow_, ThePrintButtonsReportOnTheSchoolShownAtTheClick) {
     print->cmdFile_Click();
     EXPECT_NE(w.ui.LastMessage().find("Your team roster can be found at "), std::string::npos);
     EXPECT_NE(w.ui.LastMessage().find(shown), std::string::npos);
+}
+
+// The print window goes with the statistics window, by its Close or its close box.
+TEST(TeamStatsWindow_, ThePrintWindowClosesWithIt) {
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Close");
+        TeamStatsWindow w;
+        auto* window = w.Open();
+        ASSERT_NE(window, nullptr);
+        window->cmdStats->click();
+        ASSERT_NE(w.mdi->Loaded<frmPrintStats>(), nullptr);
+        if (closeBox)
+            window->SubWindow()->close();
+        else
+            window->cmdClose->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(w.mdi->Loaded<frmTeamStats>(), nullptr);
+        EXPECT_EQ(w.mdi->Loaded<frmPrintStats>(), nullptr);
+    }
 }
 
 }  // namespace

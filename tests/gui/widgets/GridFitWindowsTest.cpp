@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <string>
+
+#include "ShellFixture.h"
+#include "gui/history/frmCoachHistory.h"
+#include "gui/history/frmNCTHistory.h"
+#include "gui/season/frmCRI.h"
+#include "gui/season/frmSimGames.h"
+#include "gui/views/frmLeaders.h"
+#include "gui/views/frmRecords.h"
+#include "gui/views/frmTeamInfo.h"
+#include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/GridFit.h"
+#include "support/SeasonFixture.h"
+
+namespace {
+
+// The windows in the game's own 8-point type, as the program sets it.
+struct GameType {
+    GameType() : before(QApplication::font()) {
+        QFont f = before;
+        f.setPointSize(8);
+        QApplication::setFont(f);
+    }
+    ~GameType() { QApplication::setFont(before); }
+    QFont before;
+};
+
+void Open(frmMDI& mdi, const char* entry) {
+    EnableMenuPath(mdi, entry);
+    mdi.Registry().Find(entry)->run(mdi);
+    QCoreApplication::processEvents();
+}
+
+// No cell's text is cut: each fits its column, and a grid that does not scroll across
+// shows every column whole.
+void ExpectWhole(const FlexGrid& grid, const std::string& window) {
+    SCOPED_TRACE(window);
+    ASSERT_TRUE(grid.isVisible());
+    int texts = 0;
+    for (int c = 0; c < grid.Cols(); ++c) {
+        if (grid.isColumnHidden(c)) continue;
+        for (int r = 0; r < grid.Rows(); ++r) {
+            const QTableWidgetItem* cell = grid.item(r, c);
+            if (!cell || cell->text().isEmpty()) continue;
+            ++texts;
+            const int need = QFontMetrics(cell->font()).horizontalAdvance(cell->text()) + 6;
+            EXPECT_LE(need, grid.columnWidth(c))
+                << "row " << r << " col " << c << " \"" << cell->text().toStdString() << "\"";
+        }
+        if (grid.horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+            EXPECT_LE(grid.horizontalHeader()->sectionPosition(c) + grid.columnWidth(c),
+                      grid.viewport()->width())
+                << "col " << c << " runs out of the grid";
+        }
+    }
+    EXPECT_GT(texts, grid.Cols() / 2);
+    // Every grid in the game's type, none smaller.
+    EXPECT_NEAR(grid.font().pointSizeF(), QApplication::font().pointSizeF(), 0.5);
+}
+
+struct FinishedSeason : WindowGame {
+    FinishedSeason() { StartOn(SharedSeasonOverFile()); }
+};
+
+TEST(GridFitWindows, TheHistoryAndRecordWindowsShowEveryTextWhole) {
+    GameType type;
+    FinishedSeason w;
+    Open(*w.mdi, "mnuHistoryCoach");
+    ExpectWhole(*w.mdi->Loaded<frmCoachHistory>()->MSFlexHistory, "Coach History");
+    Open(*w.mdi, "mnuHistoryNCT");
+    ExpectWhole(*w.mdi->Loaded<frmNCTHistory>()->MSFlexNCT, "NCT History");
+    Open(*w.mdi, "mnuHistoryACT");
+    ExpectWhole(*w.mdi->Loaded<frmNCTHistory>()->MSFlexNCT, "ACT History");
+    Open(*w.mdi, "mnuNationalRecords");
+    auto* records = w.mdi->Loaded<frmRecords>();
+    ExpectWhole(*records->MSFlexRecord, "National Records");
+    // The year stands level with the rest of its row.
+    for (int r = 0; r <= kRecordRows; ++r)
+        for (int c = 0; c < kRecordCols - 1; ++c)
+            EXPECT_EQ(records->MSFlexRecord->CellAlignment(r, c) & Qt::AlignVertical_Mask,
+                      Qt::AlignVCenter)
+                << r << "," << c;
+    EXPECT_EQ(records->MSFlexRecord->CellAlignment(1, 3), Qt::AlignCenter);
+    // Every category's row shows whole: the grid does not scroll down.
+    const FlexGrid& book = *records->MSFlexRecord;
+    EXPECT_LE(book.verticalHeader()->sectionPosition(kRecordRows) + book.rowHeight(kRecordRows),
+              book.viewport()->height());
+    Open(*w.mdi, "mnuManagementInfo");
+    ExpectWhole(*w.mdi->Loaded<frmTeamInfo>()->MSFlexAlumni, "Team Info");
+}
+
+TEST(GridFitWindows, TheRankingAndListWindowsShowEveryTextWhole) {
+    GameType type;
+    FinishedSeason w;
+    Open(*w.mdi, "mnuNationalCRI");
+    ExpectWhole(*w.mdi->Loaded<frmCRI>()->MSFlexCRI, "CRI");
+    Open(*w.mdi, "mnuNationalInjuries");
+    auto* list = w.mdi->Loaded<frmLeaders>();
+    ASSERT_EQ(list->windowTitle(), "National Injury List");
+    ExpectWhole(*list->MSFlexLeader, "National Injury List");
+}
+
+TEST(GridFitWindows, TodaysGamesShowEverySchoolWhole) {
+    GameType type;
+    WindowGame w;
+    w.StartOn(SharedSeasonFile());
+    Open(*w.mdi, "mnuSeasonSimGames");
+    ExpectWhole(*w.mdi->Loaded<frmSimGames>()->MSFlexSchedule, "Today's Games");
+}
+
+// The helper itself: a column widens to its longest text, in bold too, and never
+// narrows below the width it was given.
+TEST(GridFit, ColumnsWidenToTheirTextsAndKeepTheirOwnWidthAsLeast) {
+    FlexGrid grid;
+    grid.SetCols(3);
+    grid.SetRows(3);
+    grid.SetColWidth(0, 600);
+    grid.SetColWidth(1, 3000);
+    grid.SetColWidth(2, 600);
+    grid.SetTextMatrix(0, 0, "Heading far wider than its column");
+    grid.SetTextMatrix(1, 1, "x");
+    grid.SetTextMatrix(2, 2, "Bold school name");
+    grid.SetCellFontBold(2, 2, true);
+    grid.resize(100, 200);
+    const int wanted = FitColumnsToContent(grid);
+    EXPECT_GE(grid.columnWidth(0),
+              grid.fontMetrics().horizontalAdvance("Heading far wider than its column"));
+    EXPECT_EQ(grid.columnWidth(1), 3000 / 15);
+    QFont bold = grid.font();
+    bold.setBold(true);
+    EXPECT_GE(grid.columnWidth(2), QFontMetrics(bold).horizontalAdvance("Bold school name"));
+    EXPECT_GE(wanted, grid.columnWidth(0) + grid.columnWidth(1) + grid.columnWidth(2));
+    EXPECT_EQ(WidenGridToColumns(grid), wanted - 100);
+    EXPECT_EQ(grid.width(), wanted);
+}
+
+}  // namespace
