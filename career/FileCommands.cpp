@@ -1,7 +1,6 @@
 #include "career/FileCommands.h"
 
-#include <algorithm>
-#include <cctype>
+#include <stdexcept>
 
 #include "career/GameState.h"
 #include "career/NewLeague.h"
@@ -31,13 +30,6 @@ void ResetAll(Game& game) {
     tx.Commit();
 }
 
-bool HasSaveExtension(const fs::path& file) {
-    std::string ext = file.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return ext == paths::kSaveFileExtension;
-}
-
 fs::path SaveGameFolder(const Game& game) {
     return game.File(paths::kSaveGameFolder);
 }
@@ -54,8 +46,17 @@ bool NewCareer(Game& game) {
     if (game.DatabaseOpen != 1) OpenSaveGame(game, 0);
     LongJob job(game);
     StartProgress(game, ProgressWindow::Message, "Clearing Old Season", 100);
-    UpgradeSaveGame(game);
-    ResetAll(game);
+    try {
+        UpgradeSaveGame(game);
+        ResetAll(game);
+    } catch (const DbError&) {
+        // Nothing was erased (the reset is one transaction): the old career comes back
+        // as it was, and the player reads why, not the engine's words.
+        HideProgress(game, ProgressWindow::Message);
+        game.Ui.ShowMessage(kCannotWrite);
+        RefreshGameState(game);
+        return false;
+    }
     HideProgress(game, ProgressWindow::Message);
     StartNewCareerLeagues(game);
     return true;
@@ -64,16 +65,24 @@ bool NewCareer(Game& game) {
 LoadOutcome LoadCareer(Game& game) {
     const auto chosen =
         game.Ui.ChooseFile(FileDialog::Open, paths::kSaveFileFilter, SaveGameFolder(game));
-    if (!chosen || chosen->empty() || !HasSaveExtension(*chosen)) return LoadOutcome::NotTried;
+    if (!chosen || chosen->empty() || !paths::HasSaveExtension(*chosen))
+        return LoadOutcome::NotTried;
 
     LongJob job(game);
     StartProgress(game, ProgressWindow::Message, "Loading Game", 1700);
     game.Notices.UnloadGameForms();
     game.Ui.Yield();
     bool loaded = false;
-    if (CheckSaveGameFile(game, *chosen) == 1 && LoadGameFile(game, *chosen)) {
-        RefreshGameState(game);
-        loaded = true;
+    bool refreshed = false;
+    if (CheckSaveGameFile(game, *chosen) == 1) {
+        // A file the game cannot run (no schedule for the player's league, a read that
+        // fails) is undone like a bad file: the previous career comes back.
+        loaded = LoadGameFile(game, *chosen, [&] {
+            refreshed = true;
+            if (RefreshGameState(game) == RefreshResult::NoSchedule)
+                throw std::runtime_error("The loaded career has no schedule");
+        });
+        if (!loaded && refreshed && game.DatabaseOpen == 1) RefreshGameState(game);
     }
     FinishProgress(game, ProgressWindow::Message);
     HideProgress(game, ProgressWindow::Message);
@@ -91,7 +100,7 @@ LoadOutcome LoadCareer(Game& game) {
 }
 
 fs::path SaveFileName(fs::path chosen) {
-    if (!HasSaveExtension(chosen)) chosen += paths::kSaveFileExtension;
+    if (!paths::HasSaveExtension(chosen)) chosen += paths::kSaveFileExtension;
     return chosen;
 }
 

@@ -1,5 +1,7 @@
 #include "career/GameState.h"
 
+#include <cstdint>
+
 #include "engine/SeasonStatsStore.h"
 #include "league/Config.h"
 #include "league/Schema.h"
@@ -79,14 +81,15 @@ RefreshResult RefreshGameState(Game& game) {
         db.Query("SELECT Id FROM League WHERE Conference = ?", {game.UserConference});
     // The schedule table's name is built from the league's number, so a number outside
     // the schedule tables counts as no schedule at all.
-    const int leagueId = league.Eof() ? 0 : league["Id"].AsInt32();
+    // The whole stored number: cut to 32 bits, 4294967297 would pass as league 1.
+    const std::int64_t leagueId = league.Eof() ? 0 : league["Id"].AsInt();
     if (leagueId < 1 || leagueId > kLeagueCount) {
         game.Ui.ShowMessage("Error, cannot Load schedule.");
         ApplyMenuState(game, ComputeMenuState({CareerFound::NoSchedule, "", 0}));
         if (!LoadCalendar(game, false)) return StartError(game);
         return RefreshResult::NoSchedule;
     }
-    game.UserScheduleTable = LeagueScheduleTable(leagueId);
+    game.UserScheduleTable = LeagueScheduleTable(static_cast<int>(leagueId));
 
     if (!LoadCalendar(game, true)) return StartError(game);
 

@@ -1,10 +1,9 @@
 #include "league/Config.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <string>
 
+#include "league/SeasonCalendar.h"
 #include "platform/Game.h"
 #include "platform/Numeric.h"
 #include "platform/db/Recordset.h"
@@ -54,21 +53,19 @@ bool CheckConfigRow(Database& db) {
         if (!rs[field].IsInteger()) return false;
     if (!rs["CurrDay"].IsText()) return false;
 
-    static const char* const kStages[] = {stage::kPostTraining, stage::kSeason,
-                                          stage::kSeasonOver,   stage::kEndSeason,
-                                          stage::kNBADraft,     stage::kBeginOffSeason};
-    const Value stageValue = rs["Stage"];
-    const bool knownStage =
-        stageValue.IsText() && std::any_of(std::begin(kStages), std::end(kStages),
-                                           [&](const char* s) { return stageValue.AsText() == s; });
     auto within = [&](const char* field, std::int64_t low, std::int64_t high) {
         const std::int64_t v = rs[field].AsInt();
         return v >= low && v <= high;
     };
-    return knownStage && within("CurrWeek", kCalendarFirstWeek, kCalendarLastWeek) &&
+    // The week is known to fit before it is looked up.
+    const Value stageValue = rs["Stage"];
+    return stageValue.IsText() && within("CurrWeek", 1, kSeasonOverWeek) &&
+           IsStagePlace(stageValue.AsText(), static_cast<int>(rs["CurrWeek"].AsInt()),
+                        rs["CurrDay"].AsText()) &&
            within("CurrYear", kFirstCareerYear, kLastCareerYear) &&
            within("NextId", 0, INT16_MAX) && within("NumRecruits", 0, INT16_MAX) &&
-           within("MaxGameNo", 0, INT32_MAX);
+           within("MaxGameNo", 0, INT32_MAX) && within("SimSpeed", kMinSimSpeed, kMaxSimSpeed) &&
+           within("PlayByPlay", 0, 1) && within("Autosave", 0, 1) && within("NumPlayers", 0, 1);
 }
 
 void SaveConfigIds(Game& game) {

@@ -19,17 +19,20 @@ bool LoadCalendar(Game& game, bool withOptions);
 // True when the database holds the Config row.
 bool HasConfigRow(Database& db);
 
-// The calendar a career can be in: the weeks of a season and the years from the first
-// season on.
-inline constexpr int kCalendarFirstWeek = 1;
-inline constexpr int kCalendarLastWeek = 21;
+// The years a career can be in, from the first season on.
 inline constexpr int kFirstCareerYear = 2001;
 inline constexpr int kLastCareerYear = 9999;
 
+// The score ticker's speed option: a whole number from 1 (quickest) to 10 (slowest). The
+// other options are switches, 0 or 1.
+inline constexpr int kMinSimSpeed = 1;
+inline constexpr int kMaxSimSpeed = 10;
+
 // True when the file holds exactly one Config row, the one the game reads, and its values
-// are ones the game can run with: a stage of the game's, a week of the season, a year of a
-// career, the day as text, whole numbers in every number field and id counters that fit
-// their 16-bit mirrors. A saved career is refused otherwise.
+// are ones the game can run with: a stage of the game's at a week and day of the calendar
+// where that stage stands (IsStagePlace), a year of a career, whole numbers in every
+// number field, id counters that fit their 16-bit mirrors and options the Options dialog
+// offers. A saved career is refused otherwise.
 bool CheckConfigRow(Database& db);
 
 // Writes NextPlayerId and RecruitCounter back into the row (when it exists).

@@ -9,8 +9,10 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <system_error>
 
@@ -33,6 +35,7 @@ constexpr const char* kEncryptionError = "Error in the encryption";
 constexpr const char* kSaveFailed = "Your game could not be saved to ";
 constexpr const char* kDiskFullEnding = ": the disk is full.";
 constexpr const char* kReadOnlyEnding = ": that file is read-only.";
+constexpr const char* kNameTooLongEnding = ": the name is too long. Please choose a shorter one.";
 constexpr const char* kLoadDiskFull = "The saved game could not be loaded: the disk is full.";
 
 // The table the database layer keeps its keyed check in.
@@ -40,9 +43,9 @@ constexpr const char* kKeyTable = "DbKey";
 
 // The temporary files of the save store are named after the file they stand beside, the
 // operation, the process and a counter: "hoopvale.dat.load-4711-0.tmp". Only names of
-// this form are ever cleaned up as leftovers.
-constexpr const char* kTempPurposes[] = {"cipher", "restore",  "check",
-                                         "load",   "previous", "saving"};
+// this form, beside the file they were made for, are ever cleaned up as leftovers.
+constexpr const char* kWorkingPurposes[] = {"cipher", "restore", "check", "load", "previous"};
+constexpr const char* kSavingPurpose = "saving";
 constexpr std::string_view kTempSuffix = ".tmp";
 // The files the database engine keeps beside a database: the rollback journal of
 // older files, and the write-ahead log.
@@ -55,16 +58,25 @@ fs::path LogBeside(const fs::path& file, std::string_view suffix) {
     return log;
 }
 
-// A fresh name beside `file` for a temporary file of one operation.
+// How many fresh names a temporary file may try before the folder is given up on.
+constexpr int kTempNameTries = 1000;
+
+// A fresh name beside `file` for a temporary file of one operation. A name the file
+// system cannot hold (too long) or a folder that cannot be looked into is a
+// filesystem_error, never an endless search.
 fs::path TempBeside(const fs::path& file, std::string_view purpose) {
     static std::atomic<int> counter{0};
-    for (;;) {
+    for (int tries = 0; tries < kTempNameTries; ++tries) {
         fs::path temp = file;
         temp += "." + std::string(purpose) + "-" + std::to_string(getpid()) + "-" +
                 std::to_string(counter++) + std::string(kTempSuffix);
         std::error_code ec;
-        if (!fs::exists(temp, ec) && !ec) return temp;
+        const bool taken = fs::exists(temp, ec);
+        if (ec) throw fs::filesystem_error("Cannot name a temporary file", temp, ec);
+        if (!taken) return temp;
     }
+    throw fs::filesystem_error("No free name for a temporary file", file,
+                               std::make_error_code(std::errc::file_exists));
 }
 
 // "123" -> 123; anything but digits is no number.
@@ -78,26 +90,28 @@ std::optional<long> DigitsValue(std::string_view text) {
     return value;
 }
 
-// The process that made a temporary file of ours, or nothing when the name is not one.
-std::optional<long> TempFileOwner(std::string name) {
-    for (std::string_view suffix : kLogSuffixes)
-        if (name.ends_with(suffix)) name.resize(name.size() - suffix.size());
+// A temporary file's name taken apart: "<stem>.<purpose>-<pid>-<counter>.tmp", and with
+// `logs` the engine's journal or write-ahead log beside one.
+struct TempName {
+    std::string stem;
+    std::string purpose;
+    long pid = 0;
+};
+std::optional<TempName> ParseTempName(std::string name, bool logs) {
+    if (logs)
+        for (std::string_view suffix : kLogSuffixes)
+            if (name.ends_with(suffix)) name.resize(name.size() - suffix.size());
     if (!name.ends_with(kTempSuffix)) return std::nullopt;
     name.resize(name.size() - kTempSuffix.size());
-    // What is left ends in ".<purpose>-<pid>-<counter>".
     const auto lastDash = name.rfind('-');
-    if (lastDash == std::string::npos || !DigitsValue(name.substr(lastDash + 1)))
+    if (lastDash == std::string::npos || lastDash == 0 || !DigitsValue(name.substr(lastDash + 1)))
         return std::nullopt;
     const auto pidDash = name.rfind('-', lastDash - 1);
     if (pidDash == std::string::npos) return std::nullopt;
     const auto pid = DigitsValue(name.substr(pidDash + 1, lastDash - pidDash - 1));
     const auto dot = name.rfind('.', pidDash);
     if (!pid || dot == std::string::npos || dot == 0) return std::nullopt;
-    const std::string purpose = name.substr(dot + 1, pidDash - dot - 1);
-    const bool ours = std::any_of(std::begin(kTempPurposes), std::end(kTempPurposes),
-                                  [&](const char* p) { return purpose == p; });
-    if (!ours) return std::nullopt;
-    return pid;
+    return TempName{name.substr(0, dot), name.substr(dot + 1, pidDash - dot - 1), *pid};
 }
 
 // Another running copy of the game may be working with its own temporary file.
@@ -107,15 +121,37 @@ bool RunsElsewhere(long pid) {
 }
 
 // Removes what an earlier run of the game left behind in `folder` when it was ended in
-// the middle of a save, a load or a check: our temporary files and their journals.
-void RemoveLeftoversIn(const fs::path& folder) {
+// the middle of an operation: only the temporary files it made for one of `purposes`
+// beside a file whose name `isStem` accepts (and the engine's logs of them, with `logs`). A
+// player's own file of a similar name is not the game's to remove.
+void RemoveLeftoversIn(const fs::path& folder, const std::function<bool(std::string_view)>& isStem,
+                       std::span<const char* const> purposes, bool logs) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const auto owner = TempFileOwner(it->path().filename().string());
+        const auto temp = ParseTempName(it->path().filename().string(), logs);
+        if (!temp || !isStem(temp->stem) ||
+            std::none_of(purposes.begin(), purposes.end(),
+                         [&](const char* p) { return temp->purpose == p; }))
+            continue;
         std::error_code kept;
-        if (owner && !RunsElsewhere(*owner) && it->is_regular_file(kept))
-            fs::remove(it->path(), kept);
+        if (!RunsElsewhere(temp->pid) && it->is_regular_file(kept)) fs::remove(it->path(), kept);
     }
+}
+
+// The game folder's leftovers: those beside the working file.
+void RemoveWorkingLeftovers(const Game& game) {
+    RemoveLeftoversIn(
+        game.Folder, [](std::string_view stem) { return stem == paths::kWorkingDatabase; },
+        kWorkingPurposes, true);
+}
+
+// A save's leftovers: those of earlier saves to the same file.
+void RemoveSaveLeftovers(const fs::path& save) {
+    const std::string own = save.filename().string();
+    const fs::path folder = save.parent_path().empty() ? fs::path(".") : save.parent_path();
+    const char* const purposes[] = {kSavingPurpose};
+    RemoveLeftoversIn(
+        folder, [&](std::string_view stem) { return stem == own; }, purposes, false);
 }
 
 // A write that failed because the disk (or the player's share of it) has no more room.
@@ -215,13 +251,18 @@ bool CipherInto(Game& game, const fs::path& from, const fs::path& to) {
     }
 }
 
-enum class Written { Done, DiskFull, Failed };
+enum class Written { Done, DiskFull, NameTooLong, Failed };
 
 // Ciphers `from` into a temporary file beside `to` that then replaces `to` (which may be
 // `from` itself). A failure leaves `to` as it was and no temporary file behind.
 Written CipherThroughTemp(Game& game, const fs::path& from, const fs::path& to,
                           std::string_view purpose) {
-    const fs::path temp = TempBeside(to, purpose);
+    fs::path temp;
+    try {
+        temp = TempBeside(to, purpose);
+    } catch (const fs::filesystem_error& e) {
+        return e.code() == std::errc::filename_too_long ? Written::NameTooLong : Written::Failed;
+    }
     Written result = Written::Failed;
     try {
         if (!ReserveRoom(temp, fs::file_size(from))) {
@@ -371,6 +412,13 @@ bool IsWholeFile(Database& db, const fs::path& file) {
            static_cast<std::uintmax_t>(pages) * static_cast<std::uintmax_t>(pageSize) == size;
 }
 
+// The schedule tables are named by the leagues' numbers: a number outside them names none.
+bool LeagueNumbersInRange(Database& db) {
+    return db.Scalar("SELECT count(*) FROM League WHERE Id IS NULL OR Id NOT BETWEEN 1 AND ?",
+                     {kLeagueCount})
+               .AsInt() == 0;
+}
+
 // A database a player chose, opened as untrusted input: whole, only our entries, our
 // layout (or the older one, as the upgrade would bring it to ours) stored as we create
 // it, and a Config row the game can run with. The layout probe runs inside a
@@ -380,7 +428,7 @@ bool IsSaveGameDatabase(Database& db, const fs::path& file) {
     Transaction probe(db);
     if (NeedsLayoutUpgrade(db)) UpgradeLayout(db);
     if (!StoredAsWeCreateThem(db) || !CompareWithSchema(db).empty()) return false;
-    return CheckConfigRow(db);
+    return CheckConfigRow(db) && LeagueNumbersInRange(db);
 }
 
 enum class Checked { Valid, Invalid, DiskFull };
@@ -485,7 +533,7 @@ int CheckSaveGameFile(Game& game, const fs::path& path) {
     return result == Checked::Valid ? 1 : 0;
 }
 
-bool LoadGameFile(Game& game, const fs::path& path) {
+bool LoadGameFile(Game& game, const fs::path& path, const std::function<void()>& useLoaded) {
     const fs::path working = game.WorkingDatabase();
     const fs::path incoming = TempBeside(working, "load");
     const Checked checked = DecipherAndCheck(game, path, incoming);
@@ -509,6 +557,7 @@ bool LoadGameFile(Game& game, const fs::path& path) {
         // The loaded file is in place: one step of the bar, and the window may catch up.
         StepProgress(game);
         OpenWorkingDatabase(game);
+        if (useLoaded) useLoaded();
     } catch (const std::exception& e) {
         const auto* fileError = dynamic_cast<const fs::filesystem_error*>(&e);
         const bool noRoom = fileError && IsNoRoom(fileError->code().value());
@@ -543,14 +592,19 @@ void CompactSaveGame(Game& game) {
 }
 
 void RemoveLeftoverFiles(const Game& game) {
-    RemoveLeftoversIn(game.Folder);
+    RemoveWorkingLeftovers(game);
     RemoveQuietly(game.File(paths::kCompactTempFile));
-    RemoveLeftoversIn(game.File(paths::kSaveGameFolder));
+    // The game's own save folder: what saves of the game's own files (".ZQV") left.
+    const char* const purposes[] = {kSavingPurpose};
+    RemoveLeftoversIn(
+        game.File(paths::kSaveGameFolder),
+        [](std::string_view stem) { return paths::HasSaveExtension(fs::path(stem)); }, purposes,
+        false);
 }
 
 SaveOutcome SaveGameTo(Game& game, const fs::path& path) {
-    RemoveLeftoversIn(game.Folder);
-    RemoveLeftoversIn(path.parent_path().empty() ? fs::path(".") : path.parent_path());
+    RemoveWorkingLeftovers(game);
+    RemoveSaveLeftovers(path);
     // A file the player has made read-only is one he means to keep as it is.
     if (IsReadOnly(path)) {
         game.Ui.ShowMessage(kSaveFailed + path.string() + kReadOnlyEnding);
@@ -562,6 +616,8 @@ SaveOutcome SaveGameTo(Game& game, const fs::path& path) {
     if (wasOpen) OpenSaveGame(game, 0);
     if (written == Written::DiskFull)
         game.Ui.ShowMessage(kSaveFailed + path.string() + kDiskFullEnding);
+    else if (written == Written::NameTooLong)
+        game.Ui.ShowMessage(kSaveFailed + path.string() + kNameTooLongEnding);
     else if (written != Written::Done)
         game.Ui.ShowMessage(kSaveFailed + path.string());
     return written == Written::Done ? SaveOutcome::Saved : SaveOutcome::Failed;

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 class Game;
@@ -40,11 +41,13 @@ void CloseSaveGame(Game& game, int encipher);
 int CheckSaveGameFile(Game& game, const std::filesystem::path& path);
 
 // Replaces the working file by the chosen saved career, deciphered and checked again
-// under a temporary name, and opens it. On any failure the previous working database is
-// opened again, the message of an invalid file (or of a full disk) is shown and the
-// result is false.
-// The chosen file is never changed. The caller refreshes the game state afterwards.
-bool LoadGameFile(Game& game, const std::filesystem::path& path);
+// under a temporary name, and opens it. `useLoaded` (the caller's refresh of the game
+// state) then runs while the previous working file can still be put back: when it throws,
+// the load fails as a whole. On any failure the previous working file is back in its
+// place and opened again, the message of an invalid file (or of a full disk) is shown and
+// the result is false. The chosen file is never changed.
+bool LoadGameFile(Game& game, const std::filesystem::path& path,
+                  const std::function<void()>& useLoaded = {});
 
 // Compacts the working file while the database is closed. A compaction file left behind
 // by an interrupted run is removed first; the compacted file replaces the working file in

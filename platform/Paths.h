@@ -20,6 +20,13 @@ inline constexpr const char* kSaveFileExtension = ".ZQV";
 inline constexpr const char* kSaveFileFilter = "ZQV Files (*.ZQV)|*.ZQV";
 // How to play: a help page of our own beside the program, opened in the desktop's viewer.
 inline constexpr const char* kHelpFile = "help.html";
+
+// True when the file's name ends in the save extension, in any letters (".zqv" too).
+inline bool HasSaveExtension(const std::filesystem::path& file) {
+    std::string ext = file.extension().string();
+    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return ext == kSaveFileExtension;
+}
 }  // namespace paths
 
 // A file or folder name made from the game's own text (a school's name): letters,

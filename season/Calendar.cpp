@@ -6,46 +6,12 @@
 namespace {
 using namespace day;
 
-// The season's week table: the days of each week, in order. Its last day closes the
-// week; the next week's first day follows it.
-const std::vector<const char*> kRegularWeek = {kThursday, kSaturday};
-const std::vector<const char*> kWeekDays[] = {
-    {},                                        // (no week 0)
-    {kThursday, kFriday, kSaturday, kSunday},  // 1
-    kRegularWeek,
-    kRegularWeek,
-    kRegularWeek,  // 2 to 4
-    {kSaturday},   // 5, the break
-    kRegularWeek,
-    kRegularWeek,
-    kRegularWeek,
-    kRegularWeek,
-    kRegularWeek,  // 6 to 10
-    kRegularWeek,
-    kRegularWeek,
-    kRegularWeek,
-    kRegularWeek,
-    kRegularWeek,                                                    // 11 to 15
-    {kThursday, kFriday, kSaturday, kSunday},                        // 16
-    {kTuesday, kWednesday, kThursday, kFriday, kSaturday, kSunday},  // 17
-    {kMonday, kWednesday, kThursday, kFriday, kSaturday, kSunday},   // 18
-    {kMonday, kWednesday, kSaturday},                                // 19
-    {kMonday},                                                       // 20, the final
-    {kMonday},                                                       // 21, the season is over
-};
-constexpr int kWeeks = static_cast<int>(std::size(kWeekDays));
-const std::vector<const char*> kNoDays;
-
 int IndexOf(const std::vector<const char*>& days, std::string_view day) {
     for (size_t i = 0; i < days.size(); ++i)
         if (day == days[i]) return static_cast<int>(i);
     return -1;
 }
 }  // namespace
-
-const std::vector<const char*>& DaysOfWeek(int week) {
-    return week >= 1 && week < kWeeks ? kWeekDays[week] : kNoDays;
-}
 
 bool IsLastDayOfWeek(std::string_view day, int week) {
     // Week 20 leads straight to the season's end, without a close.

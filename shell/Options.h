@@ -2,6 +2,8 @@
 #include <optional>
 #include <string_view>
 
+#include "league/Config.h"
+
 class Game;
 
 // The four options of a career as the options dialog shows them.
@@ -14,9 +16,7 @@ struct OptionValues {
 
 OptionValues CurrentOptions(const Game& game);
 
-// The score ticker's speed: a whole number from 1 (quickest) to 10 (slowest).
-inline constexpr int kMinSimSpeed = 1;
-inline constexpr int kMaxSimSpeed = 10;
+// The score ticker's speed as typed: one of kMinSimSpeed to kMaxSimSpeed, else nothing.
 std::optional<int> ParseSimSpeed(std::string_view text);
 
 // Stores the options in their mirrors and in the Config row and tells the player.

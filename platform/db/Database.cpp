@@ -124,7 +124,7 @@ std::unique_ptr<Database> Database::Open(const std::filesystem::path& file,
 std::unique_ptr<Database> Database::OpenUntrusted(const std::filesystem::path& file,
                                                   std::string_view password) {
     auto db = OpenImpl(file, password, true);
-    if (db->QuickCheck() != "ok")
+    if (db->IntegrityCheck() != "ok")
         throw DbError(DbErrorKind::NotADatabase, "Damaged database: " + file.string());
     return db;
 }
@@ -388,9 +388,9 @@ void Database::CompactInto(const std::filesystem::path& target) {
     Execute("VACUUM INTO ?", {target.string()});
 }
 
-std::string Database::QuickCheck() {
+std::string Database::IntegrityCheck() {
     std::string report;
-    ForEach("PRAGMA quick_check", {}, [&](const RowView& r) {
+    ForEach("PRAGMA integrity_check", {}, [&](const RowView& r) {
         if (!report.empty()) report += '\n';
         report += r[0].AsText();
     });

@@ -113,8 +113,10 @@ public:
     // Writes a compacted copy of the whole database to `target` (which must not exist).
     void CompactInto(const std::filesystem::path& target);
 
-    // Checks the file's structure; returns the engine's report ("ok" when sound).
-    std::string QuickCheck();
+    // Checks the whole file: its structure, and every index against its table (a damaged
+    // index alone would make later reads fail or answer wrongly). Returns the engine's
+    // report ("ok" when sound).
+    std::string IntegrityCheck();
 
     // Releases the file. Afterwards the object must not be used.
     void Close();

@@ -81,7 +81,12 @@ TEST(StartGame, RemovesTheLeftoversOfAnInterruptedRun) {
         game.File(paths::kCompactTempFile),
         saves / ("AutoSave.ZQV.saving-" + dead + "-2.tmp"),
     };
-    const std::vector<std::filesystem::path> kept = {game.File("readme.tmp"), saves / "career.ZQV"};
+    // The player's own files, some named much like the game's.
+    const std::vector<std::filesystem::path> kept = {
+        game.File("readme.tmp"), saves / "career.ZQV",
+        game.File("notes.txt.load-" + dead + "-0.tmp"),
+        saves / ("notes.txt.saving-" + dead + "-1.tmp"),
+        saves / ("career.ZQV.check-" + dead + "-0.tmp")};
     for (const auto& file : leftovers) std::ofstream(file) << "half";
     for (const auto& file : kept) std::ofstream(file) << "mine";
     StartGame(game);
@@ -147,6 +152,31 @@ TEST(NewCareer, OpensAClosedDatabaseFirst) {
     t.ui.answers.push_back(true);
     EXPECT_TRUE(NewCareer(*t.game));
     EXPECT_EQ(t.game->DatabaseOpen, 1);
+}
+
+// A full disk: nothing is erased, the old career stays on screen, and the player reads
+// that the disk may be full, never the engine's words.
+TEST(NewCareer, OnAFullDiskTheCareerStaysAndTheDiskIsNamed) {
+    TestGame t;
+    WriteCareer(t.db(), "Ridgecrest", "Ridgecrest", "Big Ten", 2, stage::kSeason, 5);
+    ASSERT_EQ(RefreshGameState(*t.game), RefreshResult::Open);
+    t.ui.answers.push_back(true);
+    bool started = true;
+    {
+        save_test::FileSizeLimit full(1);
+        started = NewCareer(*t.game);
+    }
+    EXPECT_FALSE(started);
+    ASSERT_EQ(t.ui.messages.size(), 1u);
+    EXPECT_EQ(t.ui.messages[0].text,
+              "The game could not write to its file. The disk may be full: please make room "
+              "and try again.");
+    EXPECT_EQ(Count(t.db(), "Team"), 1);
+    EXPECT_EQ(Count(t.db(), "HeadCoach"), 1);
+    EXPECT_EQ(t.game->UserSchool, "Ridgecrest");
+    EXPECT_EQ(t.ui.Menu("mnuSeason"), true);
+    EXPECT_FALSE(t.ui.Progress(ProgressWindow::Message).visible);
+    EXPECT_FALSE(t.game->JobRunning);
 }
 
 TEST(Quit, AnsweredNoChangesNothing) {
@@ -247,6 +277,28 @@ TEST_F(CareerFiles, ABadFileIsRefusedAndTheCareerStays) {
     EXPECT_EQ(t.game->UserSchool, "Ridgecrest");
     EXPECT_EQ(std::filesystem::file_size(bad), 5000u);
     EXPECT_FALSE(t.ui.Progress(ProgressWindow::Message).visible);
+}
+
+// A save the check lets through but the game cannot run (the player's league is gone):
+// refused after the refresh, and the career on screen and in its file stays.
+TEST_F(CareerFiles, ASaveWithoutTheSchoolsScheduleIsUndoneAndTheCareerStays) {
+    t.db().Execute("DELETE FROM League");
+    t.ui.files.push_back(SaveFolder() / "no league");
+    ASSERT_TRUE(SaveCareer(*t.game));
+    t.db().Execute("INSERT INTO League (Id, Conference, SchedType) VALUES (2, 'Big Ten', '9')");
+    t.db().Execute("UPDATE Config SET CurrWeek = 9 WHERE IdConfig = 0");
+    ASSERT_EQ(RefreshGameState(*t.game), RefreshResult::Open);
+    t.ui.messages.clear();
+
+    t.ui.files.push_back(SaveFolder() / "no league.ZQV");
+    EXPECT_EQ(LoadCareer(*t.game), LoadOutcome::Refused);
+    ASSERT_FALSE(t.ui.messages.empty());
+    EXPECT_EQ(t.ui.LastMessage(), "This is not a valid SaveGame File");
+    EXPECT_EQ(t.game->DatabaseOpen, 1);
+    EXPECT_EQ(Count(t.db(), "League"), 1);
+    EXPECT_EQ(t.game->CurrentWeek, 9);
+    EXPECT_EQ(t.game->UserScheduleTable, "League2Schedule");
+    EXPECT_EQ(t.ui.Menu("mnuSeason"), true);
 }
 
 TEST_F(CareerFiles, ANameNotEndingInZqvOrACancelDoesNothing) {

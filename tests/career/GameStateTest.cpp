@@ -101,7 +101,9 @@ TEST(RefreshSchedule, ALeaguelessOrMisnumberedConferenceCannotLoadItsSchedule) {
     // No league row, or a league number that names no schedule table: the table name
     // is never built from it.
     const char* cases[] = {"DELETE FROM League WHERE Id = 2", "UPDATE League SET Id = 10",
-                           "UPDATE League SET Id = 0"};
+                           "UPDATE League SET Id = 0",
+                           // 2 + 2^32: league 2 once cut to 32 bits.
+                           "UPDATE League SET Id = 4294967298 WHERE Id = 2"};
     for (const char* breakLeague : cases) {
         SCOPED_TRACE(breakLeague);
         TestGame t;

@@ -73,7 +73,7 @@ TEST(KilledRun, DuringTheDaysLeavesWholeDays) {
             for (int day = 0; day < 40; ++day) RunSimDay(*s.game);
         });
         s.Open();
-        EXPECT_EQ(s.db().QuickCheck(), "ok") << "killed after " << ms << " ms";
+        EXPECT_EQ(s.db().IntegrityCheck(), "ok") << "killed after " << ms << " ms";
         stored += ExpectWholeDays(s.db());
         s.Close();
         // What the log held is in the file itself once the game has closed it.
@@ -95,7 +95,7 @@ TEST(KilledRun, DuringASaveKeepsThePreviousSaveAndTheCareer) {
         });
         RemoveLeftoverFiles(*s.game);
         s.Open();
-        EXPECT_EQ(s.db().QuickCheck(), "ok") << "killed after " << ms << " ms";
+        EXPECT_EQ(s.db().IntegrityCheck(), "ok") << "killed after " << ms << " ms";
         EXPECT_EQ(CheckSaveGameFile(*s.game, save), 1) << "killed after " << ms << " ms";
         EXPECT_TRUE(s.ui.messages.empty());
     }

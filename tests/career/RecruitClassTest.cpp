@@ -10,6 +10,7 @@
 #include "career/EndSeason.h"
 #include "career/NewSeason.h"
 #include "league/Config.h"
+#include "league/SeasonCalendar.h"
 #include "people/PlayerCreation.h"
 #include "people/RecruitClass.h"
 #include "platform/db/Recordset.h"
@@ -90,7 +91,7 @@ TEST(SeasonsRecruitClass, AJuniorCollegeRecruitComesBackRankedAndSignsInHisYear)
         "500, 1)",
         {school, back});
     game.CurrentYear = first + 2;
-    game.CurrentWeek = kCalendarLastWeek;
+    game.CurrentWeek = kSeasonOverWeek;
     SaveCalendar(game);
     SaveStage(game, stage::kSeasonOver);
     ASSERT_EQ(EndSeason(game), StepResult::Done);

@@ -154,7 +154,7 @@ TEST_F(SaveStoreTest, ALoadedCareerIsNotPlayedIntoByTheLogOfTheFileItReplaces) {
     WriteFile(log, frames);  // as a run killed after its last commit leaves it
 
     ASSERT_TRUE(LoadGameFile(*game, SaveFile("career.ZQV")));
-    EXPECT_EQ(game->Db().QuickCheck(), "ok");
+    EXPECT_EQ(game->Db().IntegrityCheck(), "ok");
     EXPECT_EQ(game->Db().Scalar("SELECT Name FROM HeadCoach").AsText(), "Pat O'Brien");
     EXPECT_TRUE(Snapshot(game->Db()) == saved);
     EXPECT_TRUE(ui.messages.empty());
@@ -339,6 +339,45 @@ std::vector<BadFile> BadFiles() {
                             " ON CoachHistory (Year)");
              });
          }},
+        // Sound pages, our layout, but an index whose entries are not its table's rows:
+        // reads through it would fail or answer wrongly.
+        {"index out of step with its table",
+         [](SaveStoreTest& t, const std::string&) {
+             return t.SavedVariant([](Database& db) {
+                 db.Execute(
+                     "INSERT INTO CoachHistory (Season, Year, Team) VALUES (1, 2003, 'A'), "
+                     "(2, 2002, 'B'), (3, 2001, 'C')");
+                 const TableDef& table = *FindTable("CoachHistory");
+                 const std::string name = StoredIndexName(table.name, table.indexes.at(0).name);
+                 const std::string stored =
+                     db.Scalar("SELECT sql FROM sqlite_schema WHERE name = ?", {name}).AsText();
+                 // Built over Year, then named again as it was: only its entries differ.
+                 auto define = [&](const std::string& sql) {
+                     const auto version = db.Scalar("PRAGMA schema_version").AsInt();
+                     db.Execute("PRAGMA writable_schema = ON");
+                     db.Execute("UPDATE sqlite_schema SET sql = ? WHERE name = ?", {sql, name});
+                     db.Execute("PRAGMA schema_version = " + std::to_string(version + 1));
+                     db.Execute("PRAGMA writable_schema = OFF");
+                 };
+                 define("CREATE UNIQUE INDEX " + Database::QuoteIdentifier(name) +
+                        " ON CoachHistory (Year)");
+                 db.Execute("REINDEX " + Database::QuoteIdentifier(name));
+                 define(stored);
+             });
+         }},
+        // Cut to 32 bits it would pass as league 2.
+        {"league number past 32 bits",
+         [](SaveStoreTest& t, const std::string&) {
+             return t.SavedVariant([](Database& db) {
+                 db.Execute("INSERT INTO League (Id, Conference) VALUES (4294967298, 'Big Ten')");
+             });
+         }},
+        {"league number 10",
+         [](SaveStoreTest& t, const std::string&) {
+             return t.SavedVariant([](Database& db) {
+                 db.Execute("INSERT INTO League (Id, Conference) VALUES (10, 'Big Ten')");
+             });
+         }},
         {"week 99999",
          [](SaveStoreTest& t, const std::string&) {
              return t.SavedVariant(
@@ -417,6 +456,29 @@ TEST_F(SaveStoreTest, LoadThatFailsAfterReplacingTheFileBringsThePreviousOneBack
                                      paths::kSaveGameFolder}));
 }
 
+// The caller's use of the loaded file fails (its refresh cannot read it): the load is
+// undone as a whole, and the previous career is back in its file.
+TEST_F(SaveStoreTest, ALoadWhoseFileCannotBeUsedPutsThePreviousCareerBack) {
+    ASSERT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Saved);
+    SetCareer(2011, "Someone Else");
+    const std::string career = Snapshot(game->Db());
+    ui.messages.clear();
+    bool used = false;
+    EXPECT_FALSE(LoadGameFile(*game, SaveFile("career.ZQV"), [&] {
+        used = true;
+        EXPECT_EQ(game->Db().Scalar("SELECT CurrYear FROM Config").AsInt(), 2007);
+        throw DbError(DbErrorKind::Sql, "database disk image is malformed");
+    }));
+    EXPECT_TRUE(used);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, kInvalid);
+    EXPECT_EQ(game->DatabaseOpen, 1);
+    EXPECT_EQ(Snapshot(game->Db()), career);
+    EXPECT_EQ(FilesIn(folder.path()),
+              (std::set<std::string>{paths::kWorkingDatabase, paths::kDatabaseBackup,
+                                     paths::kSaveGameFolder}));
+}
+
 TEST_F(SaveStoreTest, ASaveOverAReadOnlyFileIsRefusedByName) {
     ASSERT_EQ(SaveGameTo(*game, SaveFile("kept.ZQV")), SaveOutcome::Saved);
     const std::string kept = ReadFile(SaveFile("kept.ZQV"));
@@ -485,14 +547,23 @@ TEST_F(SaveStoreTest, LeftoversOfInterruptedRunsAreRemovedBeforeASave) {
         "hoopvale.dat.check-" + dead + "-3.tmp-journal", "hoopvale.dat.previous-" + dead + "-1.tmp",
         "hoopvale.dat.cipher-" + dead + "-12.tmp",       "hoopvale.dat.restore-" + dead + "-0.tmp",
     };
-    const std::vector<std::string> savedLeftovers = {"career.ZQV.saving-" + dead + "-0.tmp",
-                                                     "AutoSave.ZQV.saving-" + dead + "-7.tmp"};
-    const std::vector<std::string> others = {"notes.tmp", "hoopvale.dat.spare-" + dead + "-0.tmp",
+    const std::vector<std::string> savedLeftovers = {"career.ZQV.saving-" + dead + "-0.tmp"};
+    // Beside the save, only its own leftovers go: the player's files of similar names,
+    // and what a save to another name left, stay.
+    const std::set<std::string> savedOthers = {
+        "AutoSave.ZQV.saving-" + dead + "-7.tmp", "report.load-" + dead + "-0.tmp",
+        "notes.saving-" + dead + "-1.tmp", "career.ZQV.cipher-" + dead + "-0.tmp",
+        "my career.ZQV.saving-" + dead + "-0.tmp"};
+    const std::vector<std::string> others = {"notes.tmp",
+                                             "hoopvale.dat.spare-" + dead + "-0.tmp",
                                              "hoopvale.dat.load-" + dead + ".tmp",
-                                             "hoopvale.dat.load-1-0.tmp"};  // a live process
+                                             "hoopvale.dat.load-1-0.tmp",  // a live process
+                                             "old hoopvale.dat.load-" + dead + "-0.tmp",
+                                             "mine.dat.check-" + dead + "-2.tmp"};
     for (const auto& name : leftovers) WriteFile(folder.path() / name, "half a file");
     for (const auto& name : others) WriteFile(folder.path() / name, "keep me");
     for (const auto& name : savedLeftovers) WriteFile(SaveFile(name), "half a save");
+    for (const auto& name : savedOthers) WriteFile(SaveFile(name), "the player's");
 
     ASSERT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Saved);
 
@@ -500,7 +571,28 @@ TEST_F(SaveStoreTest, LeftoversOfInterruptedRunsAreRemovedBeforeASave) {
                                       paths::kSaveGameFolder};
     expected.insert(others.begin(), others.end());
     EXPECT_EQ(FilesIn(folder.path()), expected);
-    EXPECT_EQ(FilesIn(SaveFile("").parent_path()), (std::set<std::string>{"career.ZQV"}));
+    std::set<std::string> saved = savedOthers;
+    saved.insert("career.ZQV");
+    EXPECT_EQ(FilesIn(SaveFile("").parent_path()), saved);
+    for (const auto& name : savedOthers) EXPECT_EQ(ReadFile(SaveFile(name)), "the player's");
+}
+
+// A name the file system cannot hold beside its temporary file: refused at once, by name,
+// and the career stays open and unchanged.
+TEST_F(SaveStoreTest, ASaveUnderANameTooLongIsRefusedByName) {
+    const std::string career = Snapshot(game->Db());
+    for (const std::size_t length : {240u, 251u, 300u}) {
+        SCOPED_TRACE(length);
+        ui.messages.clear();
+        const fs::path path = SaveFile(std::string(length - 4, 'n') + ".ZQV");
+        EXPECT_EQ(SaveGameTo(*game, path), SaveOutcome::Failed);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, "Your game could not be saved to " + path.string() +
+                                           ": the name is too long. Please choose a shorter one.");
+        EXPECT_EQ(game->DatabaseOpen, 1);
+        EXPECT_EQ(Snapshot(game->Db()), career);
+    }
+    EXPECT_EQ(FilesIn(SaveFile("").parent_path()), std::set<std::string>{});
 }
 
 TEST_F(SaveStoreTest, AWorkingFileThatCannotBeRestoredIsToldPlainly) {

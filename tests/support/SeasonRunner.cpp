@@ -6,6 +6,7 @@
 #include "career/DayDriver.h"
 #include "career/EndSeason.h"
 #include "career/Offseason.h"
+#include "league/Config.h"
 #include "platform/Game.h"
 #include "platform/db/Recordset.h"
 #include "team/CoachReview.h"
@@ -23,8 +24,16 @@ std::string Where(const Game& game) {
     return "week " + std::to_string(game.CurrentWeek) + " " + game.CurrentDayName;
 }
 
-std::string Step(StepResult result, const char* step) {
-    return result == StepResult::Done ? "" : std::string(step) + " did not run";
+// A career the game left must load again: its Config row passes the load's check.
+std::string Stored(const Game& game, const std::string& after) {
+    return CheckConfigRow(*game.SaveDatabase)
+               ? ""
+               : "the Config row after " + after + " would not load: " + game.CurrentStage + ", " +
+                     Where(game);
+}
+
+std::string Step(const Game& game, StepResult result, const char* step) {
+    return result == StepResult::Done ? Stored(game, step) : std::string(step) + " did not run";
 }
 
 void HireBestCandidate(Game& game) {
@@ -44,7 +53,8 @@ void HireBestCandidate(Game& game) {
 std::string SimOneDay(Game& game) {
     SetTeamDepthChart(game, game.UserSchool, 0);
     const std::string where = Where(game);
-    return RunSimDay(game) == DayResult::Played ? "" : "Sim Day refused at " + where;
+    return RunSimDay(game) == DayResult::Played ? Stored(game, "Sim Day at " + where)
+                                                : "Sim Day refused at " + where;
 }
 
 std::string SimDaysUntilWeek(Game& game, int week) {
@@ -60,29 +70,35 @@ std::string SimDaysUntilWeek(Game& game, int week) {
 std::string PlayToSeasonOver(Game& game) {
     AutoSimSeason(game);
     if (game.CurrentWeek != kAutoSimLastWeek) return "AutoSim stopped at " + Where(game);
+    if (std::string refused = Stored(game, "AutoSim"); !refused.empty()) return refused;
     if (std::string failed = SimDaysUntilWeek(game, 0); !failed.empty()) return failed;
     return game.CurrentStage == stage::kSeasonOver ? "" : "the season is not over";
 }
 
 std::string EndTheSeason(Game& game) {
-    return Step(EndSeason(game), "End Season");
+    return Step(game, EndSeason(game), "End Season");
 }
 
 std::string RunOffseason(Game& game) {
-    if (RunDraft(game) != StepResult::Done) return "the draft did not run";
+    if (std::string failed = Step(game, RunDraft(game), "the draft"); !failed.empty())
+        return failed;
     if (IsFired(game.UserSchool)) {
         const std::vector<CoachOffer> offers = LoadCoachOptions(game);
         if (offers.empty()) return "a fired coach has no offer";
         if (SendResume(game, offers.front().School) != JobChangeResult::Changed)
             return "the job change failed";
     }
-    if (BeginOffseason(game) != StepResult::Done) return "Begin Offseason did not run";
-    if (TrainPlayers(game) != StepResult::Done) return "Train Players did not run";
+    if (std::string failed = Step(game, BeginOffseason(game), "Begin Offseason"); !failed.empty())
+        return failed;
+    if (std::string failed = Step(game, TrainPlayers(game), "Train Players"); !failed.empty())
+        return failed;
     HireBestCandidate(game);
     return "";
 }
 
 std::string StartSeason(Game& game) {
-    if (StartNextSeason(game) != StepResult::Done) return "Start Next Season did not run";
+    if (std::string failed = Step(game, StartNextSeason(game), "Start Next Season");
+        !failed.empty())
+        return failed;
     return game.CurrentStage == stage::kSeason ? "" : "the season did not start";
 }
