@@ -23,13 +23,15 @@ void RunWeeklyAward(Game& game) {
         for (int j = 1; j <= kRosterLines && j < static_cast<int>(players.size()); ++j)
             if (players[j].WeekScore > best->WeekScore) best = &players[j];
     }
-    db.Execute(
-        "INSERT INTO AwardWinners (Type, WeekNo, PlayerId, PPG, APG, RPG, SPG, TOPG, BPG) "
-        "VALUES ('week', ?, ?, ?, ?, ?, ?, ?, ?)",
-        {game.CurrentWeek, best->Id, RoundHalfEven(best->WeekPPG, 1),
-         RoundHalfEven(best->WeekAPG, 1), RoundHalfEven(best->WeekRPG, 1),
-         RoundHalfEven(best->WeekSPG, 1), RoundHalfEven(best->WeekTOPG, 1),
-         RoundHalfEven(best->WeekBPG, 1)});
+    // A week without a scorer has nobody to honour: no row, rather than one for no player.
+    if (best != &none)
+        db.Execute(
+            "INSERT INTO AwardWinners (Type, WeekNo, PlayerId, PPG, APG, RPG, SPG, TOPG, BPG) "
+            "VALUES ('week', ?, ?, ?, ?, ?, ?, ?, ?)",
+            {game.CurrentWeek, best->Id, RoundHalfEven(best->WeekPPG, 1),
+             RoundHalfEven(best->WeekAPG, 1), RoundHalfEven(best->WeekRPG, 1),
+             RoundHalfEven(best->WeekSPG, 1), RoundHalfEven(best->WeekTOPG, 1),
+             RoundHalfEven(best->WeekBPG, 1)});
     // Every line starts the next week from nothing.
     for (size_t i = 1; i < teams.size(); ++i)
         for (SeasonStatLine& line : teams[i].Players) {

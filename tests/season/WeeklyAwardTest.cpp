@@ -53,16 +53,14 @@ TEST(WeeklyAward, TheBestLeaguePlayerWinsTiesGoToTheEarlierSchoolThenLine) {
     EXPECT_FALSE(s.ui.Menu("mnuHeadlinePlayer").has_value()) << "only the first week opens it";
 }
 
-TEST(WeeklyAward, AWeekWithoutScoresStoresNoPlayerAndTheFirstWeekOpensTheView) {
+TEST(WeeklyAward, AWeekWithoutScoresStoresNoAwardAndTheFirstWeekOpensTheView) {
     SeasonGame s;
     Game& game = *s.game;
     ClearWeek(game);
     game.CurrentWeek = 1;
     RunWeeklyAward(game);
-    Recordset row = WeekRow(s.db(), 1);
-    ASSERT_FALSE(row.Eof());
-    EXPECT_EQ(row["PlayerId"].AsInt(), 0);
-    EXPECT_EQ(row["BPG"].AsDouble(), 0);
+    EXPECT_TRUE(WeekRow(s.db(), 1).Eof()) << "no award for nobody";
+    EXPECT_EQ(s.db().Scalar("SELECT count(*) FROM AwardWinners WHERE PlayerId = 0").AsInt(), 0);
     EXPECT_EQ(s.ui.Menu("mnuHeadlinePlayer"), true);
 }
 

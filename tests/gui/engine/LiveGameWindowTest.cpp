@@ -308,6 +308,8 @@ TEST(LiveGameWindow, AFailedLiveGameLeavesNoWindowBehind) {
     std::filesystem::create_directories(w.game->File(paths::kLogFolder) /
                                         GameFileName(kBoxScoreStem, 12, 1));
     EXPECT_FALSE(play(12)) << "the game failed";
+    // A game file that cannot be written is the day's to tell, in one message of its own.
+    EXPECT_FALSE(Shown(w.ui, "The error occured in StartGame, the code is "));
     EXPECT_FALSE(exited);
     EXPECT_EQ(w.mdi->Loaded<frmPlayByPlay2>(), nullptr) << "the failed game's console is gone";
     if (failed) {
