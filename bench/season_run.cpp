@@ -173,7 +173,8 @@ int main(int argc, char** argv) {
             }
             if (end == End::EndSeason) check(EndTheSeason(game));
         }
-        if (game.CurrentStage == stage::kSeason) SavePlayerStats(game);
+        // As the game's own Save: the statistics reach the file whenever they live in memory.
+        if (stage::SeasonFiguresInMemory(game.CurrentStage)) SavePlayerStats(game);
         game.SaveDatabase->Close();
         game.SaveDatabase.reset();
         std::printf("stopped at %s of week %d, %s\n", game.CurrentDayName.c_str(), game.CurrentWeek,

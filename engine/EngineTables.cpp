@@ -26,16 +26,6 @@ constexpr SubRule kSubRules[3][5] = {
 
 }  // namespace
 
-int TiredThreshold(int period, int gameClock) {
-    if (period == 1) return kTiredFirstHalf;
-    if (period == 2) {
-        if (gameClock > 600) return kTiredFirstHalf;
-        if (gameClock > 300) return kTiredMidSecondHalf;
-        return kTiredLate;
-    }
-    return kTiredLate;
-}
-
 int LiveTiredThreshold(int period, int gameClock) {
     if (period == 1) return 1300;
     if (period == 2) {

@@ -38,7 +38,16 @@ inline constexpr int kTiredFirstHalf = 1400;
 inline constexpr int kTiredMidSecondHalf = 1100;
 inline constexpr int kTiredLate = 1000;
 // The threshold above at this period and game clock.
-int TiredThreshold(int period, int gameClock);
+// Inline: the engine asks at every matchup and every shot.
+inline int TiredThreshold(int period, int gameClock) {
+    if (period == 1) return kTiredFirstHalf;
+    if (period == 2) {
+        if (gameClock > 600) return kTiredFirstHalf;
+        if (gameClock > 300) return kTiredMidSecondHalf;
+        return kTiredLate;
+    }
+    return kTiredLate;
+}
 // A resting player recovers 2.5 a second, never above 2000.
 inline constexpr double kBenchRecoveryPerSecond = 2.5;
 inline constexpr int kMaxEnergy = 2000;

@@ -658,12 +658,6 @@ GameStatLine& MatchEngine::Line(int side, int slot) {
     return sides_[side].Stats[sides_[side].OnFloor[slot].Roster];
 }
 
-const GameStatLine& MatchEngine::LineOrEmpty(int side, const Place& place) const {
-    static const GameStatLine kEmpty{};
-    if (place.Id == 0) return kEmpty;
-    return sides_[side].Stats[place.Roster];
-}
-
 int MatchEngine::LastLineOf(int side, int id) const {
     if (id == 0) return 0;
     const SideState& s = sides_[side];
@@ -682,12 +676,4 @@ int MatchEngine::OccupiedSlot(int side, int preferred) const {
 
 void MatchEngine::EnsureBallHandler() {
     ballHandlerSlot_ = OccupiedSlot(ballSide_, ballHandlerSlot_);
-}
-
-int MatchEngine::TiredThreshold() const {
-    return ::TiredThreshold(period_, gameClock_);
-}
-
-bool MatchEngine::IsTired(int energy) const {
-    return energy < TiredThreshold();
 }

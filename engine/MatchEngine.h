@@ -263,9 +263,12 @@ private:
     // Helpers.
     void ResetGameStatLines();
     void BuildDeepBench(int side);
-    bool IsTired(int energy) const;
-    int TiredThreshold() const;
-    const GameStatLine& LineOrEmpty(int side, const Place& place) const;
+    bool IsTired(int energy) const { return energy < TiredThreshold(); }
+    int TiredThreshold() const { return ::TiredThreshold(period_, gameClock_); }
+    const GameStatLine& LineOrEmpty(int side, const Place& place) const {
+        static const GameStatLine kEmpty{};
+        return place.Id == 0 ? kEmpty : sides_[side].Stats[place.Roster];
+    }
     int LastLineOf(int side, int id) const;
     int OccupiedSlot(int side, int preferred) const;
     void Reseed() { rng_.Randomize(); }

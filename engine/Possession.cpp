@@ -109,7 +109,7 @@ int MatchEngine::RatePlayerForAction(const GamePlayer& p, int distance) const {
         rating = 0.75 * p.PostDefense + 0.75 * p.PerrDefense + p.Quickness - e / 3;
     else
         rating = 0.5 * p.Strength + 1.5 * p.PostDefense + 0.5 * p.Quickness - e / 4;
-    return static_cast<int>(std::floor(rating));
+    return FloorToInt(rating);
 }
 
 int MatchEngine::RunHalfCourtSet(int distance) {
@@ -209,6 +209,9 @@ int MatchEngine::RunHalfCourtSet(int distance) {
 
 void MatchEngine::UpdateEnergyAndMinutes() {
     const int elapsed = energyClock_ - gameClock_;
+    // No time off the clock since the last count changes no one's energy or minutes
+    // (every change below is by `elapsed`): the stops in a row skip the loops.
+    if (elapsed == 0) return;
     for (SideState& s : sides_) s.Stats[kTotalsLine].SecondsPlayed += 5 * elapsed;
     for (SideState& s : sides_) {
         for (int slot = 1; slot <= 5; ++slot) {
@@ -235,13 +238,15 @@ void MatchEngine::UpdateEnergyAndMinutes() {
         for (SideState& s : sides_) {
             const Place& place = s.Bench[k];
             if (place.Id == 0) continue;
+            GameStatLine& line = s.Stats[place.Roster];
+            const GamePlayer& p = s.Roster[place.Roster];
+            // Most of the bench is rested already: look for him on the floor only
+            // when he has rest to gain.
+            if (line.Energy >= p.Endurance || line.Energy >= kMaxEnergy) continue;
             bool onFloor = false;
             for (int slot = 1; slot <= 5 && !onFloor; ++slot)
                 onFloor = s.OnFloor[slot].Id == place.Id;
-            if (onFloor) continue;
-            GameStatLine& line = s.Stats[place.Roster];
-            const GamePlayer& p = s.Roster[place.Roster];
-            if (line.Energy < p.Endurance && line.Energy < kMaxEnergy) {
+            if (!onFloor) {
                 const int rested = static_cast<int>(
                     RoundHalfEven(line.Energy + kBenchRecoveryPerSecond * elapsed));
                 line.Energy = std::min(rested, kMaxEnergy);

@@ -70,7 +70,7 @@ int MatchEngine::ResolveRebound(int distance, int kind) {
             }
             const double c = DrawConstant(length, homeHasBall, afterEdgeWeeks, side == kHome,
                                           setup_.GameKind, setup_.HomeCourtEdge);
-            const int draw = static_cast<int>(std::floor(Rnd() * n + c));
+            const int draw = FloorToInt(Rnd() * n + c);
             int score = static_cast<int>(RoundHalfEven(draw + term));
             // The shooter has the worst position for his own miss.
             if (offense && slot == ballHandlerSlot_) score -= 30;

@@ -91,7 +91,7 @@ int MatchEngine::TakeShotAttempt(int distance, int& roll) {
         shotClock_ -= seconds;
     }
     gameClock_ -= seconds;
-    const int value = static_cast<int>(std::floor(m));
+    const int value = FloorToInt(m);
     return value == 0 ? 1 : value;
 }
 

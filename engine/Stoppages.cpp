@@ -56,7 +56,7 @@ void MatchEngine::CheckFoulsInjuriesAndSubs() {
             const Place place = s.OnFloor[slot];
             const SubRule* rule = FindSubRule(s.Player(place).Rate, band);
             if (!rule) continue;
-            const GameStatLine line = LineOrEmpty(side, place);
+            const GameStatLine& line = LineOrEmpty(side, place);
             AutoSubstitute(rule->EnergyFloor, slot,
                            side == kHome ? rule->FoulLimitHome : rule->FoulLimitAway, line,
                            rule->Blowout, side, rule->RestMargin);

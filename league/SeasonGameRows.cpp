@@ -19,6 +19,13 @@ constexpr int kNoWeek = 100;
 // The regular season's last week: the schedule names an away opponent with "@" up to
 // it; the tournaments after it are played on neutral floors.
 constexpr int kLastRegularSeasonWeek = 15;
+// The NCT and ACT weeks start after the conference tournaments' week.
+constexpr int kFirstPostseasonWeek = kLastRegularSeasonWeek + 2;
+
+// A stored side names the school, behind a seed too ("6. Name").
+bool NamesSchool(const std::string& stored, const std::string& school) {
+    return EqualsNoCase(ParseStoredName(stored).Name, school);
+}
 
 struct ListedGame {
     int GameNo = 0;
@@ -133,9 +140,7 @@ std::string ScoreText(int own, int opponent) {
 std::vector<SeasonGameRow> TeamScheduleRows(Database& db, std::string_view school,
                                             std::string_view leagueTable) {
     const std::string s(school);
-    const auto plain = [&s](const std::string& stored) {
-        return EqualsNoCase(ParseStoredName(stored).Name, s);
-    };
+    const auto plain = [&s](const std::string& stored) { return NamesSchool(stored, s); };
     const std::vector<ListedGame> nonConf = NonConfGamesOf(db, s);
     const std::vector<ListedGame> league = LeagueGames(db, leagueTable, [&](const ListedGame& g) {
         return plain(g.HomeTeam) || plain(g.AwayTeam);
@@ -164,11 +169,17 @@ std::vector<SeasonGameRow> TeamScheduleRows(Database& db, std::string_view schoo
     return rows;
 }
 
+std::string_view GameLogTableOfWeek(int week, std::string_view leagueTable,
+                                    std::string_view playersTable) {
+    return week >= kFirstPostseasonWeek ? playersTable : leagueTable;
+}
+
 std::vector<SeasonGameRow> GameLogRows(Database& db, std::string_view school,
-                                       std::string_view leagueTable) {
+                                       std::string_view leagueTable,
+                                       std::string_view playersTable) {
     const std::string s(school);
     const auto names = [&s](const ListedGame& g) {
-        return EqualsNoCase(g.HomeTeam, s) || EqualsNoCase(g.AwayTeam, s);
+        return NamesSchool(g.HomeTeam, s) || NamesSchool(g.AwayTeam, s);
     };
     // Calendar order: a week's games by their days, then by game number.
     const auto byCalendar = [](std::vector<ListedGame> games) {
@@ -179,7 +190,12 @@ std::vector<SeasonGameRow> GameLogRows(Database& db, std::string_view school,
         return games;
     };
     const std::vector<ListedGame> nonConf = byCalendar(NonConfGamesOf(db, s));
-    const std::vector<ListedGame> league = byCalendar(LeagueGames(db, leagueTable, names));
+    // The league's own games, then the post-season's from the player's table.
+    std::vector<ListedGame> games = LeagueGames(db, leagueTable, names);
+    std::erase_if(games, [](const ListedGame& g) { return g.Week >= kFirstPostseasonWeek; });
+    for (ListedGame& g : LeagueGames(db, playersTable, names))
+        if (g.Week >= kFirstPostseasonWeek) games.push_back(std::move(g));
+    const std::vector<ListedGame> league = byCalendar(std::move(games));
     const RecordMap records = LoadRecords(db, false);
 
     std::vector<SeasonGameRow> rows;
@@ -191,10 +207,10 @@ std::vector<SeasonGameRow> GameLogRows(Database& db, std::string_view school,
             n < nonConf.size() &&
             (wN < wL || (wN == wL && nonConf[n].GameDay == gameday::kThursday));
         const ListedGame& g = fromNonConf ? nonConf[n++] : league[l++];
-        const bool home = g.HomeTeam == s;
+        const bool home = NamesSchool(g.HomeTeam, s);
         SeasonGameRow row = BaseRow(g, home);
         row.Team = home ? g.AwayTeam : "@" + g.HomeTeam;
-        row.Record = RecordOf(records, home ? g.AwayTeam : g.HomeTeam);
+        row.Record = RecordOf(records, ParseStoredName(home ? g.AwayTeam : g.HomeTeam).Name);
         rows.push_back(std::move(row));
     }
     return rows;

@@ -49,12 +49,18 @@ std::string ScoreText(int own, int opponent);
 std::vector<SeasonGameRow> TeamScheduleRows(Database& db, std::string_view school,
                                             std::string_view leagueTable);
 
-// The Game Logs rows of `school`: rows naming the school itself, each list in
-// calendar order (week, then the days of the week), a non-conference game taken
-// first when its week is earlier, or the same with a Thursday game. An away
-// opponent always carries "@"; the record comes from TeamStats alone.
+// The Game Logs rows of `school`: rows naming the school (behind a seed too), each
+// list in calendar order (week, then the days of the week), a non-conference game
+// taken first when its week is earlier, or the same with a Thursday game. The games
+// of the NCT and ACT weeks come from the player's league table, which holds them
+// all. An away opponent always carries "@"; the record comes from TeamStats alone.
 std::vector<SeasonGameRow> GameLogRows(Database& db, std::string_view school,
-                                       std::string_view leagueTable);
+                                       std::string_view leagueTable, std::string_view playersTable);
+
+// The league table holding a game of `week` in the Game Logs: the school's league's
+// up to the conference tournaments, the player's from the NCT and ACT on.
+std::string_view GameLogTableOfWeek(int week, std::string_view leagueTable,
+                                    std::string_view playersTable);
 
 // The schedule table of the league named `conference` ("League<N>Schedule"); the
 // player's own table when no league has that name.

@@ -4,10 +4,6 @@
 #include <cstdio>
 #include <stdexcept>
 
-std::int64_t RoundHalfEven(double value) {
-    return static_cast<std::int64_t>(std::nearbyint(value));  // default FE_TONEAREST: ties to even
-}
-
 double RoundHalfEven(double value, int decimals) {
     // Scale through the decimal text of the value so that 2.675 (really 2.67499...)
     // and 0.125 round as the digits read, not as their binary neighbours.

@@ -5,8 +5,31 @@
 
 // Rounds to the nearest whole number, an exact half to the even neighbour
 // (2.5 -> 2, 3.5 -> 4, -2.5 -> -2): the game's rule whenever a real value is
-// stored into a whole-number variable or column.
-std::int64_t RoundHalfEven(double value);
+// stored into a whole-number variable or column. Inline, and without a library
+// call: a game rounds several hundred times. Adding and taking away 2^52 leaves
+// the nearest whole number, ties to even, as the default rounding mode makes it;
+// a value that large is whole already.
+inline std::int64_t RoundHalfEven(double value) {
+    constexpr double kWhole = 4503599627370496.0;  // 2^52
+    if (value >= 0)
+        return static_cast<std::int64_t>(value < kWhole ? (value + kWhole) - kWhole : value);
+    return static_cast<std::int64_t>(value > -kWhole ? (value - kWhole) + kWhole : value);
+}
+
+// The whole number at or below (FloorToInt) or at or above (CeilToInt) a value in
+// the range of int, as std::floor and std::ceil give it, without their long
+// expansion on processors that lack a rounding instruction: the engine floors
+// every draw it makes.
+template <typename Real>
+inline int FloorToInt(Real value) {
+    const int whole = static_cast<int>(value);  // towards zero
+    return whole - (static_cast<Real>(whole) > value ? 1 : 0);
+}
+template <typename Real>
+inline int CeilToInt(Real value) {
+    const int whole = static_cast<int>(value);
+    return whole + (static_cast<Real>(whole) < value ? 1 : 0);
+}
 
 // Rounds to a number of decimals, an exact half to the even neighbour.
 double RoundHalfEven(double value, int decimals);

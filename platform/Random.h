@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <random>
 
+#include "platform/Numeric.h"
+
 // The game's one random generator. Every draw in the game comes from here, so a
 // test that pins the seed replays the same careers, seasons and games.
 class Random {
@@ -18,7 +20,7 @@ public:
     // A single-precision draw in [0, 1), like the classic Rnd.
     float Rnd() {
         if (!seeded_) [[unlikely]]
-            Randomize();
+            SeedFromClock();
         // 24 random bits make every float of the form n / 2^24: exactly uniform, never 1.
         return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
     }
@@ -28,20 +30,25 @@ public:
     // single-precision sum can round up to b + k itself (at the top draw
     // Int(2, 1) would give 3); that value is held to the range's last number.
     int Int(float k, float b = 0.0f) {
-        const float v = std::floor(k * Rnd() + b);
-        return static_cast<int>(k > 0.0f ? std::min(v, std::ceil(k + b) - 1.0f) : v);
+        const int v = FloorToInt(k * Rnd() + b);
+        return k > 0.0f ? std::min(v, CeilToInt(k + b) - 1) : v;
     }
 
     // Seeds from a high-resolution clock the first time it is called. Many game
     // routines "re-seed" before drawing; restarting the sequence there would hand
     // out identical draws within one clock tick (cloned players), so once the
     // generator is seeded, this keeps the running sequence.
-    void Randomize();
+    void Randomize() {
+        if (!seeded_) [[unlikely]]
+            SeedFromClock();
+    }
 
     // Fixes the sequence (tests, benchmarks). A pinned generator ignores Randomize.
     void Pin(std::uint64_t seed);
 
 private:
+    void SeedFromClock();
+
     Engine engine_{5489u};
     bool seeded_ = false;
 };

@@ -95,13 +95,16 @@ void frmGameLog::cmbTeamSelect_Click() {
 
 void frmGameLog::DisplaySchedule(const std::string& school) {
     setWindowTitle(QString::fromStdString(school + " Schedule"));
-    rows_ = GameLogRows(game().Db(), school, LeagueTableName);
+    rows_ = GameLogRows(game().Db(), school, LeagueTableName, game().UserScheduleTable);
     ShowSeasonGames(*MSFlexGameLog, rows_, false);
 }
 
 void frmGameLog::MSFlexGameLog_OpenGameLog() {
     const int gameNo = ChosenGameNo(*MSFlexGameLog);
     if (gameNo <= 0) return;
-    if (const auto file = GameLogToOpen(game(), gameNo, LeagueTableName))
-        game().Ui.OpenExternal(*file);
+    int week = 0;
+    for (const SeasonGameRow& row : rows_)
+        if (row.GameNo == gameNo) week = row.Week;
+    const std::string table(GameLogTableOfWeek(week, LeagueTableName, game().UserScheduleTable));
+    if (const auto file = GameLogToOpen(game(), gameNo, table)) game().Ui.OpenExternal(*file);
 }

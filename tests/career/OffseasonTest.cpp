@@ -10,6 +10,7 @@
 #include "career/FileCommands.h"
 #include "career/Offseason.h"
 #include "league/Config.h"
+#include "league/SeasonCalendar.h"
 #include "platform/Paths.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Progress.h"
@@ -33,6 +34,12 @@ struct Offseason : ::testing::Test {
     }
     int Count(const std::string& sql, const Params& params = {}) {
         return static_cast<int>(db().Scalar(sql, params).AsInt());
+    }
+    // The off-season's calendar place, as a save must hold it to be loaded again.
+    void AtTheSeasonsEnd() {
+        game.CurrentWeek = kSeasonOverWeek;
+        game.CurrentDayName = "Monday";
+        SaveCalendar(game);
     }
     std::string ConfigStage() {
         return db().Scalar("SELECT Stage FROM Config WHERE IdConfig = 0").AsText();
@@ -152,6 +159,7 @@ TEST_F(Offseason, AFiredCoachMustFindAJobBeforeTheOffseasonBegins) {
 // Offseason closes the job window.
 TEST_F(Offseason, OneJobChangeSurvivesSaveAndLoad) {
     ASSERT_EQ(RunDraft(game), StepResult::Done);
+    AtTheSeasonsEnd();
     EXPECT_EQ(c.ui.Menu("mnuProgressJobs"), true);
     db().Execute("UPDATE HeadCoach SET Rating = 99 WHERE Team = ?", {game.UserSchool});
     db().Execute("UPDATE Ranking SET CoachRank = 0");
@@ -165,7 +173,7 @@ TEST_F(Offseason, OneJobChangeSurvivesSaveAndLoad) {
     c.ui.files.push_back(saved);
     ASSERT_TRUE(SaveCareer(game));
     c.ui.files.push_back(saved);
-    ASSERT_EQ(LoadCareer(game), LoadOutcome::Loaded);
+    ASSERT_EQ(LoadCareer(game), LoadOutcome::Loaded) << c.ui.LastMessage();
     EXPECT_EQ(game.CurrentStage, stage::kNBADraft);
     EXPECT_EQ(game.UserSchool, school);
     EXPECT_EQ(c.ui.Menu("mnuProgressJobs"), false);
@@ -182,6 +190,7 @@ TEST_F(Offseason, OneJobChangeSurvivesSaveAndLoad) {
 // A career saved before the job-change mark existed loads, refreshed, and gets the mark.
 TEST_F(Offseason, ACareerSavedBeforeTheJobChangeMarkLoads) {
     ASSERT_EQ(RunDraft(game), StepResult::Done);
+    AtTheSeasonsEnd();
     db().DropColumn("HeadCoach", "JobChanged");
     const auto saved = game.File(paths::kSaveGameFolder) / "older.ZQV";
     c.ui.files.push_back(saved);

@@ -108,24 +108,33 @@ TEST_F(Season, GameLogsMergeByWeekAndThursdayInCalendarOrder) {
     const int n7 = Add(true, 7, "Saturday", s, scrub);
     const int l7 = Add(false, 7, "Saturday", s, rival);
     const int l16 = Add(false, 16, "Friday", rival, s);
-    Add(false, 17, "Thursday", "3. " + s, "14. " + rival);  // a seeded row names no school
-    ExpectRows(GameLogRows(db, s, table), {{thu, "@" + scrub, "-", "Win", "75-60", true},
-                                           {fri, scrub, "-", "-", "-", false},
-                                           {sat, scrub, "-", "-", "-", false},
-                                           {sun, scrub, "-", "-", "-", false},
-                                           {l2, "@" + rival, "12-3", "Loss", "61-70", false},
-                                           {l3, rival, "12-3", "-", "-", false},
-                                           {n3, scrub, "-", "-", "-", false},
-                                           {n6, scrub, "-", "-", "-", false},
-                                           {l6, rival, "12-3", "-", "-", false},
-                                           {l7, rival, "12-3", "-", "-", false},
-                                           {n7, scrub, "-", "-", "-", false},
-                                           {l16, "@" + rival, "12-3", "-", "-", false}});
+    // The post-season's rows carry seeds and come from the player's table.
+    const int l17 = Add(false, 17, "Thursday", "3. " + s, "14. " + rival, 80, 70);
+    const int l18 = Add(false, 18, "Sunday", "2. " + rival, "3. " + s);
+    ExpectRows(GameLogRows(db, s, table, table),
+               {{thu, "@" + scrub, "-", "Win", "75-60", true},
+                {fri, scrub, "-", "-", "-", false},
+                {sat, scrub, "-", "-", "-", false},
+                {sun, scrub, "-", "-", "-", false},
+                {l2, "@" + rival, "12-3", "Loss", "61-70", false},
+                {l3, rival, "12-3", "-", "-", false},
+                {n3, scrub, "-", "-", "-", false},
+                {n6, scrub, "-", "-", "-", false},
+                {l6, rival, "12-3", "-", "-", false},
+                {l7, rival, "12-3", "-", "-", false},
+                {n7, scrub, "-", "-", "-", false},
+                {l16, "@" + rival, "12-3", "-", "-", false},
+                {l17, "14. " + rival, "12-3", "Win", "80-70", true},
+                {l18, "@2. " + rival, "12-3", "-", "-", false}});
+    // Another league's school finds its post-season games in the player's table only.
+    EXPECT_EQ(GameLogRows(db, s, "League9Schedule", table).back().GameNo, l18);
+    EXPECT_EQ(GameLogTableOfWeek(17, "League9Schedule", table), table);
+    EXPECT_EQ(GameLogTableOfWeek(16, "League9Schedule", table), "League9Schedule");
 }
 
 TEST_F(Season, ASchoolWithoutLeagueGamesStillListsItsOtherGames) {
     const int n = Add(true, 2, "Saturday", scrub, s);
-    for (const auto& rows : {TeamScheduleRows(db, s, table), GameLogRows(db, s, table)}) {
+    for (const auto& rows : {TeamScheduleRows(db, s, table), GameLogRows(db, s, table, table)}) {
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0].GameNo, n);
     }
@@ -137,7 +146,7 @@ TEST_F(Season, ASchoolWithoutLeagueGamesStillListsItsOtherGames) {
 TEST_F(Season, ListsGrowPastFortyNineGames) {
     for (int i = 0; i < 60; ++i) Add(i % 2 == 0, 1 + i / 4, "Saturday", s, rival);
     EXPECT_EQ(TeamScheduleRows(db, s, table).size(), 60u);
-    EXPECT_EQ(GameLogRows(db, s, table).size(), 60u);
+    EXPECT_EQ(GameLogRows(db, s, table, table).size(), 60u);
 }
 
 TEST(SeasonGameRows, AListRowsGameNumberOnlyWithANumericWeek) {

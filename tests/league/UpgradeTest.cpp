@@ -90,8 +90,24 @@ class UpgradeTest : public ::testing::Test {
 protected:
     UpgradeTest() { t.game->UserSchool = "Ridgeway"; }
     Database& db() { return t.db(); }
+    // Closes the career and writes its working file as a save file under `name`.
+    fs::path SaveAs(const char* name) {
+        t.Close();
+        const fs::path save = t.folder.path() / name;
+        save_test::WriteFile(
+            save, save_test::IndependentCipher(t.game->Settings.SaveFileKey,
+                                               save_test::ReadFile(t.game->WorkingDatabase())));
+        return save;
+    }
     TestGame t;
 };
+
+// Checks, loads and upgrades a save as File > Load does.
+void LoadUpgraded(TestGame& loader, const fs::path& save) {
+    ASSERT_EQ(CheckSaveGameFile(*loader.game, save), 1);
+    ASSERT_TRUE(LoadGameFile(*loader.game, save));
+    UpgradeSaveGame(*loader.game);
+}
 
 TEST_F(UpgradeTest, OlderLayoutFixtureIsRecognised) {
     MakeOldLayout(db());
@@ -303,16 +319,10 @@ TEST_F(UpgradeTest, TextAwardAveragesOfAnEarlierSaveBecomeNumbers) {
         "INSERT INTO AwardWinners (Type, PlayerId, WeekNo, PPG, APG, RPG, SPG, TOPG, BPG) "
         "VALUES ('week', 7, 3, '12.5', '4', '7.25', '1.1', '2', '0.5')");
     EXPECT_TRUE(HasTextAwardAverages(db()));
-    t.Close();
-    const fs::path save = t.folder.path() / "averages.ZQV";
-    save_test::WriteFile(
-        save, save_test::IndependentCipher(t.game->Settings.SaveFileKey,
-                                           save_test::ReadFile(t.game->WorkingDatabase())));
+    const fs::path save = SaveAs("averages.ZQV");
 
     TestGame loader;
-    ASSERT_EQ(CheckSaveGameFile(*loader.game, save), 1);
-    ASSERT_TRUE(LoadGameFile(*loader.game, save));
-    UpgradeSaveGame(*loader.game);
+    ASSERT_NO_FATAL_FAILURE(LoadUpgraded(loader, save));
     EXPECT_FALSE(HasTextAwardAverages(loader.db()));
     EXPECT_EQ(CompareWithSchema(loader.db()), std::vector<std::string>{});
     Recordset row = loader.db().Query("SELECT *, typeof(PPG) AS kind FROM AwardWinners");
@@ -331,16 +341,10 @@ TEST_F(UpgradeTest, ASaveWithoutTheJobChangeMarkGetsIt) {
                  {"Pat O'Brien", "Ridgeway", 50, 2});
     db().DropColumn("HeadCoach", "JobChanged");
     EXPECT_TRUE(NeedsLayoutUpgrade(db()));
-    t.Close();
-    const fs::path save = t.folder.path() / "before.ZQV";
-    save_test::WriteFile(
-        save, save_test::IndependentCipher(t.game->Settings.SaveFileKey,
-                                           save_test::ReadFile(t.game->WorkingDatabase())));
+    const fs::path save = SaveAs("before.ZQV");
 
     TestGame loader;
-    ASSERT_EQ(CheckSaveGameFile(*loader.game, save), 1);
-    ASSERT_TRUE(LoadGameFile(*loader.game, save));
-    UpgradeSaveGame(*loader.game);
+    ASSERT_NO_FATAL_FAILURE(LoadUpgraded(loader, save));
     EXPECT_FALSE(NeedsLayoutUpgrade(loader.db()));
     EXPECT_EQ(CompareWithSchema(loader.db()), std::vector<std::string>{});
     Recordset coach = loader.db().Query("SELECT * FROM HeadCoach WHERE Team = ?", {"Ridgeway"});

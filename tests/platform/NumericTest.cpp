@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/Csv.h"
@@ -15,6 +16,46 @@ TEST(Numeric, RoundsHalfToEven) {
     } cases[] = {{2.5, 2},    {3.5, 4},    {-2.5, -2}, {0.5, 0}, {1.5, 2},
                  {2.4999, 2}, {2.5001, 3}, {-3.5, -4}, {7.0, 7}};
     for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+}
+
+// The engine's own floor, ceiling and rounding give what the library's give, at the
+// edges as much as in between: whole values, halves, negatives, the last float below
+// a whole number, and values past 2^52 (whole already).
+TEST(Numeric, FastRoundingMatchesTheLibrary) {
+    const double values[] = {0.0,
+                             -0.0,
+                             0.5,
+                             -0.5,
+                             1.0,
+                             -1.0,
+                             2.5,
+                             -2.5,
+                             3.5,
+                             0.999999,
+                             -0.999999,
+                             1e-300,
+                             -1e-300,
+                             123456.5,
+                             -123456.5,
+                             4503599627370497.0,
+                             -4503599627370497.0,
+                             9007199254740993.0,
+                             2147483646.5,
+                             -2147483647.5};
+    for (double v : values) {
+        EXPECT_EQ(RoundHalfEven(v), static_cast<long long>(std::nearbyint(v))) << v;
+        if (std::fabs(v) < 2e9) {
+            EXPECT_EQ(FloorToInt(v), static_cast<int>(std::floor(v))) << v;
+            EXPECT_EQ(CeilToInt(v), static_cast<int>(std::ceil(v))) << v;
+        }
+    }
+    for (float f = -600.0f; f < 600.0f; f += 0.0625f) {
+        for (float g : {f, std::nextafter(f, -1e9f), std::nextafter(f, 1e9f)}) {
+            ASSERT_EQ(FloorToInt(g), static_cast<int>(std::floor(g))) << g;
+            ASSERT_EQ(CeilToInt(g), static_cast<int>(std::ceil(g))) << g;
+            ASSERT_EQ(RoundHalfEven(g), static_cast<long long>(std::nearbyint(g))) << g;
+        }
+    }
 }
 
 TEST(Numeric, RoundsToDecimalsHalfToEven) {

@@ -207,7 +207,8 @@ TEST(GameLogWindow, OpensOnThePlayersSchoolAndAPlayedRowOpensItsLogInTheViewer) 
     EXPECT_TRUE(logs->isVisible());
     EXPECT_EQ(logs->windowTitle().toStdString(), game.UserSchool + " Schedule");
     EXPECT_EQ(logs->cmbTeamSelect->currentText().toStdString(), game.UserSchool);
-    const auto rows = GameLogRows(game.Db(), game.UserSchool, game.UserScheduleTable);
+    const auto rows =
+        GameLogRows(game.Db(), game.UserSchool, game.UserScheduleTable, game.UserScheduleTable);
     FlexGrid* grid = logs->MSFlexGameLog;
     ASSERT_EQ(grid->Rows(), static_cast<int>(rows.size()) + 1);
     for (int r = 1; r < grid->Rows(); ++r) {
