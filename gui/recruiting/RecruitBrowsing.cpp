@@ -31,7 +31,6 @@ RecruitListBody MakeRecruitListBody(QWidget* parent, QGridLayout& layout, const 
     body.grid->setObjectName(gridName);
     body.grid->SetFixedRows(1);
     body.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    UseListFont(*body.grid);
     layout.addWidget(body.grid, 1, 0, 1, 3);
     layout.setRowStretch(1, 1);
 

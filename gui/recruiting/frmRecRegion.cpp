@@ -12,6 +12,7 @@
 #include "gui/recruiting/RecruitListGrid.h"
 #include "gui/shell/frmMDI.h"
 #include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/GridFit.h"
 #include "gui/widgets/ListGrid.h"
 #include "gui/widgets/Screen.h"
 #include "gui/widgets/SeasonGameGrid.h"
@@ -67,7 +68,7 @@ void frmRecRegion::Place(const QSize& area) {
         left = std::max((area.width() - width) / 4 - Twips(200), 0);
     }
     if (list_.size) {
-        width = Twips(list_.size->windowWidth);
+        width = Twips(list_.size->windowWidth) + wider_;
         SetFrameGeometry(left, top, width, Twips(kRegionWindowHeight));
     } else {
         SetFrameGeometry(left, top, width, height);
@@ -86,8 +87,13 @@ void frmRecRegion::UpdateRecruitList(const std::string& key) {
     ReplaceItemsQuietly(*cmbRecruit, list_.selectorEntries);
     cmbRecruit->setCurrentIndex(cmbRecruit->findText(QString::fromStdString(key)));
     lblTitle->setText(QString::fromStdString(list_.selectorLabel));
+    // The texts decide the widths, in the type of every other grid: the window grows by
+    // what the columns need beyond the list's own width.
+    wider_ = list_.size ? WindowGrowthForGrid(*this, Twips(list_.size->windowWidth),
+                                              FitColumnsToContent(grid))
+                        : 0;
     if (list_.size && SubWindow())
-        SetFrameSize(Twips(list_.size->windowWidth), Twips(kRegionWindowHeight));
+        SetFrameSize(Twips(list_.size->windowWidth) + wider_, Twips(kRegionWindowHeight));
 }
 
 void frmRecRegion::ShowRecruit(int row) {

@@ -45,4 +45,5 @@ private:
     bool TallScreen() const;
 
     RegionList list_;
+    int wider_ = 0;  // pixels the list's texts need beyond its own width
 };

@@ -14,6 +14,7 @@
 #include "gui/recruiting/frmRecruit.h"
 #include "gui/shell/frmMDI.h"
 #include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/GridFit.h"
 #include "gui/widgets/Screen.h"
 #include "platform/Game.h"
 #include "recruiting/RecruitCard.h"
@@ -53,12 +54,6 @@ frmTeamRecruit::frmTeamRecruit(frmMDI& mdi) : ChildForm(mdi) {
     MSFlexTeamRecruit->SetFixedRows(1);
     MSFlexTeamRecruit->SetRows(1);
     MSFlexTeamRecruit->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // The columns are as narrow as the board was drawn; a smaller type keeps every
-    // heading whole in them.
-    QFont small = MSFlexTeamRecruit->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    MSFlexTeamRecruit->setFont(small);
-    MSFlexTeamRecruit->horizontalHeader()->setFont(small);
     layout->addWidget(MSFlexTeamRecruit, 1, 0, 1, 4);
     layout->setRowStretch(1, 1);
 
@@ -141,13 +136,12 @@ frmTeamRecruit::frmTeamRecruit(frmMDI& mdi) : ChildForm(mdi) {
     FillActions();
 }
 
+int frmTeamRecruit::BoardWidth() const {
+    return Twips(kWidth) + wider_;
+}
+
 void frmTeamRecruit::Place(const QSize& area) {
-    // The grid's columns shown whole: the window is at least as wide as they are with
-    // the grid's frame, the window's margins and its frame.
-    int columns = 0;
-    for (int c = 0; c < kBoardCols; ++c) columns += MSFlexTeamRecruit->columnWidth(c);
-    const int width = std::max(Twips(kWidth), columns + 2 * MSFlexTeamRecruit->frameWidth() + 20);
-    const int height = Twips(kHeight);
+    const int width = BoardWidth(), height = Twips(kHeight);
     if (!IsSmallScreen(area.height()))
         SetFrameGeometry(Twips(kTallLeft), Twips(kTallTop), width, height);
     else
@@ -182,6 +176,10 @@ void frmTeamRecruit::UpdateTeamRecruitList() {
                 item->setForeground(QColor(rgb.r, rgb.g, rgb.b));
         }
     }
+    // The texts decide the widths, in the type of every other grid: the window grows by
+    // what the columns need beyond the board's own width.
+    wider_ = WindowGrowthForGrid(*this, Twips(kWidth), FitColumnsToContent(grid));
+    if (SubWindow()) SetFrameSize(BoardWidth(), Twips(kHeight));
     for (int i = 0; i < kScholarshipSlots; ++i) {
         imgScroll[i]->setVisible(board.scholarshipSlots[i] == SlotPicture::Bright);
         imgDScroll[i]->setVisible(board.scholarshipSlots[i] == SlotPicture::Dark);

@@ -56,4 +56,8 @@ private:
     void FillActions();
     // The selected recruit's id and name; nothing when no recruit row is selected.
     bool Selected(int& playerId, std::string& name) const;
+    // The board's width: its own, or wider where its texts need it.
+    int BoardWidth() const;
+
+    int wider_ = 0;  // pixels the board's texts need beyond its own width
 };

@@ -11,6 +11,7 @@
 #include "gui/recruiting/RecruitListGrid.h"
 #include "gui/shell/frmMDI.h"
 #include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/GridFit.h"
 #include "gui/widgets/ListGrid.h"
 #include "gui/widgets/Screen.h"
 #include "platform/Game.h"
@@ -57,7 +58,7 @@ frmViewRecruit::frmViewRecruit(frmMDI& mdi) : ChildForm(mdi) {
 }
 
 void frmViewRecruit::Place(const QSize& area) {
-    const int width = Twips(kWidth), height = Twips(kHeight);
+    const int width = Twips(kWidth) + wider_, height = Twips(kHeight);
     SetFrameGeometry(std::max((area.width() - width) / 4 - Twips(200), 0),
                      std::max((area.height() - height) / 2 - Twips(800), 0), width, height);
 }
@@ -75,6 +76,9 @@ void frmViewRecruit::UpdateRecruitList(int rowCount, const std::string& name, in
     grid.setVerticalScrollBarPolicy(list_.scrollBar ? Qt::ScrollBarAsNeeded
                                                     : Qt::ScrollBarAlwaysOff);
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The texts decide the widths, in the type of every other grid.
+    wider_ = WindowGrowthForGrid(*this, Twips(kWidth), FitColumnsToContent(grid));
+    if (SubWindow()) SetFrameSize(Twips(kWidth) + wider_, Twips(kHeight));
     cmbRank->setCurrentIndex(cmbRank->findText(QString::fromStdString(name)));
 }
 

@@ -39,5 +39,6 @@ public:
     void cmdExit_Click();
 
 private:
+    int wider_ = 0;  // pixels the list's texts need beyond its own width
     TopList list_;
 };

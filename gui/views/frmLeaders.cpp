@@ -71,9 +71,7 @@ void frmLeaders::ShowList(const SharedList& list) {
     }
     // The texts decide the widths, in the type of every other grid: the window grows
     // by what the columns need beyond the list's own width.
-    const QMargins margins = layout()->contentsMargins();
-    const int room = Twips(list_.Width) - MdiFrameWidth(*this) - margins.left() - margins.right();
-    wider_ = std::max(0, FitColumnsToContent(grid) - room);
+    wider_ = WindowGrowthForGrid(*this, Twips(list_.Width), FitColumnsToContent(grid));
     if (SubWindow()) PlaceList();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QStyle>
@@ -48,6 +49,12 @@ int MdiFrameWidth(const QWidget& form) {
     if (const auto* sub = qobject_cast<const QMdiSubWindow*>(form.parentWidget()))
         return sub->width() - form.width();
     return 2 * form.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+}
+
+int WindowGrowthForGrid(const QWidget& form, int width, int gridWidth) {
+    const QMargins margins = form.layout() ? form.layout()->contentsMargins() : QMargins();
+    const int room = width - MdiFrameWidth(form) - margins.left() - margins.right();
+    return std::max(0, gridWidth - room);
 }
 
 int LengthenGridToRows(FlexGrid& grid) {

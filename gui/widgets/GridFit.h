@@ -22,6 +22,10 @@ int WidenGridToColumns(FlexGrid& grid);
 // sub-window's when it has one, else what the style gives a sub-window's two sides.
 int MdiFrameWidth(const QWidget& form);
 
+// The pixels a laid-out child window `width` wide must grow by for the grid that spans
+// its layout to show `gridWidth` (what FitColumnsToContent returned); 0 when it fits.
+int WindowGrowthForGrid(const QWidget& form, int width, int gridWidth);
+
 // Makes a grid that does not scroll down tall enough for all its rows (never shorter).
 // Returns how many pixels it grew by, for the window to grow and move what stands
 // below the grid.

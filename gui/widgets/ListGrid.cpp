@@ -4,13 +4,6 @@
 
 #include "gui/widgets/FlexGrid.h"
 
-void UseListFont(FlexGrid& grid) {
-    QFont small = grid.font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    grid.setFont(small);
-    grid.verticalHeader()->setDefaultSectionSize(grid.fontMetrics().height() + 4);
-}
-
 void StartListGrid(FlexGrid& grid, const std::vector<std::string>& headers,
                    const std::vector<int>& widths, int rows) {
     grid.clearContents();

@@ -8,10 +8,6 @@ class FlexGrid;
 
 // What the list windows (the shared list, the recruit lists) do alike with their grid.
 
-// The lists' columns are as narrow as they were drawn; a smaller type keeps their
-// headings and numbers whole in them.
-void UseListFont(FlexGrid& grid);
-
 // Lays out a new list in place of what the grid showed (nothing of the last list
 // stays: no text, colour, alignment or width): `rows` rows with the header row, the
 // headings centred, each column at its width (0 for a column without one).

@@ -72,8 +72,12 @@ TEST(RecruitingBoard, ShowsTheComputedBoard) {
     ASSERT_EQ(grid->Rows(), 4);
     for (int c = 0; c < kBoardCols; ++c) {
         EXPECT_EQ(grid->TextMatrix(0, c).toStdString(), expected.headers[c]);
-        // Widths are kept in whole pixels.
-        EXPECT_EQ(grid->ColWidth(c), Twips(expected.widths[c]) * kTwipsPerPixel);
+        // Widths are kept in whole pixels; a column never narrower than the board's own
+        // width, wider where its texts need it (hidden ones stay hidden).
+        if (expected.widths[c] == 0)
+            EXPECT_EQ(grid->ColWidth(c), 0);
+        else
+            EXPECT_GE(grid->ColWidth(c), Twips(expected.widths[c]) * kTwipsPerPixel);
         for (int r = 0; r < 3; ++r)
             EXPECT_EQ(grid->TextMatrix(r + 1, c).toStdString(), expected.rows[r].cells[c]);
     }

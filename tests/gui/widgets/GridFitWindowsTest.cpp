@@ -9,6 +9,9 @@
 #include "ShellFixture.h"
 #include "gui/history/frmCoachHistory.h"
 #include "gui/history/frmNCTHistory.h"
+#include "gui/recruiting/frmRecRegion.h"
+#include "gui/recruiting/frmTeamRecruit.h"
+#include "gui/recruiting/frmViewRecruit.h"
 #include "gui/season/frmCRI.h"
 #include "gui/season/frmSimGames.h"
 #include "gui/views/frmLeaders.h"
@@ -112,6 +115,18 @@ TEST(GridFitWindows, TodaysGamesShowEverySchoolWhole) {
     w.StartOn(SharedSeasonFile());
     Open(*w.mdi, "mnuSeasonSimGames");
     ExpectWhole(*w.mdi->Loaded<frmSimGames>()->MSFlexSchedule, "Today's Games");
+}
+
+TEST(GridFitWindows, TheRecruitListsAndTheBoardShowEveryTextWholeInTheGamesType) {
+    GameType type;
+    WindowGame w;
+    w.StartOn(SharedSeasonFile());
+    Open(*w.mdi, "mnuRecruitViewRecruitsEast");
+    ExpectWhole(*w.mdi->Loaded<frmRecRegion>()->MSFlexRecruit, "East Region Recruits");
+    Open(*w.mdi, "mnuRecruitMagazinePG");
+    ExpectWhole(*w.mdi->Loaded<frmViewRecruit>()->MSFlexTopRecruits, "Top Point Guards");
+    Open(*w.mdi, "mnuRecruitViewTeam");
+    ExpectWhole(*w.mdi->Loaded<frmTeamRecruit>()->MSFlexTeamRecruit, "Recruiting board");
 }
 
 // The helper itself: a column widens to its longest text, in bold too, and never
