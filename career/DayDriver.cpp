@@ -25,6 +25,7 @@
 #include "season/WeeklyAward.h"
 #include "team/CpuRoster.h"
 #include "team/DepthChart.h"
+#include "team/DepthEligibility.h"
 
 namespace {
 
@@ -267,6 +268,7 @@ bool CheckSimDayReady(Game& game, std::string_view simDay) {
         "FROM Team WHERE SchoolName = ?",
         {school});
     if (team.Eof()) return false;
+    std::vector<int> depth;
     for (int i = 0; i < 16; ++i) {
         const long long id = team[i].AsInt();
         if (id == 0) {
@@ -274,19 +276,15 @@ bool CheckSimDayReady(Game& game, std::string_view simDay) {
                                 " before trying to sim this day.");
             return false;
         }
-        if (i == 15) break;
-        const bool unable =
-            !db.Query(
-                   "SELECT 1 FROM Player WHERE Id = ? AND (Redshirt = 1 OR Inactive = 1 OR "
-                   "Suspended = 1 OR Health <> 'Good')",
-                   {id})
-                 .Eof();
-        if (unable) {
-            game.Ui.ShowMessage(
-                "You have a redshirt, suspended, injured or inactive player listed in your "
-                "depth chart. Please correct this before simming games.");
-            return false;
-        }
+        if (i < 15) depth.push_back(static_cast<int>(id));
+    }
+    // The chart's places are held only by players of the school who may play, by the
+    // one rule the depth chart's own checks use.
+    if (!ChartPlayersEligible(LoadDepthStates(game, school), depth, 0)) {
+        game.Ui.ShowMessage(
+            "You have a redshirt, suspended, injured or inactive player listed in your "
+            "depth chart. Please correct this before simming games.");
+        return false;
     }
     for (const auto& [column, word] :
          {std::pair{"OffPoints", "an offensive"}, std::pair{"DefPoints", "a defensive"}}) {

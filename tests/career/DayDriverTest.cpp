@@ -85,6 +85,10 @@ TEST(SimDayChecks, EachRefusalSaysWhyAndChangesNothing) {
         {"a redshirt", "UPDATE Player SET Redshirt = 1 WHERE Id = " + std::to_string(sg2), unable},
         {"an injured player",
          "UPDATE Player SET Health = 'Sprain' WHERE Id = " + std::to_string(sg2), unable},
+        {"a player who has left the team", "DELETE FROM Player WHERE Id = " + std::to_string(sg2),
+         unable},
+        {"another school's player",
+         "UPDATE Player SET Team = 'Elsewhere' WHERE Id = " + std::to_string(sg2), unable},
         {"no offensive coach", "UPDATE Coach SET OffPoints = 0 WHERE Team = ?1",
          "Please assign an offensive coach for " + school +
              " before trying to sim this day. You can do this by going to Staff, view coaches "
@@ -106,7 +110,7 @@ TEST(SimDayChecks, EachRefusalSaysWhyAndChangesNothing) {
         EXPECT_EQ(s.ui.messages[0].title, "Korvane");
         EXPECT_TRUE(State(s) == before);
     }
-    // A redshirt value of 2 passes; so does a chart with no player row.
+    // A redshirt value of 2 passes.
     db.Execute("UPDATE Player SET Redshirt = 2 WHERE Id = ?", {sg2});
     EXPECT_TRUE(CheckSimDayReady(game, "Thursday"));
     // Without a Team row the day is refused silently.
