@@ -8,7 +8,8 @@
 // --seasons K it plays K whole seasons, the off-season between them included, and
 // prints each one's time.
 // Prints one line per week with its wall time. The working file and the log folder
-// stay in FOLDER. Exits non-zero with the message on any error.
+// stay in FOLDER, and the last line says for how many players the season's figures were
+// stored in it. Exits non-zero with the message on any error.
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -175,10 +176,13 @@ int main(int argc, char** argv) {
         }
         // As the game's own Save: the statistics reach the file whenever they live in memory.
         if (stage::SeasonFiguresInMemory(game.CurrentStage)) SavePlayerStats(game);
+        const long long stored =
+            game.Db().Scalar("SELECT COUNT(*) FROM PlayerStats WHERE Games > 0").AsInt();
         game.SaveDatabase->Close();
         game.SaveDatabase.reset();
         std::printf("stopped at %s of week %d, %s\n", game.CurrentDayName.c_str(), game.CurrentWeek,
                     game.CurrentStage.c_str());
+        std::printf("season figures stored for %lld players\n", stored);
     } catch (const std::exception& e) {
         Fail(e.what());
     }
