@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameSetupCache.h"
 #include "engine/GameStatLine.h"
 #include "league/GameFiles.h"
 
@@ -49,6 +50,10 @@ public:
     // Every game file the engine has begun to write since the day began. Erase leaves
     // them: it empties a batch's slots while the day goes on.
     DayFiles Files;
+
+    // The sides of the day's games, each school read once for the day. Erase leaves
+    // them too: the day goes on.
+    GameSetupCache Setups;
 
 private:
     void Grow(int slot) {
