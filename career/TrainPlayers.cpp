@@ -1,3 +1,5 @@
+#include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,41 +39,59 @@ void EndPhase(Game& game) {
     HideProgress(game, ProgressWindow::Message);
 }
 
-// The development factor of each position: a tenth of the assistants' ratings for it.
-std::array<int, 6> PositionFactors(Database& db, const std::string& school) {
-    std::array<int, 6> sums{};
-    const Recordset staff =
-        db.Query("SELECT PGDev, SGDev, SFDev, PFDev, CDev FROM Coach WHERE Team = ?", {school});
-    for (const auto& coach : staff.Rows())
-        for (int p = 1; p <= 5; ++p) sums[p] += coach[p - 1].AsInt32();
+// Each school's development factor of each position, in the league's order: a tenth
+// of its assistants' ratings for the position.
+struct SchoolFactors {
+    std::string school;
     std::array<int, 6> factors{};
-    for (int p = 1; p <= 5; ++p) factors[p] = static_cast<int>(RoundHalfEven(sums[p] / 10.0));
-    return factors;
+};
+std::vector<SchoolFactors> LeagueFactors(Database& db) {
+    std::vector<SchoolFactors> schools;
+    db.ForEach(
+        "SELECT t.SchoolName, coalesce(sum(c.PGDev), 0), coalesce(sum(c.SGDev), 0), "
+        "coalesce(sum(c.SFDev), 0), coalesce(sum(c.PFDev), 0), coalesce(sum(c.CDev), 0) "
+        "FROM Team t LEFT JOIN Coach c ON c.Team = t.SchoolName GROUP BY t.rowid "
+        "ORDER BY t.rowid",
+        {}, [&](const RowView& r) {
+            SchoolFactors s{r[0].AsText(), {}};
+            for (int p = 1; p <= 5; ++p)
+                s.factors[p] = static_cast<int>(RoundHalfEven(r[p].AsInt32() / 10.0));
+            schools.push_back(std::move(s));
+        });
+    return schools;
 }
 
+// School by school in the league's order, each roster by position: the order of the
+// draws. One record set holds them all, and the reports are stored together.
 void DevelopLeaguePlayers(Game& game) {
     Database& db = game.Db();
-    const Recordset schools = db.Query("SELECT SchoolName FROM Team ORDER BY rowid");
-    for (const auto& s : schools.Rows()) {
-        const std::string school = s[0].AsText();
-        const std::array<int, 6> factors = PositionFactors(db, school);
-        Recordset players =
-            db.OpenTable("Player", "WHERE Team = ? ORDER BY PlayerPosition, rowid", {school});
-        for (; !players.Eof(); players.MoveNext()) {
-            const int position = players["PlayerPosition"].AsInt32();
-            DevelopPlayer(game, players, position >= 1 && position <= 5 ? factors[position] : 0,
-                          false);
-            players.Update();
-            StepProgress(game);
-        }
+    const std::vector<SchoolFactors> schools = LeagueFactors(db);
+    Recordset players = db.OpenTable(
+        "Player",
+        "WHERE Team IN (SELECT SchoolName FROM Team) ORDER BY "
+        "(SELECT t.rowid FROM Team t WHERE t.SchoolName = Player.Team), PlayerPosition, rowid");
+    std::vector<DevelopmentNote> notes;
+    std::size_t school = 0;
+    for (; !players.Eof(); players.MoveNext()) {
+        const std::string team = players["Team"].AsText();
+        while (school < schools.size() && !EqualsNoCase(schools[school].school, team)) ++school;
+        if (school == schools.size()) throw std::logic_error("A player's school is out of order");
+        const int position = players["PlayerPosition"].AsInt32();
+        DevelopPlayer(game, players,
+                      position >= 1 && position <= 5 ? schools[school].factors[position] : 0, false,
+                      &notes);
+        players.Update();
+        StepProgress(game);
     }
+    StoreDevelopmentNotes(game, notes);
 }
 
 void DevelopJuniorCollegeRecruits(Game& game) {
     Database& db = game.Db();
     Recordset recruits = db.OpenTable("Player", "WHERE PlayerYear = 'JCRecruit' ORDER BY rowid");
+    std::vector<DevelopmentNote> notes;
     for (; !recruits.Eof(); recruits.MoveNext()) {
-        DevelopPlayer(game, recruits, kRecruitFactor, false);
+        DevelopPlayer(game, recruits, kRecruitFactor, false, &notes);
         recruits.Set("Intelligence", recruits["Intelligence"].AsInt32() + game.Rng.Int(3, 4));
         recruits.Update();
         const std::string name = recruits["Name"].AsText();
@@ -79,6 +99,7 @@ void DevelopJuniorCollegeRecruits(Game& game) {
         db.Execute("UPDATE Recruit SET ScoutingReport = ? WHERE Id = ?",
                    {first + " is coming back this season as a JC Recruit.", recruits["Id"]});
     }
+    StoreDevelopmentNotes(game, notes);
 }
 
 // Next season's line of the coach's history; the first line a career adds is season 2.

@@ -108,6 +108,7 @@ void CreatePlayer(Game& game, const std::string& school, const std::string& regi
     Transaction tx(game.Db());
     NamePool names(game);
     const std::vector<HighSchoolRow> highSchools = RegionHighSchools(game, region);
+    const RecruitSchools schools = playerClass == 0 ? LoadRecruitSchools(game) : RecruitSchools{};
     game.Rng.Randomize();
 
     for (int made = 0; made < count; ++made) {
@@ -150,7 +151,7 @@ void CreatePlayer(Game& game, const std::string& school, const std::string& regi
             recruit.Region = region;
             recruit.RecruitType = quality;
             recruit.Id = r.Id;
-            PickRecruitTeams(game, recruit, r);
+            PickRecruitTeams(game, schools, recruit, r);
             SetRecruitStatLine(game, r, recruit);
             SaveRecruit(game, recruit);
             game.RecruitCounter = CInt(game.RecruitCounter + 1.0);

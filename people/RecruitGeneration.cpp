@@ -10,13 +10,6 @@
 
 namespace {
 
-struct SchoolPlace {
-    std::string name;
-    std::string region;
-    std::string state;
-    std::string area;
-};
-
 std::vector<SchoolPlace> SchoolsByPrestige(Game& game, bool descending) {
     std::vector<SchoolPlace> schools;
     game.Db().ForEach(
@@ -57,8 +50,17 @@ void AddTeamChoice(const std::string& name, RecruitRecord& recruit, int& count) 
     ++count;
 }
 
+RecruitSchools LoadRecruitSchools(Game& game) {
+    return {SchoolsByPrestige(game, true), SchoolsByPrestige(game, false)};
+}
+
 void PickRecruitTeams(Game& game, RecruitRecord& recruit, const PlayerRecord& record) {
-    const std::vector<SchoolPlace> schools = SchoolsByPrestige(game, true);
+    PickRecruitTeams(game, LoadRecruitSchools(game), recruit, record);
+}
+
+void PickRecruitTeams(Game& game, const RecruitSchools& league, RecruitRecord& recruit,
+                      const PlayerRecord& record) {
+    const std::vector<SchoolPlace>& schools = league.descending;
     int count = 1;
     game.Rng.Randomize();
 
@@ -128,9 +130,8 @@ void PickRecruitTeams(Game& game, RecruitRecord& recruit, const PlayerRecord& re
 
     // Pass 4: from the least prestigious school up, ever likelier; past the 50th
     // school every one not yet chosen is taken. It stops at the last school.
-    const std::vector<SchoolPlace> ascending = SchoolsByPrestige(game, false);
     int j = 1;
-    for (const auto& s : ascending) {
+    for (const auto& s : league.ascending) {
         if (count >= 4) break;
         if (Roll(game, 20, static_cast<float>(j)) > 50 && choose(s)) return;
         ++j;

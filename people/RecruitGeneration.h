@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "people/PlayerRecord.h"
 
@@ -13,6 +14,23 @@ class Recordset;
 // schools by prestige, by how near each is to his home, and by his wish to win or to
 // stay home; a last pass from the least prestigious school up fills what is left.
 void PickRecruitTeams(Game& game, RecruitRecord& recruit, const PlayerRecord& record);
+
+// The league's schools by prestige, most prestigious first and least first, as the
+// favourite-school passes walk them. A whole class is drawn from one load: drawing
+// recruits changes no school.
+struct SchoolPlace {
+    std::string name;
+    std::string region;
+    std::string state;
+    std::string area;
+};
+struct RecruitSchools {
+    std::vector<SchoolPlace> descending;
+    std::vector<SchoolPlace> ascending;
+};
+RecruitSchools LoadRecruitSchools(Game& game);
+void PickRecruitTeams(Game& game, const RecruitSchools& schools, RecruitRecord& recruit,
+                      const PlayerRecord& record);
 
 // Stores `name` in slot `count` and advances count, unless the school is already
 // chosen in an earlier slot.

@@ -1,5 +1,6 @@
 #include "team/Development.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -73,7 +74,8 @@ double RatingGrowth(int potential, int k, int trainingPoints, int factor, float 
     return base + coaching;
 }
 
-void DevelopPlayer(Game& game, Recordset& row, int factor, bool background) {
+void DevelopPlayer(Game& game, Recordset& row, int factor, bool background,
+                   std::vector<DevelopmentNote>* notes) {
     Database& db = game.Db();
     const int id = row["Id"].AsInt32();
     // The row is handed back in Edit, changed or not: the caller stores it.
@@ -121,17 +123,40 @@ void DevelopPlayer(Game& game, Recordset& row, int factor, bool background) {
     }
 
     if (background) return;
-    const int studyInc = row["Intelligence"].AsInt32() - oldIntelligence;
-    db.Execute("DELETE FROM Development WHERE PlayerId = ?", {id});
-    db.Execute(
-        "INSERT INTO Development (PlayerId, StudyInc, PreShootingGrade, PreAthleticGrade, "
-        "PreScoreGrade, PreOutsideShootGrade, PreReboundGrade, PrePerrDefenseGrade, "
-        "PrePostDefenseGrade, PrePassingGrade, PreHandlingGrade) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {id, studyInc, before[0], before[1], before[2], before[3], before[4], before[5], before[6],
-         before[7], before[8]});
-    db.Execute(
-        "INSERT INTO PlayerStats (Id) SELECT ?1 WHERE NOT EXISTS "
-        "(SELECT 1 FROM PlayerStats WHERE Id = ?1)",
-        {id});
+    DevelopmentNote note{id, row["Intelligence"].AsInt32() - oldIntelligence, std::move(before)};
+    if (notes) {
+        notes->push_back(std::move(note));
+    } else {
+        StoreDevelopmentNotes(game, {note});
+    }
+}
+
+void StoreDevelopmentNotes(Game& game, const std::vector<DevelopmentNote>& notes) {
+    Database& db = game.Db();
+    // Each player's last report goes, in slices of ids small enough for one statement.
+    constexpr std::size_t kSlice = 500;
+    for (std::size_t first = 0; first < notes.size(); first += kSlice) {
+        const std::size_t end = std::min(notes.size(), first + kSlice);
+        std::string marks;
+        Params ids;
+        for (std::size_t i = first; i < end; ++i) {
+            marks += marks.empty() ? "?" : ", ?";
+            ids.emplace_back(notes[i].id);
+        }
+        db.Execute("DELETE FROM Development WHERE PlayerId IN (" + marks + ")", ids);
+    }
+    for (const DevelopmentNote& n : notes) {
+        const Params& b = n.before;
+        db.Execute(
+            "INSERT INTO Development (PlayerId, StudyInc, PreShootingGrade, PreAthleticGrade, "
+            "PreScoreGrade, PreOutsideShootGrade, PreReboundGrade, PrePerrDefenseGrade, "
+            "PrePostDefenseGrade, PrePassingGrade, PreHandlingGrade) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {n.id, n.studyInc, b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8]});
+    }
+    for (const DevelopmentNote& n : notes)
+        db.Execute(
+            "INSERT INTO PlayerStats (Id) SELECT ?1 WHERE NOT EXISTS "
+            "(SELECT 1 FROM PlayerStats WHERE Id = ?1)",
+            {n.id});
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "platform/db/Database.h"
 
 class Game;
 class Recordset;
@@ -21,4 +24,17 @@ double RatingGrowth(int potential, int k, int trainingPoints, int factor, float 
 // potential and coaching alone, and only the columns his table has are written.
 // `factor` is 0 to 30 from the school's assistants, 20 for recruits and background
 // players. Exactly 16 draws per developed player.
-void DevelopPlayer(Game& game, Recordset& row, int factor, bool background);
+// With `notes` the report is kept there for StoreDevelopmentNotes instead of being
+// written at once: a whole roster's reports are then stored together.
+struct DevelopmentNote {
+    int id = 0;
+    int studyInc = 0;
+    Params before;  // the nine letters, in the report's order
+};
+void DevelopPlayer(Game& game, Recordset& row, int factor, bool background,
+                   std::vector<DevelopmentNote>* notes = nullptr);
+
+// Stores the reports as DevelopPlayer would have, one after another: each player's
+// earlier report is replaced, and he gets his PlayerStats row unless he has one.
+// Each player appears once.
+void StoreDevelopmentNotes(Game& game, const std::vector<DevelopmentNote>& notes);

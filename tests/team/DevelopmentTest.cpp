@@ -185,3 +185,34 @@ TEST_F(Develop, ABackgroundPlayerGrowsAndMovesUpWithoutAPlanOrAReport) {
     EXPECT_GE(after["Jumpshot"].AsInt32(), std::min(100, scrub[1].AsInt32() + 4));
     EXPECT_EQ(db.Scalar("SELECT count(*) FROM Development").AsInt(), 0);
 }
+
+TEST_F(Develop, ReportsStoredTogetherReplaceEachPlayersOwnAndKeepTheirOrder) {
+    // More reports than one statement's slice of ids: every old report of a developed
+    // player goes, another player's stays, and the new ones follow in order.
+    constexpr int kPlayers = 1234;
+    std::vector<DevelopmentNote> notes;
+    db.Execute("INSERT INTO Development (PlayerId, StudyInc) VALUES (?, 9)", {kPlayers + 1});
+    for (int p = kPlayers; p >= 1; --p) {
+        db.Execute("INSERT INTO Development (PlayerId, StudyInc) VALUES (?, 9)", {p});
+        notes.push_back({p, p % 7, Params(9, Value(p % 2 ? "A" : "B"))});
+    }
+    db.Execute("DELETE FROM PlayerStats WHERE Id <= ?", {kPlayers});
+    db.Execute("INSERT INTO PlayerStats (Id, Points) VALUES (3, 44)");
+
+    StoreDevelopmentNotes(game, notes);
+
+    const Recordset rows =
+        db.Query("SELECT PlayerId, StudyInc, PreShootingGrade FROM Development ORDER BY rowid");
+    ASSERT_EQ(rows.RecordCount(), kPlayers + 1);
+    EXPECT_EQ(rows.Rows()[0][0].AsInt(), kPlayers + 1);
+    EXPECT_EQ(rows.Rows()[0][1].AsInt(), 9);
+    for (int i = 1; i <= kPlayers; ++i) {
+        const int p = kPlayers + 1 - i;
+        ASSERT_EQ(rows.Rows()[i][0].AsInt(), p);
+        EXPECT_EQ(rows.Rows()[i][1].AsInt(), p % 7);
+        EXPECT_EQ(rows.Rows()[i][2].AsText(), p % 2 ? "A" : "B");
+    }
+    EXPECT_EQ(db.Scalar("SELECT count(*) FROM PlayerStats WHERE Id <= ?", {kPlayers}).AsInt(),
+              kPlayers);
+    EXPECT_EQ(db.Scalar("SELECT Points FROM PlayerStats WHERE Id = 3").AsInt(), 44);
+}
