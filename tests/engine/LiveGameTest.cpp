@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <regex>
 
@@ -741,4 +745,51 @@ TEST(LiveGame, ALiveGameLeftToTheComputerWritesTheUnattendedBoxScore) {
         ASSERT_TRUE(RunEngine(w.game(), day, args));
         EXPECT_EQ(ReadFile(args.BoxScorePath), unattended) << "seed " << seed;
     }
+}
+
+// The player's coached game is on disk whole when it returns, however much of the day
+// the writer still has to write (here it waits at a pipe nobody reads yet): the
+// console and whatever opens the game next read its files at once.
+TEST(LiveGame, TheCoachedGamesFilesAreOnDiskWhenItEnds) {
+    World w(31);
+    w.game().UserSchool = w.schools[0];
+    const auto folder = w.game().File("log");
+    std::filesystem::create_directories(folder);
+    const auto pipe = folder / "Earlier.txt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    DayResults day;
+    day.Files.Write(pipe, "an earlier game's file");
+    // Lets the writer through the pipe at the end, whatever the test found.
+    struct Drain {
+        DayResults& day;
+        std::filesystem::path pipe;
+        ~Drain() {
+            const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+            day.Files.Finish();
+            close(reader);
+        }
+    } drain{day, pipe};
+
+    ScriptedDriver driver;
+    driver.script = [](LiveGame& live, ScriptView& v) {
+        if (live.Engine().GameRunning == 0) live.StartPause();
+        if (v.endScreen) live.Exit();
+    };
+    RunEngineArgs args;
+    args.Home = w.schools[0];
+    args.Away = w.schools[1];
+    args.GameNo = 1;
+    args.Slot = 1;
+    args.CoachLive = 1;
+    args.Live = &driver;
+    args.GameLogPath = "";
+    ASSERT_TRUE(RunEngine(w.game(), day, args));
+    EXPECT_EQ(LineCount(ReadFile(args.BoxScorePath)), 37);
+    const std::string log = ReadFile(args.GameLogPath);
+    EXPECT_EQ(log.rfind(w.schools[1] + " at " + w.schools[0] + "\r\n", 0), 0u);
+    int headings = 0;
+    for (size_t at = log.find("Time/ShotClock"); at != std::string::npos;
+         at = log.find("Time/ShotClock", at + 1))
+        ++headings;
+    EXPECT_EQ(headings, PeriodsPlayed(day.Game(1).HomeTotals)) << "every period is there";
 }
