@@ -29,6 +29,24 @@ int LineCount(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
+// The first school's live game at home against the second, in result slot 1.
+RunEngineArgs LiveGameArgs(World& w, LiveGameDriver& console, int gameNo) {
+    RunEngineArgs args;
+    args.Home = w.schools[0];
+    args.Away = w.schools[1];
+    args.GameNo = gameNo;
+    args.Slot = 1;
+    args.CoachLive = 1;
+    args.Live = &console;
+    return args;
+}
+
+// A console that starts play at every hold and leaves at the end screen.
+void PlayThrough(LiveGame& live, ScriptView& v) {
+    if (live.Engine().GameRunning == 0) live.StartPause();
+    if (v.endScreen) live.Exit();
+}
+
 // A live game of the first school (at home, or away) against the second.
 struct LiveFixture {
     explicit LiveFixture(std::uint64_t seed = 7, bool userAway = false, int slider = 0)
@@ -676,13 +694,7 @@ TEST(LiveGame, ExitAtEveryHoldBooksTheGame) {
             if (e.GameRunning == 0) live.StartPause();
         };
         DayResults day;
-        RunEngineArgs args;
-        args.Home = w.schools[0];
-        args.Away = w.schools[1];
-        args.GameNo = 3;
-        args.Slot = 1;
-        args.CoachLive = 1;
-        args.Live = &driver;
+        RunEngineArgs args = LiveGameArgs(w, driver, 3);
         args.Leaders = 1;
         ASSERT_TRUE(RunEngine(w.game(), day, args)) << "hold " << hold;
         EXPECT_TRUE(exited) << "hold " << hold;
@@ -730,18 +742,9 @@ TEST(LiveGame, ALiveGameLeftToTheComputerWritesTheUnattendedBoxScore) {
         w.game().Rng.Pin(seed);
         ScriptedDriver driver;
         driver.setup = [](LiveGame& live, ScriptView&) { live.SetAutoSubstitutions(true); };
-        driver.script = [](LiveGame& live, ScriptView& v) {
-            if (live.Engine().GameRunning == 0) live.StartPause();
-            if (v.endScreen) live.Exit();
-        };
+        driver.script = PlayThrough;
         DayResults day;
-        RunEngineArgs args;
-        args.Home = w.schools[0];
-        args.Away = w.schools[1];
-        args.GameNo = 1;
-        args.Slot = 1;
-        args.CoachLive = 1;
-        args.Live = &driver;
+        RunEngineArgs args = LiveGameArgs(w, driver, 1);
         ASSERT_TRUE(RunEngine(w.game(), day, args));
         EXPECT_EQ(ReadFile(args.BoxScorePath), unattended) << "seed " << seed;
     }
@@ -771,17 +774,8 @@ TEST(LiveGame, TheCoachedGamesFilesAreOnDiskWhenItEnds) {
     } drain{day, pipe};
 
     ScriptedDriver driver;
-    driver.script = [](LiveGame& live, ScriptView& v) {
-        if (live.Engine().GameRunning == 0) live.StartPause();
-        if (v.endScreen) live.Exit();
-    };
-    RunEngineArgs args;
-    args.Home = w.schools[0];
-    args.Away = w.schools[1];
-    args.GameNo = 1;
-    args.Slot = 1;
-    args.CoachLive = 1;
-    args.Live = &driver;
+    driver.script = PlayThrough;
+    RunEngineArgs args = LiveGameArgs(w, driver, 1);
     args.GameLogPath = "";
     ASSERT_TRUE(RunEngine(w.game(), day, args));
     EXPECT_EQ(LineCount(ReadFile(args.BoxScorePath)), 37);
