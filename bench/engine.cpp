@@ -91,8 +91,9 @@ BENCHMARK(BM_CalibrationReport)->Arg(5000)->Iterations(1)->Unit(benchmark::kMill
 // A day's batch of games as the day driver plays it: each game set up from the
 // database, played, its box score and game log written, then every result slot
 // added to the players' and schools' season statistics, all writes of the batch in
-// one transaction. Timed by the wall clock (the files and the database wait on the
-// disk), and only games that were played count.
+// one transaction, committed once the writer has put every file on disk. Timed by
+// the wall clock (the files and the database wait on the disk), and only games that
+// were played count.
 void BM_GamesWithAllOutputs(benchmark::State& state) {
     BenchLeague& league = TheLeague();
     Game& game = *league.career.game;
@@ -125,6 +126,8 @@ void BM_GamesWithAllOutputs(benchmark::State& state) {
             AccumulatePlayerGameStats(game, day, slot);
             UpdateTeamStatsAfterGame(game, day, slot);
         }
+        // As the day driver: the batch is kept only once its files are on disk.
+        day.Files.Finish();
         tx.Commit();
         played += static_cast<std::int64_t>(slots.size());
     }

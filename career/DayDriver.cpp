@@ -224,10 +224,15 @@ DayResult RunDay(Game& game, bool autoSim, const SimDayOptions& options) {
         Transaction tx(game.Db());
         result = PlayDay(d);
         // A refused game keeps what was played before it; a day without the
-        // player's school changes nothing.
-        if (result != DayResult::Refused) tx.Commit();
+        // player's school changes nothing. A day is kept only with all its files.
+        if (result != DayResult::Refused) {
+            d.results.Files.Finish();
+            tx.Commit();
+        }
     } catch (const DayStepError& e) {
         message = e.what();
+    } catch (const GameFileError&) {
+        message = kDayFilesNotWrittenText;
     } catch (const std::exception& e) {
         message = std::string("An error occured in ") + d.step +
                   ". The day was not played and nothing of it was kept. (" + e.what() + ")";

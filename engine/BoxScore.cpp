@@ -1,7 +1,9 @@
 #include "engine/BoxScore.h"
 
-#include <fstream>
-#include <stdexcept>
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <string_view>
 
 #include "engine/MatchEngine.h"
 #include "league/GameFiles.h"
@@ -12,15 +14,23 @@ namespace {
 
 // A field filled with spaces to its width; a text longer than its field is cut so
 // that the columns after it never move.
-void Field(std::string& row, const std::string& text, size_t width) {
-    row += text.substr(0, width);
+void Field(std::string& row, std::string_view text, size_t width) {
+    row.append(text.substr(0, width));
     row.append(width - std::min(width, text.size()), ' ');
 }
 
+// A figure, and spaces up to its width when it is shorter (a longer one is not cut).
 void Field(std::string& row, int value, size_t width) {
-    const std::string text = std::to_string(value);
-    row += text;
-    if (text.size() < width) row.append(width - text.size(), ' ');
+    char digits[12];
+    const size_t n =
+        static_cast<size_t>(std::to_chars(digits, std::end(digits), value).ptr - digits);
+    row.append(digits, n);
+    if (n < width) row.append(width - n, ' ');
+}
+
+void Line(std::string& out, std::string_view text) {
+    out += text;
+    out += "\r\n";
 }
 
 // The figures from the minutes on, the same in a player row and the totals row.
@@ -40,35 +50,31 @@ void Figures(std::string& row, const GameStatLine& l, int plusMinus) {
     Field(row, l.Steals, 4);
     Field(row, l.Fouls, 3);
     Field(row, plusMinus, 4);
-    row += std::to_string(l.Points);
+    Field(row, l.Points, 0);
+    row += "\r\n";
 }
 
 void Section(std::string& out, const MatchEngine& engine, int side) {
     const SideState& s = engine.Team(side);
-    auto line = [&out](const std::string& text) {
-        out += text;
-        out += "\r\n";
-    };
-    line(kBoxScoreHeading);
-    line(kBoxScoreLongRule);
+    Line(out, kBoxScoreHeading);
+    Line(out, kBoxScoreLongRule);
     for (int k = 1; k <= kMaxDressed; ++k) {
         if (k > s.RosterCount) {
-            line("");
+            Line(out, "");
             continue;
         }
-        std::string row;
-        Field(row, s.Roster[k].AbbrName, 16);
-        Field(row, PositionName(s.Roster[k].PlayerPosition), 4);
-        Figures(row, s.Stats[k], s.Stats[k].PlusMinus);
-        line(row);
+        Field(out, s.Roster[k].AbbrName, 16);
+        Field(out, PositionName(s.Roster[k].PlayerPosition), 4);
+        Figures(out, s.Stats[k], s.Stats[k].PlusMinus);
     }
-    line(kBoxScoreShortRule);
+    Line(out, kBoxScoreShortRule);
     const GameStatLine& totals = s.Stats[kTotalsLine];
-    std::string row;
-    Field(row, totals.Name, 20);
-    Figures(row, totals, totals.Points - engine.Team(OtherSide(side)).Stats[kTotalsLine].Points);
-    line(row);
+    Field(out, totals.Name, 20);
+    Figures(out, totals, totals.Points - engine.Team(OtherSide(side)).Stats[kTotalsLine].Points);
 }
+
+// A box score is some three kilobytes.
+constexpr size_t kBoxScoreBytes = 4096;
 
 }  // namespace
 
@@ -76,8 +82,14 @@ std::string BoxScoreText(const MatchEngine& engine) {
     const GameStatLine& home = engine.Team(kHome).Stats[kTotalsLine];
     const GameStatLine& away = engine.Team(kAway).Stats[kTotalsLine];
     std::string out;
-    out += home.Name + " Score: " + std::to_string(engine.HomeGameScore()) + "\r\n";
-    out += away.Name + " Score: " + std::to_string(engine.AwayGameScore()) + "\r\n";
+    out.reserve(kBoxScoreBytes);
+    for (const auto& [name, score] : {std::pair{&home.Name, engine.HomeGameScore()},
+                                      std::pair{&away.Name, engine.AwayGameScore()}}) {
+        out += *name;
+        out += " Score: ";
+        Field(out, score, 0);
+        out += "\r\n";
+    }
     out += "\r\n";
     Section(out, engine, kHome);
     out += "\r\n";
@@ -87,8 +99,5 @@ std::string BoxScoreText(const MatchEngine& engine) {
 }
 
 void WriteBoxScoreFile(const MatchEngine& engine, const std::filesystem::path& file) {
-    const std::string text = BoxScoreText(engine);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!out) throw GameFileError("Cannot write " + file.string());
+    WriteWholeFile(file, BoxScoreText(engine));
 }

@@ -46,8 +46,9 @@ public:
     }
     int Size() const { return static_cast<int>(games_.size()); }
 
-    // Every game file the engine has begun to write since the day began. Erase leaves
-    // them: it empties a batch's slots while the day goes on.
+    // Every game file the engine has handed over since the day began, and the thread
+    // that writes them. Erase leaves them: it empties a batch's slots while the day
+    // goes on. Whoever commits the day waits for them first (Files.Finish).
     DayFiles Files;
 
 private:

@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <fstream>
-#include <stdexcept>
-
-#include "league/GameFiles.h"
 
 namespace {
 
 // The score stands from this column on.
 constexpr size_t kScoreColumn = 97;
 
-// A half's block is some fifty kilobytes.
-constexpr size_t kPeriodBufferBytes = 96 * 1024;
+// A game's log is about a hundred kilobytes, the longest some 140.
+constexpr size_t kGameBufferBytes = 192 * 1024;
+
+// A line with its score and line end fits in this room.
+constexpr size_t kLineRoom = kScoreColumn - 1 + 32;
 
 // Appends `part` at `p`, but never past `end`.
 char* Put(char* p, char* end, std::string_view part) {
@@ -24,6 +23,11 @@ char* Put(char* p, char* end, std::string_view part) {
 }
 
 char* Number(char* p, char* end, int value) {
+    if (value >= 0 && value < 100 && end - p >= 2) {
+        if (value >= 10) *p++ = static_cast<char>('0' + value / 10);
+        *p++ = static_cast<char>('0' + value % 10);
+        return p;
+    }
     return std::to_chars(p, end, value).ptr;
 }
 
@@ -39,16 +43,11 @@ char* TwoDigits(char* p, char* end, int value) {
 }
 
 // A line is fixed-width: the prefix, the player and the text cut at the score's
-// column, spaces up to it, then the score. It is put together in place and added
-// to the buffer in one piece.
-void FormatInto(std::string& s, const PlayLine& l) {
-    if (l.Kind == LineKind::Substitution) {
-        s += l.Text;
-        return;
-    }
-    char line[kScoreColumn - 1 + 32];
+// column, spaces up to it, then the score. It is written over `line`, kLineRoom
+// spaces, so the gap before the score is already there; answers the line's end.
+char* FormatLine(char* const line, const PlayLine& l) {
     char* const column = line + kScoreColumn - 1;
-    char* const end = line + sizeof line;
+    char* const end = line + kLineRoom;
     char* p = Number(line, column, l.Period);
     p = Put(p, column, " - ");
     p = TwoDigits(p, column, l.GameClock / 60);
@@ -61,30 +60,28 @@ void FormatInto(std::string& s, const PlayLine& l) {
         case LineKind::Pass:
             p = Put(p, column, l.Text);
             p = Put(p, column, " ");
-            p = Put(p, column, l.Player);
+            Put(p, column, l.Player);
             break;
         case LineKind::Foul:
-            p = Put(p, column, l.Text);
+            Put(p, column, l.Text);
             break;
         default:
             p = Put(p, column, l.Player);
             p = Put(p, column, " ");
-            p = Put(p, column, l.Text);
+            Put(p, column, l.Text);
             break;
     }
-    // Spaces up to the score's column; a longer line is cut there.
-    std::memset(p, ' ', static_cast<size_t>(column - p));
     p = Number(column, end, l.HomeScore);
     p = Put(p, end, " - ");
-    p = Number(p, end, l.AwayScore);
-    s.append(line, static_cast<size_t>(p - line));
+    return Number(p, end, l.AwayScore);
 }
 
 }  // namespace
 
 std::string FormatPlayByPlayLine(const PlayLine& l) {
-    std::string s;
-    FormatInto(s, l);
+    if (l.Kind == LineKind::Substitution) return std::string(l.Text);
+    std::string s(kLineRoom, ' ');
+    s.resize(static_cast<size_t>(FormatLine(s.data(), l) - s.data()));
     return s;
 }
 
@@ -94,48 +91,56 @@ std::string PeriodHeading(const std::string& home, const std::string& away) {
            std::string(gap > 0 ? gap : 0, ' ') + home + "-" + away;
 }
 
-GameLogWriter::GameLogWriter(std::filesystem::path file, const std::string& home,
-                             const std::string& away)
-    : file_(std::move(file)), heading_(PeriodHeading(home, away) + "\r\n") {
-    // Room for a whole half at once: the buffer never grows during a game.
-    buffer_.reserve(kPeriodBufferBytes);
-    out_.open(file_, std::ios::binary | std::ios::trunc);
-    buffer_ += away;
-    buffer_ += " at ";
-    buffer_ += home;
-    buffer_ += "\r\n\r\n";
-    WriteBuffer();
-}
-
-void GameLogWriter::WriteBuffer() {
-    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    out_.flush();
-    buffer_.clear();
-    if (!out_) throw GameFileError("Cannot write " + file_.string());
+GameLogWriter::GameLogWriter(const std::string& home, const std::string& away)
+    : heading_(PeriodHeading(home, away) + "\r\n") {
+    text_.reserve(kGameBufferBytes);
+    text_ += away;
+    text_ += " at ";
+    text_ += home;
+    text_ += "\r\n\r\n";
+    periodStart_ = text_.size();
 }
 
 void GameLogWriter::OnPeriodStart(int) {
-    buffer_.clear();
-    buffer_ += heading_;
+    text_.resize(periodStart_);
+    text_ += heading_;
 }
 
 void GameLogWriter::OnLine(const PlayLine& line) {
-    if (line.Kind == LineKind::Subs) return;
-    FormatInto(buffer_, line);
-    buffer_ += "\r\n";
+    switch (line.Kind) {
+        case LineKind::Subs:
+            return;
+        case LineKind::Substitution:
+            text_ += line.Text;
+            text_ += "\r\n";
+            return;
+        default: {
+            // The line is written in place at the text's end, over spaces that give
+            // its gap before the score; what is left of the room is taken off again.
+            const size_t at = text_.size();
+            text_.append(kLineRoom + 2, ' ');
+            char* const end = FormatLine(text_.data() + at, line);
+            end[0] = '\r';
+            end[1] = '\n';
+            text_.resize(static_cast<size_t>(end + 2 - text_.data()));
+        }
+    }
 }
 
 void GameLogWriter::OnPeriodEnd(int) {
     // A period without lines leaves no block, not even its heading.
-    if (buffer_.size() > heading_.size()) {
-        buffer_ += "\r\n";
-        WriteBuffer();
+    if (text_.size() > periodStart_ + heading_.size()) {
+        text_ += "\r\n";
+        periodStart_ = text_.size();
     }
-    buffer_.clear();
+    text_.resize(periodStart_);
 }
 
-void GameLogWriter::Discard() {
-    out_.close();
-    std::error_code ec;
-    std::filesystem::remove(file_, ec);
+std::string GameLogWriter::TakeText() {
+    // A period that has not ended is not part of the log.
+    text_.resize(periodStart_);
+    std::string text = std::move(text_);
+    text_.clear();
+    periodStart_ = 0;
+    return text;
 }

@@ -1,8 +1,5 @@
 #pragma once
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include "engine/PlayByPlay.h"
 
@@ -17,30 +14,24 @@ std::string FormatPlayByPlayLine(const PlayLine& line);
 // The heading of a period block: "Time/ShotClock", "Action", and the schools.
 std::string PeriodHeading(const std::string& home, const std::string& away);
 
-// Writes a game's log period by period: the header when the game starts (an old
-// file of the name is replaced), then each period's lines with their heading and
-// an empty line, written out at the period's end. A period without lines adds
-// nothing.
+// Makes a game's log in memory: the header when the game starts, then each period's
+// lines with their heading and an empty line. A period without lines adds nothing.
+// The whole text is taken at the end and written to its file in one piece.
 //
-// The lines are formatted straight into one buffer that serves the whole game: a
-// period's block is built in place behind its heading and written out from there,
-// so a game of some hundred kilobytes of log makes no copies of its periods.
+// The lines are formatted straight into one buffer, made large enough for a whole
+// game before the first line, so a game's some hundred kilobytes of log are neither
+// copied nor regrown on the way.
 class GameLogWriter : public PlayByPlaySink {
 public:
-    GameLogWriter(std::filesystem::path file, const std::string& home, const std::string& away);
+    GameLogWriter(const std::string& home, const std::string& away);
     void OnPeriodStart(int period) override;
     void OnLine(const PlayLine& line) override;
     void OnPeriodEnd(int period) override;
-    // Removes the file (a game that was not played leaves no log).
-    void Discard();
-    const std::filesystem::path& file() const { return file_; }
+    // The log of the periods ended so far; the writer holds nothing after.
+    std::string TakeText();
 
 private:
-    // Writes the buffer out and empties it (its room stays for the next period).
-    void WriteBuffer();
-
-    std::filesystem::path file_;
-    std::ofstream out_;
     std::string heading_;  // the period heading with its line end
-    std::string buffer_;   // the header, then the current period's block
+    std::string text_;     // the header, the periods ended, then the current period's block
+    size_t periodStart_ = 0;
 };

@@ -1,6 +1,8 @@
 #include "engine/PostGameStats.h"
 
 #include <iterator>
+#include <string>
+#include <unordered_map>
 
 #include "engine/DayResults.h"
 #include "platform/Game.h"
@@ -91,6 +93,9 @@ constexpr CounterColumns kCounters[] = {
     {&GameStatLine::Fouls, "Fouls", "FoulsAgainst"},
 };
 
+// One statement per side: the totals grow by the game's figures and the rates follow
+// from the grown totals. Every value in the SET list reads the row as it was, so a
+// rate is written over the column's stored total plus the game's figure.
 const std::string& TeamStatsUpdateSql() {
     static const std::string sql = [] {
         std::string s = "UPDATE TeamStats SET ";
@@ -98,49 +103,56 @@ const std::string& TeamStatsUpdateSql() {
             if (s.back() != ' ') s += ", ";
             s += column + " = " + value;
         };
+        // Each total's value after the game, in the order of the bound figures.
+        std::unordered_map<std::string, std::string> after;
+        auto total = [&](const std::string& column) {
+            const std::string value =
+                "(" + column + " + ?" + std::to_string(after.size() + 1) + ")";
+            after.emplace(column, value);
+            add(column, value);
+        };
         for (const char* c : {"TotalWins", "TotalLosses", "HomeWins", "HomeLosses", "AwayWins",
                               "AwayLosses", "ConfWins", "ConfLosses"})
-            add(c, c + std::string(" + ?"));
+            total(c);
         for (const auto& c : kCounters) {
-            add(c.own, c.own + std::string(" + ?"));
-            add(c.allowed, c.allowed + std::string(" + ?"));
+            total(c.own);
+            total(c.allowed);
         }
-        return s + " WHERE SchoolName = ?";
+        auto v = [&after](const char* column) { return after.at(column); };
+        const std::string games = "(" + v("TotalWins") + " + " + v("TotalLosses") + ")";
+        // The win share as the standings read it: wins over a hundred times the games.
+        add("WinPercent", v("TotalWins") + " / (100.0 * " + games + ")");
+        // A percentage with no attempts: an own one is left as it was, an allowed one is 0.
+        auto percent = [&](const char* column, const char* made, const char* tried,
+                           const std::string& none) {
+            add(column, std::string("CASE WHEN ") + v(tried) + " <> 0 THEN CAST(" + v(made) +
+                            " AS REAL) / " + v(tried) + " ELSE " + none + " END");
+        };
+        auto perGame = [&](const char* column, const std::string& sum) {
+            add(column, "CAST(" + sum + " AS REAL) / " + games);
+        };
+        percent("FGPercent", "ShotsMade", "Shots", "FGPercent");
+        percent("ThreePercent", "ThreesMade", "Threes", "ThreePercent");
+        percent("FTPercent", "FTMade", "FreeThrows", "FTPercent");
+        perGame("PPG", v("Points"));
+        perGame("APG", v("Assists"));
+        perGame("RPG", v("OffRebounds") + " + " + v("DefRebounds"));
+        perGame("BPG", v("ShotBlocks"));
+        perGame("SPG", v("Steals"));
+        perGame("TOPG", v("Turnovers"));
+        percent("FGPercentAllowed", "ShotsMadeAllowed", "ShotsAllowed", "0");
+        percent("ThreePercentAllowed", "ThreesMadeAllowed", "ThreesAllowed", "0");
+        percent("FTpercentAllowed", "FTMadeAllowed", "FTAllowed", "0");
+        perGame("PPGAllowed", v("PointsAllowed"));
+        perGame("APGAllowed", v("AssistsAllowed"));
+        perGame("RPGAllowed", v("OffReboundsAllowed") + " + " + v("DefReboundsAllowed"));
+        perGame("BPGAllowed", v("ShotBlocksAllowed"));
+        perGame("SPGAllowed", v("StealsAllowed"));
+        perGame("TOPGAllowed", v("TurnoversAllowed"));
+        return s + " WHERE SchoolName = ?" + std::to_string(after.size() + 1);
     }();
     return sql;
 }
-
-// The rates follow from the totals now stored: the percentages (an own percentage
-// with no attempts is left as it was), the per-game values and the win share as
-// the standings read it (wins over a hundred times the games).
-constexpr const char* kTeamRatesSql =
-    "UPDATE TeamStats SET "
-    "WinPercent = TotalWins / (100.0 * (TotalWins + TotalLosses)), "
-    "FGPercent = CASE WHEN Shots <> 0 THEN CAST(ShotsMade AS REAL) / Shots ELSE FGPercent END, "
-    "ThreePercent = CASE WHEN Threes <> 0 THEN CAST(ThreesMade AS REAL) / Threes "
-    "ELSE ThreePercent END, "
-    "FTPercent = CASE WHEN FreeThrows <> 0 THEN CAST(FTMade AS REAL) / FreeThrows "
-    "ELSE FTPercent END, "
-    "PPG = CAST(Points AS REAL) / (TotalWins + TotalLosses), "
-    "APG = CAST(Assists AS REAL) / (TotalWins + TotalLosses), "
-    "RPG = CAST(OffRebounds + DefRebounds AS REAL) / (TotalWins + TotalLosses), "
-    "BPG = CAST(ShotBlocks AS REAL) / (TotalWins + TotalLosses), "
-    "SPG = CAST(Steals AS REAL) / (TotalWins + TotalLosses), "
-    "TOPG = CAST(Turnovers AS REAL) / (TotalWins + TotalLosses), "
-    "FGPercentAllowed = CASE WHEN ShotsAllowed <> 0 "
-    "THEN CAST(ShotsMadeAllowed AS REAL) / ShotsAllowed ELSE 0 END, "
-    "ThreePercentAllowed = CASE WHEN ThreesAllowed <> 0 "
-    "THEN CAST(ThreesMadeAllowed AS REAL) / ThreesAllowed ELSE 0 END, "
-    "FTpercentAllowed = CASE WHEN FTAllowed <> 0 "
-    "THEN CAST(FTMadeAllowed AS REAL) / FTAllowed ELSE 0 END, "
-    "PPGAllowed = CAST(PointsAllowed AS REAL) / (TotalWins + TotalLosses), "
-    "APGAllowed = CAST(AssistsAllowed AS REAL) / (TotalWins + TotalLosses), "
-    "RPGAllowed = CAST(OffReboundsAllowed + DefReboundsAllowed AS REAL) / "
-    "(TotalWins + TotalLosses), "
-    "BPGAllowed = CAST(ShotBlocksAllowed AS REAL) / (TotalWins + TotalLosses), "
-    "SPGAllowed = CAST(StealsAllowed AS REAL) / (TotalWins + TotalLosses), "
-    "TOPGAllowed = CAST(TurnoversAllowed AS REAL) / (TotalWins + TotalLosses) "
-    "WHERE SchoolName = ?";
 
 }  // namespace
 
@@ -186,7 +198,7 @@ void UpdateTeamStatsAfterGame(Game& game, const DayResults& day, int slot) {
             params.emplace_back(other.*c.field);
         }
         params.emplace_back(own.Name);
-        if (db.Execute(TeamStatsUpdateSql(), params) > 0) db.Execute(kTeamRatesSql, {own.Name});
+        db.Execute(TeamStatsUpdateSql(), params);
         StepProgress(game);
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/RunEngine.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/BoxScore.h"
 #include "engine/DayResults.h"
@@ -167,12 +168,10 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChar
         game.Ui.ShowMessage("An error occured in the Run Engine routine");
         return refuse(EngineRefusal::Error);
     }
-    // The files are the day's from their first byte: a day undone removes them.
-    day.Files.Add(args.BoxScorePath);
-    if (args.GameLogPath != "none") day.Files.Add(args.GameLogPath);
+    const bool withLog = args.GameLogPath != "none";
     try {
-        if (args.GameLogPath != "none") {
-            log = std::make_unique<GameLogWriter>(args.GameLogPath, args.Home, args.Away);
+        if (withLog) {
+            log = std::make_unique<GameLogWriter>(args.Home, args.Away);
             engine->AddSink(log.get());
         }
         if (args.CoachLive == 1) {
@@ -189,15 +188,24 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChar
             engine->CoachLive = 0;
         }
         engine->PlayToEnd();
-        WriteBoxScoreFile(*engine, args.BoxScorePath);
+        // The files are the day's from here on: a day undone removes them. The player's
+        // coached game is written at once (the console has just shown its box score);
+        // every other game's files go to the day's writer while the next game plays.
+        auto write = [&day, live](const std::string& file, std::string text) {
+            if (live)
+                day.Files.WriteNow(file, text);
+            else
+                day.Files.Write(file, std::move(text));
+        };
+        write(args.BoxScorePath, BoxScoreText(*engine));
+        if (log) write(args.GameLogPath, log->TakeText());
     } catch (const std::exception& e) {
         // A game that fails is not played: nothing of it is kept.
-        if (log) log->Discard();
-        std::error_code gone;
-        std::filesystem::remove(args.BoxScorePath, gone);
+        std::vector<std::filesystem::path> files{args.BoxScorePath};
+        if (withLog) files.emplace_back(args.GameLogPath);
+        day.Files.Remove(files);
         if (dynamic_cast<const GameFileError*>(&e)) return refuse(EngineRefusal::GameFiles);
-        // Every failure names the game stage it happened in (a game log that cannot
-        // be written at a period's end: 8).
+        // Every failure names the game stage it happened in.
         const auto* engineError = dynamic_cast<const EngineError*>(&e);
         game.Ui.ShowMessage(
             "The error occured in StartGame, the code is " +

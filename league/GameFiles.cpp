@@ -1,6 +1,11 @@
 #include "league/GameFiles.h"
 
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "league/Schema.h"
 #include "league/StoredName.h"
@@ -31,11 +36,119 @@ bool IsGameFileName(std::string_view name, std::string_view stem) {
 }
 }  // namespace
 
-void DayFiles::RemoveAll() {
-    for (const auto& file : files_) {
+void WriteWholeFile(const std::filesystem::path& file, std::string_view text) {
+    // A text of a kilobyte or more goes past the stream's buffer to the disk in one call.
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out) throw GameFileError("Cannot write " + file.string());
+}
+
+struct DayFiles::Writer {
+    struct Text {
+        std::filesystem::path file;
+        std::string text;
+    };
+
+    // The writer thread: takes the texts in the order handed over, so a name written
+    // twice keeps the later text, until told to stop with nothing left.
+    void Run() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            wake.wait(lock, [this] { return stop || !queue.empty(); });
+            if (queue.empty()) return;
+            Text next = std::move(queue.front());
+            queue.pop_front();
+            const bool skip = failure != nullptr;  // the day is lost: save the disk the work
+            busy = true;
+            lock.unlock();
+            std::exception_ptr error;
+            if (!skip) {
+                try {
+                    WriteWholeFile(next.file, next.text);
+                } catch (...) {
+                    error = std::current_exception();
+                }
+            }
+            next = {};  // the text is freed outside the lock
+            lock.lock();
+            busy = false;
+            if (error && !failure) failure = error;
+            if (queue.empty()) idle.notify_all();
+        }
+    }
+
+    // Waits (holding `lock`) until the writer has nothing in hand or queued.
+    void WaitIdle(std::unique_lock<std::mutex>& lock) {
+        idle.wait(lock, [this] { return queue.empty() && !busy; });
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;  // the writer's: a text handed over, or stop
+    std::condition_variable idle;  // the callers': the queue is written out
+    std::deque<Text> queue;
+    bool busy = false;
+    bool stop = false;
+    std::exception_ptr failure;  // the first file that could not be written
+    std::thread thread;          // started with the first text
+};
+
+DayFiles::DayFiles() : writer_(std::make_unique<Writer>()) {}
+
+DayFiles::DayFiles(DayFiles&&) noexcept = default;
+
+DayFiles::~DayFiles() {
+    if (!writer_) return;
+    {
+        std::lock_guard lock(writer_->mutex);
+        writer_->stop = true;
+    }
+    writer_->wake.notify_one();
+    if (writer_->thread.joinable()) writer_->thread.join();
+}
+
+void DayFiles::Write(std::filesystem::path file, std::string text) {
+    Writer& w = *writer_;
+    {
+        std::lock_guard lock(w.mutex);
+        if (w.failure) std::rethrow_exception(w.failure);
+        files_.push_back(file);
+        w.queue.push_back({std::move(file), std::move(text)});
+        if (!w.thread.joinable()) w.thread = std::thread([&w] { w.Run(); });
+    }
+    w.wake.notify_one();
+}
+
+void DayFiles::WriteNow(std::filesystem::path file, std::string_view text) {
+    files_.push_back(std::move(file));
+    WriteWholeFile(files_.back(), text);
+}
+
+void DayFiles::Finish() {
+    std::unique_lock lock(writer_->mutex);
+    writer_->WaitIdle(lock);
+    if (writer_->failure) std::rethrow_exception(writer_->failure);
+}
+
+void DayFiles::Remove(const std::vector<std::filesystem::path>& files) {
+    {
+        std::unique_lock lock(writer_->mutex);
+        writer_->WaitIdle(lock);
+    }
+    for (const auto& file : files) {
         std::error_code ec;
         std::filesystem::remove(file, ec);
     }
+}
+
+void DayFiles::RemoveAll() {
+    {
+        std::unique_lock lock(writer_->mutex);
+        writer_->queue.clear();
+        writer_->WaitIdle(lock);
+        writer_->failure = nullptr;
+    }
+    Remove(files_);
     files_.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,16 +22,50 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The game files a day has written. Its transaction takes back the rows that name
-// them, not the files: a day that is undone removes them here.
+// Creates `file` (replacing an old one of the name) holding `text`, written with one
+// call. Throws GameFileError when the file cannot be written whole.
+void WriteWholeFile(const std::filesystem::path& file, std::string_view text);
+
+// The game files of a day. The box scores and logs are made in memory and handed
+// over whole; one writer thread creates them while the next game plays, so the disk
+// stays off the game loop. The day's transaction takes back the rows that name the
+// files, not the files: a day that is undone removes them here, and a day is kept
+// only once Finish has seen every file written.
+//
+// The writer thread is started with the first text and ends with the DayFiles: it
+// never outlives them, and what it failed at is reported to the caller's thread.
 class DayFiles {
 public:
-    void Add(std::filesystem::path file) { files_.push_back(std::move(file)); }
-    // Removes every file recorded (one already gone is no error) and forgets them.
+    DayFiles();
+    // Waits for the writer to write what it holds.
+    ~DayFiles();
+    // Moved, the writer goes along (the moved-from files may only be destroyed).
+    DayFiles(DayFiles&&) noexcept;
+    DayFiles& operator=(DayFiles&&) = delete;
+
+    // Records the file and writes it at once, in the caller's thread, ahead of what
+    // the writer still holds (the player's coached game, which the console reads).
+    // Throws GameFileError when it cannot be written.
+    void WriteNow(std::filesystem::path file, std::string_view text);
+    // Records the file and hands its whole text to the writer. Throws GameFileError
+    // at once when an earlier file of the day could not be written: the day is lost
+    // anyway, and its later games need not be played.
+    void Write(std::filesystem::path file, std::string text);
+    // Waits until every file handed over is on disk. Throws GameFileError (or what
+    // else the writer met) for the first file that could not be written, until the
+    // files are removed.
+    void Finish();
+    // Waits for the writer, so that no file is left half-written or created after
+    // its removal, then removes these files (one not there is no error).
+    void Remove(const std::vector<std::filesystem::path>& files);
+    // Drops the texts not yet written, waits for the one being written, removes every
+    // file recorded and forgets them and any failure.
     void RemoveAll();
     const std::vector<std::filesystem::path>& Files() const { return files_; }
 
 private:
+    struct Writer;
+    std::unique_ptr<Writer> writer_;
     std::vector<std::filesystem::path> files_;
 };
 

@@ -168,6 +168,11 @@ void ReplaceIneligibleRecruits(Game& game, const std::string& school) {
 }
 
 std::vector<CpuBid> MakeCPURecruitBids(Game& game, const std::string& school) {
+    return MakeCPURecruitBids(game, school, RecruitingPointsBook(game));
+}
+
+std::vector<CpuBid> MakeCPURecruitBids(Game& game, const std::string& school,
+                                       const RecruitingPointsBook& pointsBook) {
     Database& db = game.Db();
     std::vector<CpuBid> made;
     bool teamFound = false;
@@ -178,7 +183,7 @@ std::vector<CpuBid> MakeCPURecruitBids(Game& game, const std::string& school) {
                    scholarships = r[0].AsInt32();
                });
     if (!teamFound) return made;
-    const int points = GetRecruitingPoints(game, school);
+    const int points = pointsBook.Points(school);
     if (EqualsNoCase(school, game.UserSchool)) {
         // The player bid for himself this week: the computer leaves his school alone.
         const Value sum =
@@ -243,8 +248,10 @@ void ProcessCPURecruiting(Game& game) {
         if (game.AutoSimRunning || EqualsNoCase(r[1].AsText(), "Computer"))
             schools.push_back(r[0].AsText());
     });
+    // The bids change nothing the points are made of: one reading serves every school.
+    const RecruitingPointsBook points(game);
     for (const std::string& school : schools) {
-        MakeCPURecruitBids(game, school);
+        MakeCPURecruitBids(game, school, points);
         StepProgress(game);
     }
     tx.Commit();

@@ -37,6 +37,9 @@ struct CpuBid {
 // empty targets pass to the backups, in week 8 the first `Scholarships` slots get
 // offers. Returns the bids made (none when the school has no Team row or no list,
 // or, under AutoSim, when the player already bid for his school this week).
+// The points come from `points`, read before the week's bids.
+std::vector<CpuBid> MakeCPURecruitBids(Game& game, const std::string& school,
+                                       const RecruitingPointsBook& points);
 std::vector<CpuBid> MakeCPURecruitBids(Game& game, const std::string& school);
 
 // Week 4: slots 1 to 5 whose target is ineligible (InEligible 1) or empty pass to

@@ -1,5 +1,8 @@
 #include "recruiting/RecruitingRecords.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "platform/Game.h"
 
 namespace {
@@ -10,17 +13,6 @@ constexpr int kSuspensionPoints = 5;
 // Early entries count toward the bonus only from this week on.
 constexpr int kEarlyEntriesFromWeek = 3;
 
-// +10 per win, -10 per loss or unplayed game of the school on one side.
-int ResultPoints(Database& db, const std::string& sql, int week, const std::string& school,
-                 bool& found) {
-    int points = 0;
-    found = false;
-    db.ForEach(sql, {week, school}, [&](const RowView& r) {
-        found = true;
-        points += r[0].AsInt() > r[1].AsInt() ? kGameResultPoints : -kGameResultPoints;
-    });
-    return points;
-}
 }  // namespace
 
 const RecruitingAction* FindRecruitingAction(std::string_view word) {
@@ -41,64 +33,106 @@ std::span<const RecruitingAction> ActionsOfPeriod(std::string_view period) {
     return std::span<const RecruitingAction>(kRecruitingActions).first(p->actionCount);
 }
 
-int RecruitingStaffCost(Game& game, const std::string& school) {
+RecruitingPointsBook::RecruitingPointsBook(Game& game)
+    : period_(FindPeriodRecruiting(game.RecruitingPeriod)), week_(game.CurrentWeek) {
     Database& db = game.Db();
-    int cost =
-        db.Scalar("SELECT coalesce(sum(Salary), 0) FROM Coach WHERE Team = ?", {school}).AsInt32();
-    cost += db.Scalar("SELECT Salary FROM Scout WHERE Team = ? ORDER BY rowid LIMIT 1", {school})
-                .AsInt32();
-    cost += db.Scalar("SELECT Salary FROM Trainer WHERE Team = ? ORDER BY rowid LIMIT 1", {school})
-                .AsInt32();
-    return cost;
+    auto school = [this](const Value& name) -> School& {
+        return schools_[NoCaseKey(name.AsText())];
+    };
+
+    // Every coach of the school is paid (a salary left empty costs nothing).
+    db.ForEach("SELECT Team, Salary FROM Coach", {},
+               [&](const RowView& r) { school(r[0]).staffCost += r[1].AsInt32(); });
+    // Only a school's first head scout and first trainer are paid from its points.
+    db.ForEach("SELECT Team, Salary FROM Scout ORDER BY rowid", {}, [&](const RowView& r) {
+        School& s = school(r[0]);
+        if (!std::exchange(s.scoutSeen, true)) s.staffCost += r[1].AsInt32();
+    });
+    db.ForEach("SELECT Team, Salary FROM Trainer ORDER BY rowid", {}, [&](const RowView& r) {
+        School& s = school(r[0]);
+        if (!std::exchange(s.trainerSeen, true)) s.staffCost += r[1].AsInt32();
+    });
+
+    // Last week's games, each side's in the player's league table and in the
+    // non-conference table.
+    const int week = game.CurrentWeek - 1;
+    auto results = [&](const std::string& table, bool nonConference) {
+        db.ForEach(
+            "SELECT HomeTeam, AwayTeam, HomeScore, AwayScore FROM " + table + " WHERE Week = ?",
+            {week}, [&](const RowView& r) {
+                const std::int64_t home = r[2].AsInt(), away = r[3].AsInt();
+                for (int side = 0; side < 2; ++side) {
+                    School& s = school(r[side]);
+                    SideResults& to = nonConference ? s.nonConference[side] : s.league[side];
+                    const bool won = side == 0 ? home > away : away > home;
+                    to.points += won ? kGameResultPoints : -kGameResultPoints;
+                    to.found = true;
+                }
+            });
+    };
+    hasLeague_ = !game.UserScheduleTable.empty();
+    if (hasLeague_) results(Database::QuoteIdentifier(game.UserScheduleTable), false);
+    results("NonConfSchedule", true);
+
+    // Only the first award row of the week decides.
+    db.ForEach(
+        "SELECT Player.Team FROM AwardWinners, Player WHERE WeekNo = ? AND "
+        "AwardWinners.PlayerId = Player.Id ORDER BY AwardWinners.rowid LIMIT 1",
+        {week}, [&](const RowView& r) {
+            awardGiven_ = !r[0].IsNull();
+            awardSchool_ = r[0].AsText();
+        });
+
+    // One pass over the players (the counts are few; a grouped count would walk the
+    // whole table by school).
+    db.ForEach(
+        "SELECT Team, NBAFlag = 1 AND PlayerYear <> 'Senior', Suspended = 1 FROM Player "
+        "WHERE (NBAFlag = 1 AND PlayerYear <> 'Senior') OR Suspended = 1",
+        {}, [&](const RowView& r) {
+            School& s = school(r[0]);
+            s.earlyEntries += r[1].AsInt() != 0 ? 1 : 0;
+            s.suspended += r[2].AsInt() != 0 ? 1 : 0;
+        });
+}
+
+const RecruitingPointsBook::School* RecruitingPointsBook::Find(std::string_view school) const {
+    const auto it = schools_.find(NoCaseKey(school));
+    return it == schools_.end() ? nullptr : &it->second;
+}
+
+int RecruitingPointsBook::StaffCost(std::string_view school) const {
+    const School* s = Find(school);
+    return s ? s->staffCost : 0;
+}
+
+int RecruitingPointsBook::Bonus(std::string_view school) const {
+    int bonus = 0;
+    if (const School* s = Find(school)) {
+        // Games count from the player's league table; only a side with no game there is
+        // looked up among the non-conference games.
+        for (int side = 0; side < 2; ++side)
+            bonus += hasLeague_ && s->league[side].found ? s->league[side].points
+                                                         : s->nonConference[side].points;
+        if (week_ >= kEarlyEntriesFromWeek) bonus += kEarlyEntryPoints * s->earlyEntries;
+        bonus -= kSuspensionPoints * s->suspended;
+    }
+    if (awardGiven_ && EqualsNoCase(awardSchool_, school)) bonus += kWeeklyAwardPoints;
+    return bonus;
+}
+
+int RecruitingPointsBook::Points(std::string_view school) const {
+    if (!period_) return 0;
+    return period_->basePoints - StaffCost(school) + Bonus(school);
+}
+
+int RecruitingStaffCost(Game& game, const std::string& school) {
+    return RecruitingPointsBook(game).StaffCost(school);
 }
 
 int GetRecruitingPoints(Game& game, const std::string& school) {
-    const PeriodRecruiting* period = FindPeriodRecruiting(game.RecruitingPeriod);
-    if (!period) return 0;
-    const int cost = RecruitingStaffCost(game, school);
-    return period->basePoints - cost + GetRecruitingBonus(game, school);
+    return RecruitingPointsBook(game).Points(school);
 }
 
 int GetRecruitingBonus(Game& game, const std::string& school) {
-    Database& db = game.Db();
-    const int week = game.CurrentWeek - 1;
-    int bonus = 0;
-
-    // Games count from the player's league table; only a side with no game there is
-    // looked up among the non-conference games.
-    std::string league;
-    if (!game.UserScheduleTable.empty()) league = Database::QuoteIdentifier(game.UserScheduleTable);
-    for (const bool home : {true, false}) {
-        const char* cols = home ? "HomeScore, AwayScore" : "AwayScore, HomeScore";
-        const char* side = home ? "HomeTeam" : "AwayTeam";
-        bool found = false;
-        if (!league.empty())
-            bonus += ResultPoints(db,
-                                  std::string("SELECT ") + cols + " FROM " + league +
-                                      " WHERE Week = ? AND " + side + " = ?",
-                                  week, school, found);
-        if (!found)
-            bonus += ResultPoints(db,
-                                  std::string("SELECT ") + cols +
-                                      " FROM NonConfSchedule WHERE Week = ? AND " + side + " = ?",
-                                  week, school, found);
-    }
-
-    // Only the first award row of the week decides.
-    const Value winner = db.Scalar(
-        "SELECT Player.Team FROM AwardWinners, Player WHERE WeekNo = ? AND "
-        "AwardWinners.PlayerId = Player.Id ORDER BY AwardWinners.rowid LIMIT 1",
-        {week});
-    if (!winner.IsNull() && EqualsNoCase(winner.AsText(), school)) bonus += kWeeklyAwardPoints;
-
-    if (game.CurrentWeek >= kEarlyEntriesFromWeek)
-        bonus += kEarlyEntryPoints * db.Scalar(
-                                           "SELECT count(Id) FROM Player WHERE NBAFlag = 1 AND "
-                                           "PlayerYear <> 'Senior' AND Team = ?",
-                                           {school})
-                                         .AsInt32();
-    bonus -= kSuspensionPoints *
-             db.Scalar("SELECT count(Id) FROM Player WHERE Suspended = 1 AND Team = ?", {school})
-                 .AsInt32();
-    return bonus;
+    return RecruitingPointsBook(game).Bonus(school);
 }

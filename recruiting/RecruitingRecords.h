@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 class Game;
 
@@ -44,6 +45,39 @@ std::span<const RecruitingAction> ActionsOfPeriod(std::string_view period);
 
 // The player never starts a recruiting week with fewer points than this.
 inline constexpr int kMinimumWeeklyPoints = 10;
+
+// What every school's recruiting points of the week are made of, read once for all
+// schools: the staff salaries, last week's results, the first weekly award, early
+// entries and suspensions. It holds as long as none of those change (a week's bids
+// change none of them). Schools are matched as the database compares names.
+class RecruitingPointsBook {
+public:
+    explicit RecruitingPointsBook(Game& game);
+    int StaffCost(std::string_view school) const;
+    int Bonus(std::string_view school) const;
+    int Points(std::string_view school) const;
+
+private:
+    // +10/-10 per game of one side of the week in one table, and whether there was any.
+    struct SideResults {
+        int points = 0;
+        bool found = false;
+    };
+    struct School {
+        int staffCost = 0;
+        bool scoutSeen = false, trainerSeen = false;
+        SideResults league[2], nonConference[2];  // home, away
+        int earlyEntries = 0, suspended = 0;
+    };
+    const School* Find(std::string_view school) const;
+
+    const PeriodRecruiting* period_ = nullptr;
+    int week_ = 0;
+    bool hasLeague_ = false;
+    std::string awardSchool_;
+    bool awardGiven_ = false;
+    std::unordered_map<std::string, School> schools_;
+};
 
 // The school's staff salaries: every assistant coach, the first head scout and
 // the first trainer.

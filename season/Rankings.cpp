@@ -1,6 +1,8 @@
 #include "season/Rankings.h"
 
 #include <cmath>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "league/Schema.h"
@@ -102,9 +104,17 @@ void RankTeams(Game& game) {
     const int week = game.CurrentWeek;
     std::vector<RankEntry> list(1);  // entry 0 is never used
 
+    // The CRI's schedule strength of each school, read once: the first row of a name
+    // counts, as a lookup by name finds it.
+    std::unordered_map<std::string, double> criStrengths;
+    if (week > kLastEarlyWeek)
+        db.ForEach("SELECT SchoolName, SchedStrength FROM CRIRank ORDER BY rowid", {},
+                   [&](const RowView& r) {
+                       criStrengths.emplace(NoCaseKey(r[0].AsText()), r[1].AsDouble());
+                   });
     auto criStrength = [&](const std::string& school) {
-        return db.Scalar("SELECT SchedStrength FROM CRIRank WHERE SchoolName = ?", {school})
-            .AsDouble();
+        const auto it = criStrengths.find(NoCaseKey(school));
+        return it == criStrengths.end() ? 0.0 : it->second;
     };
 
     db.ForEach(

@@ -55,6 +55,13 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::string NoCaseKey(std::string_view text) {
+    std::string key(text);
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return key;
+}
+
 bool Value::SameAs(const Value& other) const {
     if (IsNull() || other.IsNull()) return IsNull() && other.IsNull();
     if (IsText() && other.IsText()) return EqualsNoCase(AsText(), other.AsText());

@@ -47,3 +47,7 @@ private:
 
 // Case-blind text comparison, as every text column of the database compares.
 bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// The text as a key that matches where the database's comparison matches: ASCII letters
+// folded to lower case, every other byte kept (the engine folds nothing else).
+std::string NoCaseKey(std::string_view text);

@@ -8,6 +8,7 @@
 #include "career/DayDriver.h"
 #include "league/Config.h"
 #include "league/GameFiles.h"
+#include "league/Schema.h"
 #include "platform/Paths.h"
 #include "season/ConfTourney.h"
 #include "season/DayGames.h"
@@ -495,41 +496,78 @@ std::set<std::filesystem::path> LogFiles(Game& game) {
     return files;
 }
 
-// A game file that cannot be written (here a folder stands where the box score of
-// the day's last other game goes) fails the whole day with one plain message: the
-// day is undone, and the files its games had written are removed. Once there is
-// room, the day is played.
+// The file a day writes last: the game log of the last game of the last schedule
+// table it plays. The non-conference table goes first (in Sim Day without the games
+// of the player's list, played before), then the league tables in the League
+// table's order (in Sim Day without his own, played with his list); each table's
+// games go by game number, their result slots counting from 1.
+std::filesystem::path LastFileOfTheDay(Game& game, int week, const char* day, bool autoSim) {
+    Database& db = game.Db();
+    std::string last;
+    auto table = [&](const std::string& from, const std::string& without) {
+        Recordset games = db.Query("SELECT count(*), max(GameNo) FROM " + from +
+                                       " WHERE Week = ?1 AND GameDay = ?2 AND HomeScore = 0 AND "
+                                       "NOT (" +
+                                       without + ")",
+                                   {week, day, game.UserConference});
+        if (games[0].AsInt() > 0)
+            last = GameFileName(kGameLogStem, games[1].AsInt32(), games[0].AsInt32());
+    };
+    table("NonConfSchedule",
+          autoSim ? "?3 IS NULL" : "HomeConf = ?3 OR AwayConf = ?3 OR GameType <> 'NonConference'");
+    std::vector<std::pair<int, std::string>> leagues;
+    db.ForEach("SELECT Id, Conference FROM League ORDER BY rowid", {},
+               [&](const RowView& r) { leagues.emplace_back(r[0].AsInt32(), r[1].AsText()); });
+    for (const auto& [id, conference] : leagues)
+        if (autoSim || !EqualsNoCase(conference, game.UserConference))
+            table(LeagueScheduleTable(id), "?3 IS NULL");
+    return game.File(paths::kLogFolder) / last;
+}
+
+// A game file that cannot be written (here a folder stands where it goes) fails the
+// whole day with one plain message: the day is undone, and the files its games had
+// written are removed. The files are written while the games go on, so the failure
+// is found by a later game of the day or, for the day's last file, by the wait for
+// the files before the day is kept. Once there is room, the day is played.
 TEST(DayOnAFullDisk, TheDayFailsWholeAndItsFilesAreRemoved) {
-    for (const bool autoSim : {false, true}) {
-        SCOPED_TRACE(autoSim ? "AutoSim" : "Sim Day");
-        SeasonGame s;
-        Game& game = *s.game;
-        Database& db = s.db();
-        GoTo(game, 2, "Thursday");
-        const auto others = OtherGames(game, 2, "Thursday");
-        ASSERT_GE(others.size(), 3u);
-        const OtherGame& other = others.back();
-        const auto folder = game.File(paths::kLogFolder);
-        std::filesystem::create_directories(folder);
-        const auto filesBefore = LogFiles(game);
-        std::vector<std::filesystem::path> blocks;
-        for (int slot = 1; slot <= 120; ++slot) {
-            blocks.push_back(folder / GameFileName(kBoxScoreStem, other.GameNo, slot));
-            std::filesystem::create_directory(blocks.back());
+    for (const bool lastFile : {false, true}) {
+        for (const bool autoSim : {false, true}) {
+            SCOPED_TRACE(std::string(autoSim ? "AutoSim" : "Sim Day") +
+                         (lastFile ? ", the day's last file" : ", a non-conference box score"));
+            SeasonGame s;
+            Game& game = *s.game;
+            Database& db = s.db();
+            GoTo(game, 2, "Thursday");
+            const auto others = OtherGames(game, 2, "Thursday");
+            ASSERT_GE(others.size(), 3u);
+            const OtherGame& other = others.back();
+            const auto folder = game.File(paths::kLogFolder);
+            std::filesystem::create_directories(folder);
+            const auto filesBefore = LogFiles(game);
+            std::vector<std::filesystem::path> blocks;
+            if (lastFile)
+                blocks.push_back(LastFileOfTheDay(game, 2, "Thursday", autoSim));
+            else
+                for (int slot = 1; slot <= 120; ++slot)
+                    blocks.push_back(folder / GameFileName(kBoxScoreStem, other.GameNo, slot));
+            for (const auto& block : blocks) std::filesystem::create_directory(block);
+            const State before(s);
+
+            EXPECT_EQ(PlayTheDay(game, autoSim), DayResult::Failed);
+            ASSERT_EQ(s.ui.messages.size(), 1u);
+            EXPECT_EQ(s.ui.messages[0].text, kDayFilesNotWrittenText);
+            EXPECT_TRUE(State(s) == before);
+            EXPECT_EQ(LogFiles(game), filesBefore) << "the day's files are gone";
+            CheckMirrors(game);
+
+            for (const auto& block : blocks) std::filesystem::remove(block);
+            ASSERT_EQ(PlayTheDay(game, autoSim), DayResult::Played) << s.ui.LastMessage();
+            EXPECT_EQ(Unplayed(db, 2, "Thursday"), 0);
+            EXPECT_GT(LogFiles(game).size(), filesBefore.size());
+            if (lastFile) {
+                EXPECT_TRUE(std::filesystem::is_regular_file(blocks[0]));
+            }
         }
-        const State before(s);
-
-        EXPECT_EQ(PlayTheDay(game, autoSim), DayResult::Failed);
-        ASSERT_EQ(s.ui.messages.size(), 1u);
-        EXPECT_EQ(s.ui.messages[0].text, kDayFilesNotWrittenText);
-        EXPECT_TRUE(State(s) == before);
-        EXPECT_EQ(LogFiles(game), filesBefore) << "the day's files are gone";
-        CheckMirrors(game);
-
-        for (const auto& block : blocks) std::filesystem::remove(block);
-        ASSERT_EQ(PlayTheDay(game, autoSim), DayResult::Played) << s.ui.LastMessage();
-        EXPECT_EQ(Unplayed(db, 2, "Thursday"), 0);
-        EXPECT_GT(LogFiles(game).size(), filesBefore.size());
     }
 }
 

@@ -718,6 +718,7 @@ TEST(LiveGame, ALiveGameLeftToTheComputerWritesTheUnattendedBoxScore) {
             args.GameNo = 1;
             args.Slot = 1;
             ASSERT_TRUE(RunEngine(w.game(), day, args));
+            day.Files.Finish();
             unattended = ReadFile(args.BoxScorePath);
         }
         World w(seed);

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <csignal>
 #include <fstream>
 
 #include "EngineTestSupport.h"
@@ -51,6 +48,7 @@ TEST(Outputs, TheBoxScoreOfASeededGameMatchesItsGoldenFile) {
     args.GameNo = 17;
     args.Slot = 3;
     ASSERT_TRUE(RunEngine(w.game(), day, args));
+    day.Files.Finish();
     const std::string text = ReadFile(args.BoxScorePath);
     if (std::getenv("KORVANE_WRITE_GOLDEN")) std::ofstream(kGolden, std::ios::binary) << text;
     EXPECT_EQ(text, ReadFile(kGolden));
@@ -109,16 +107,14 @@ TEST(Outputs, ANameLongerThanItsFieldIsCut) {
 
 TEST(Outputs, TheGameLogHoldsEveryLineWithTheScoreInItsColumn) {
     World w(13);
-    const auto file = w.game().File("log") / "GameLog1-1.txt";
-    std::filesystem::create_directories(file.parent_path());
     MatchEngine e(w.game().Rng, w.Setup());
-    GameLogWriter log(file, w.schools[0], w.schools[1]);
+    GameLogWriter log(w.schools[0], w.schools[1]);
     LineRecorder recorder;
     e.AddSink(&log);
     e.AddSink(&recorder);
     e.PlayToEnd();
 
-    const auto lines = Lines(ReadFile(file));
+    const auto lines = Lines(log.TakeText());
     ASSERT_GT(lines.size(), 300u);
     EXPECT_EQ(lines[0], w.schools[1] + " at " + w.schools[0]);
     EXPECT_EQ(lines[1], "");
@@ -176,6 +172,7 @@ TEST(Outputs, ANoneGameLogLeavesNoFileAndAFailedGameLeavesNone) {
     args.Away = w.schools[1];
     args.GameNo = 5;
     ASSERT_TRUE(RunEngine(w.game(), day, args));
+    day.Files.Finish();
     EXPECT_FALSE(std::filesystem::exists(w.game().File("log") / "GameLog5-0.txt"));
     EXPECT_TRUE(std::filesystem::exists(args.BoxScorePath));
 
@@ -191,32 +188,38 @@ TEST(Outputs, ANoneGameLogLeavesNoFileAndAFailedGameLeavesNone) {
     EXPECT_FALSE(std::filesystem::exists(w.game().File("log") / "Box6-0.txt"));
 }
 
-// A game log that cannot be written at a period's end stops the game as a game-file
-// refusal, which the day tells the player in its own words: the engine says
-// nothing. The file may not grow past its header here: the first period's lines
-// fail to be written.
-TEST(Outputs, AGameLogThatCannotBeWrittenIsAGameFileRefusal) {
+// A game file the day's writer cannot write (here a folder stands where the log
+// goes) is a game-file failure of the day: waiting for the files says so, the day's
+// next game is refused at once as a game-file refusal (the day tells the player in
+// its own words: the engine says nothing), and removing the day's files leaves
+// none of either game.
+TEST(Outputs, AGameFileTheWriterCannotWriteFailsTheFilesOfTheDay) {
     World w(13);
+    const auto folder = w.game().File("log");
+    std::filesystem::create_directories(folder / "GameLog8-0.txt");
     DayResults day;
     RunEngineArgs args;
     args.Home = w.schools[0];
     args.Away = w.schools[1];
     args.GameNo = 8;
     args.GameLogPath = "";
-    rlimit previous{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    rlimit small = previous;
-    small.rlim_cur = 4096;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool played = RunEngine(w.game(), day, args);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
-    EXPECT_FALSE(played);
-    EXPECT_EQ(args.Refusal, EngineRefusal::GameFiles);
+    ASSERT_TRUE(RunEngine(w.game(), day, args));
+    EXPECT_THROW(day.Files.Finish(), GameFileError);
+    EXPECT_THROW(day.Files.Finish(), GameFileError) << "the failure stands for the day";
+
+    RunEngineArgs next;
+    next.Home = w.schools[2];
+    next.Away = w.schools[3];
+    next.GameNo = 9;
+    next.GameLogPath = "";
+    EXPECT_FALSE(RunEngine(w.game(), day, next));
+    EXPECT_EQ(next.Refusal, EngineRefusal::GameFiles);
     EXPECT_TRUE(w.t.ui.messages.empty()) << w.t.ui.LastMessage();
-    EXPECT_FALSE(std::filesystem::exists(w.game().File("log") / "GameLog8-0.txt"));
-    EXPECT_FALSE(std::filesystem::exists(w.game().File("log") / "Box8-0.txt"));
+
+    day.Files.RemoveAll();
+    EXPECT_NO_THROW(day.Files.Finish()) << "the removed day's failure goes with it";
+    for (const char* name : {"Box8-0.txt", "GameLog8-0.txt", "Box9-0.txt", "GameLog9-0.txt"})
+        EXPECT_FALSE(std::filesystem::is_regular_file(folder / name)) << name;
 }
 
 TEST(Outputs, TheDebugDumpShowsEverySidesPlaces) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "people/RecruitClass.h"
 #include "recruiting/RecruitingRecords.h"
 #include "recruiting/RecruitingWorld.h"
@@ -34,6 +36,27 @@ TEST(RecruitingPoints, StaffDearerThanTheBaseGivesNegativePoints) {
     t.db().Execute("UPDATE Player SET Suspended = 0");
     t.g().RecruitingPeriod = period::kQuiet;
     EXPECT_EQ(GetRecruitingPoints(t.g(), t.user()), -10);
+}
+
+// One reading serves every school, each matched as the database compares names: a
+// staff row under another spelling of the school counts, a second scout or trainer
+// does not.
+TEST(RecruitingPoints, OneBookReadsEverySchoolsStaff) {
+    RecruitingCareer t;
+    const std::string rival = t.Rival();
+    std::string shouted = t.user();
+    for (char& c : shouted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    ASSERT_NE(shouted, t.user());
+    t.SetStaff(t.user(), 60, 40, 20);
+    t.SetStaff(rival, 10, 0, 30);
+    t.db().Execute("INSERT INTO Coach (Team, Salary) VALUES (?, 5)", {shouted});
+    t.db().Execute("INSERT INTO Scout (Team, Salary) VALUES (?, 100)", {t.user()});
+    t.db().Execute("INSERT INTO Trainer (Team, Salary) VALUES (?, 100)", {shouted});
+    const RecruitingPointsBook book(t.g());
+    EXPECT_EQ(book.StaffCost(t.user()), 125);
+    EXPECT_EQ(book.StaffCost(shouted), 125);
+    EXPECT_EQ(book.StaffCost(rival), 40);
+    EXPECT_EQ(book.StaffCost("No such school"), 0);
 }
 
 TEST(RecruitingPoints, ActionsOfEachPeriod) {
@@ -79,6 +102,10 @@ TEST_F(BonusTest, LeagueHomeWinAndNonConferenceHomeLossGiveTen) {
     EXPECT_EQ(GetRecruitingBonus(t.g(), t.user()), 10);
     // The rival lost that league game away; nothing else.
     EXPECT_EQ(GetRecruitingBonus(t.g(), rival), -10);
+    // One reading of the week answers for both.
+    const RecruitingPointsBook book(t.g());
+    EXPECT_EQ(book.Bonus(t.user()), 10);
+    EXPECT_EQ(book.Bonus(rival), -10);
 }
 
 TEST_F(BonusTest, EachSideLooksAtTheNonConferenceTableOnItsOwn) {

@@ -56,6 +56,7 @@ TEST(GameRunner, SimGameStoresResultsLeadersAndBackgroundRecords) {
     DayResults day;
     PlayedConferences played;
     ASSERT_TRUE(SimGame(game, day, list.Games, false, nullptr, played));
+    day.Files.Finish();
 
     auto after = BackgroundRecords(db);
     for (std::size_t i = 0; i < before.size(); ++i) {
