@@ -75,18 +75,34 @@ void ForEachRecord(F&& f) {
     }
 }
 
+// The record columns of a book's row, four a record (figure, holder, school, year)
+// in the book's order.
+const std::string& BookColumnsSql() {
+    static const std::string sql = [] {
+        std::string columns;
+        ForEachRecord([&](std::size_t k, Span span) {
+            for (const char* part : {"", "Player", "Team", "Year"})
+                columns += (columns.empty() ? "" : ", ") + Column(k, span, part);
+        });
+        return "SELECT " + columns + " FROM Records WHERE Type = ? ORDER BY rowid LIMIT 1";
+    }();
+    return sql;
+}
+
 // Reads a book's first row; a book without a row starts empty. A value column that
 // holds nothing reads 0.
 Book ReadBook(Database& db, const std::string& type, bool keepSchool) {
     Book book;
-    Recordset rs = db.Query("SELECT * FROM Records WHERE Type = ? ORDER BY rowid LIMIT 1", {type});
-    if (rs.Eof()) return book;
-    ForEachRecord([&](std::size_t k, Span span) {
-        Record& r = book.Of(span, k);
-        r.figure = rs[Column(k, span)].AsDouble();
-        r.holder = rs[Column(k, span, "Player")].AsText();
-        if (keepSchool || span == Span::Career) r.school = rs[Column(k, span, "Team")].AsText();
-        r.year = rs[Column(k, span, "Year")].AsText();
+    db.ForEach(BookColumnsSql(), {type}, [&](const RowView& row) {
+        int column = 0;
+        ForEachRecord([&](std::size_t k, Span span) {
+            Record& r = book.Of(span, k);
+            r.figure = row[column].AsDouble();
+            r.holder = row[column + 1].AsText();
+            if (keepSchool || span == Span::Career) r.school = row[column + 2].AsText();
+            r.year = row[column + 3].AsText();
+            column += 4;
+        });
     });
     return book;
 }
@@ -131,14 +147,18 @@ std::string BookKey(std::string_view name) {
     return key;
 }
 
-// Every book's best players of every category, from one read of this season's
-// statistics or the careers'. Ties go to the lower player id; a figure its player has
-// not the attempts for reads as nothing.
-std::unordered_map<std::string, BestOfBook> BestPlayers(Database& db, Span span,
-                                                        RecordGroup group) {
-    std::string sql = std::string("SELECT ") +
-                      (group == RecordGroup::Schools ? "p.Team" : "t.Conference") +
-                      ", p.Name, p.Team";
+// Every book's best players of every category, the schools' books and the leagues',
+// from one read of this season's statistics or the careers'. Ties go to the lower
+// player id; a figure its player has not the attempts for reads as nothing.
+struct BestByBook {
+    std::unordered_map<std::string, BestOfBook> schools;
+    std::unordered_map<std::string, BestOfBook> conferences;
+    const std::unordered_map<std::string, BestOfBook>& Of(RecordGroup group) const {
+        return group == RecordGroup::Schools ? schools : conferences;
+    }
+};
+BestByBook BestPlayers(Database& db, Span span) {
+    std::string sql = "SELECT p.Team, t.Conference, p.Name";
     for (const RecordCategory& c : kCategories)
         sql += *c.qualifier
                    ? std::string(", CASE WHEN ") + c.qualifier + " THEN " + c.figure + " END"
@@ -146,19 +166,53 @@ std::unordered_map<std::string, BestOfBook> BestPlayers(Database& db, Span span,
     sql += std::string(" FROM ") + (span == Span::Season ? "PlayerStats" : "CareerPlayerStats") +
            " s JOIN Player p ON s.Id = p.Id JOIN Team t ON p.Team = t.SchoolName ORDER BY p.Id";
 
-    std::unordered_map<std::string, BestOfBook> best;
+    BestByBook best;
     db.ForEach(sql, {}, [&](const RowView& r) {
-        const Value book = r[0];
-        if (book.IsNull()) return;
-        BestOfBook& of = best[BookKey(book.AsText())];
+        const Value school = r[0];
+        const Value conference = r[1];
+        BestOfBook* books[] = {
+            &best.schools[BookKey(school.AsText())],
+            conference.IsNull() ? nullptr : &best.conferences[BookKey(conference.AsText())]};
         for (std::size_t k = 0; k < kCategories.size(); ++k) {
             const Value figure = r[static_cast<int>(k) + 3];
             if (figure.IsNull()) continue;
-            if (of[k] && figure.AsDouble() <= of[k]->figure) continue;
-            of[k] = Best{figure.AsDouble(), r[1].AsText(), r[2].AsText()};
+            for (BestOfBook* of : books) {
+                if (!of || ((*of)[k] && figure.AsDouble() <= (*of)[k]->figure)) continue;
+                (*of)[k] = Best{figure.AsDouble(), r[2].AsText(), school.AsText()};
+            }
         }
     });
     return best;
+}
+
+// The books of one kind from the best players of this season and of the careers.
+void UpdateBooks(Game& game, RecordGroup group, const BestByBook& season,
+                 const BestByBook& career) {
+    Database& db = game.Db();
+    const bool schools = group == RecordGroup::Schools;
+    const Recordset groups =
+        db.Query(schools ? "SELECT SchoolName FROM Team ORDER BY SchoolName DESC"
+                         : "SELECT Conference FROM League ORDER BY Conference DESC");
+    std::vector<std::string> books;
+    for (const auto& row : groups.Rows()) books.push_back(row[0].AsText());
+
+    const std::string year = std::to_string(game.CurrentYear);
+    for (const std::string& type : books) {
+        // A school's book names the school itself as the holder's school.
+        Book book = ReadBook(db, type, !schools);
+        const std::string key = BookKey(type);
+        ForEachRecord([&](std::size_t k, Span span) {
+            const auto& bests = (span == Span::Season ? season : career).Of(group);
+            const auto found = bests.find(key);
+            if (found == bests.end() || !found->second[k]) return;
+            const Best& best = *found->second[k];
+            Record& r = book.Of(span, k);
+            if (best.figure <= r.figure) return;
+            r = {best.figure, best.holder, best.school, year};
+        });
+        WriteBook(db, type, book, false, schools ? type : "");
+        StepProgress(game);
+    }
 }
 
 }  // namespace
@@ -180,34 +234,8 @@ void InitRecords(Game& game) {
 }
 
 void UpdateGroupRecords(Game& game, RecordGroup group) {
-    Database& db = game.Db();
-    const bool schools = group == RecordGroup::Schools;
-    const Recordset groups =
-        db.Query(schools ? "SELECT SchoolName FROM Team ORDER BY SchoolName DESC"
-                         : "SELECT Conference FROM League ORDER BY Conference DESC");
-    std::vector<std::string> books;
-    for (const auto& row : groups.Rows()) books.push_back(row[0].AsText());
-
-    const auto seasonBest = BestPlayers(db, Span::Season, group);
-    const auto careerBest = BestPlayers(db, Span::Career, group);
-    const std::string year = std::to_string(game.CurrentYear);
-
-    for (const std::string& type : books) {
-        // A school's book names the school itself as the holder's school.
-        Book book = ReadBook(db, type, !schools);
-        const std::string key = BookKey(type);
-        ForEachRecord([&](std::size_t k, Span span) {
-            const auto& bests = span == Span::Season ? seasonBest : careerBest;
-            const auto found = bests.find(key);
-            if (found == bests.end() || !found->second[k]) return;
-            const Best& best = *found->second[k];
-            Record& r = book.Of(span, k);
-            if (best.figure <= r.figure) return;
-            r = {best.figure, best.holder, best.school, year};
-        });
-        WriteBook(db, type, book, false, schools ? type : "");
-        StepProgress(game);
-    }
+    UpdateBooks(game, group, BestPlayers(game.Db(), Span::Season),
+                BestPlayers(game.Db(), Span::Career));
 }
 
 void UpdateNationalRecords(Game& game) {
@@ -228,8 +256,11 @@ void UpdateNationalRecords(Game& game) {
 
 void UpdateRecords(Game& game) {
     Transaction tx(game.Db());
-    UpdateGroupRecords(game, RecordGroup::Schools);
-    UpdateGroupRecords(game, RecordGroup::Conferences);
+    // The statistics are read once for both kinds of book: writing books changes none.
+    const BestByBook season = BestPlayers(game.Db(), Span::Season);
+    const BestByBook career = BestPlayers(game.Db(), Span::Career);
+    UpdateBooks(game, RecordGroup::Schools, season, career);
+    UpdateBooks(game, RecordGroup::Conferences, season, career);
     UpdateNationalRecords(game);
     tx.Commit();
 }
