@@ -176,14 +176,16 @@ TEST(Outputs, ANoneGameLogLeavesNoFileAndAFailedGameLeavesNone) {
     EXPECT_FALSE(std::filesystem::exists(w.game().File("log") / "GameLog5-0.txt"));
     EXPECT_TRUE(std::filesystem::exists(args.BoxScorePath));
 
+    // The world changes between the games, so the failing one is another day's.
     w.db().Execute("UPDATE Player SET AvoidInjury = -20000");
     w.db().Execute("DELETE FROM InjuryList");
+    DayResults nextDay;
     RunEngineArgs failing;
     failing.Home = w.schools[2];
     failing.Away = w.schools[3];
     failing.GameNo = 6;
     failing.GameLogPath = "";
-    EXPECT_FALSE(RunEngine(w.game(), day, failing));
+    EXPECT_FALSE(RunEngine(w.game(), nextDay, failing));
     EXPECT_FALSE(std::filesystem::exists(w.game().File("log") / "GameLog6-0.txt"));
     EXPECT_FALSE(std::filesystem::exists(w.game().File("log") / "Box6-0.txt"));
 }
