@@ -168,7 +168,7 @@ void ReplaceIneligibleRecruits(Game& game, const std::string& school) {
 }
 
 std::vector<CpuBid> MakeCPURecruitBids(Game& game, const std::string& school) {
-    return MakeCPURecruitBids(game, school, RecruitingPointsBook(game));
+    return MakeCPURecruitBids(game, school, RecruitingPointsBook(game, school));
 }
 
 std::vector<CpuBid> MakeCPURecruitBids(Game& game, const std::string& school,

@@ -22,6 +22,14 @@ constexpr int kRosterSize = 13;
 constexpr int kMaxScholarships = 5;
 constexpr int kEstimateNudge = 10;
 
+// The week's decisions and bids start again from nothing; a row that already holds
+// nothing is not written again.
+constexpr const char* kClearWeekDecisions =
+    "UPDATE RecruitDecision SET WeekDecision = 'none' WHERE id > 0 AND "
+    "WeekDecision IS NOT 'none' COLLATE BINARY";
+constexpr const char* kClearWeekBids =
+    "UPDATE RecruitDecision SET WeekBid = 0 WHERE id > 0 AND WeekBid IS NOT 0";
+
 // Error of the estimate by the scout's Espionage: the first row whose floor it
 // passes.
 struct ErrorBand {
@@ -74,12 +82,12 @@ void CpuRecruitingWeekStep(Game& game, int closingWeek) {
     // The targets of week 1 take a longer bar than a week's bids.
     StartProgress(game, ProgressWindow::Message, "CPU Recruiting",
                   closingWeek > 1 ? kBidsProgressSteps : kTargetsProgressSteps);
-    db.Execute("UPDATE RecruitDecision SET WeekDecision = 'none' WHERE id > 0");
+    db.Execute(kClearWeekDecisions);
     if (closingWeek > 1)
         ProcessCPURecruiting(game);
     else
         SelectCPURecruits(game);
-    db.Execute("UPDATE RecruitDecision SET WeekBid = 0 WHERE id > 0");
+    db.Execute(kClearWeekBids);
 
     if (closingWeek >= kFirstEstimateClose) {
         const Value espionage = db.Scalar(
@@ -126,10 +134,10 @@ void RecruitingBreakStep(Game& game) {
     Database& db = game.Db();
     Transaction tx(db);
     ProcessCPURecruiting(game);
-    db.Execute("UPDATE RecruitDecision SET WeekDecision = 'none' WHERE id > 0");
+    db.Execute(kClearWeekDecisions);
     // The week's bids end with the week: a bid left standing would read as the
     // player's action in week 6 (and keep the computer off his list under AutoSim).
-    db.Execute("UPDATE RecruitDecision SET WeekBid = 0 WHERE id > 0");
+    db.Execute(kClearWeekBids);
     tx.Commit();
 }
 

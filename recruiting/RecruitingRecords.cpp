@@ -1,9 +1,12 @@
 #include "recruiting/RecruitingRecords.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/Game.h"
+#include "platform/db/Database.h"
 
 namespace {
 constexpr int kGameResultPoints = 10;
@@ -33,42 +36,49 @@ std::span<const RecruitingAction> ActionsOfPeriod(std::string_view period) {
     return std::span<const RecruitingAction>(kRecruitingActions).first(p->actionCount);
 }
 
-RecruitingPointsBook::RecruitingPointsBook(Game& game)
+RecruitingPointsBook::RecruitingPointsBook(Game& game, std::optional<std::string_view> only)
     : period_(FindPeriodRecruiting(game.RecruitingPeriod)), week_(game.CurrentWeek) {
     Database& db = game.Db();
+    // One school's book reads only its rows, by the tables' indexes on the school.
+    const Params onlyParams = only ? Params{Value(*only)} : Params{};
+    const std::string onlyTeam = only ? " WHERE Team = ?" : "";
     auto school = [this](const Value& name) -> School& {
         return schools_[NoCaseKey(name.AsText())];
     };
 
     // Every coach of the school is paid (a salary left empty costs nothing).
-    db.ForEach("SELECT Team, Salary FROM Coach", {},
+    db.ForEach("SELECT Team, Salary FROM Coach" + onlyTeam, onlyParams,
                [&](const RowView& r) { school(r[0]).staffCost += r[1].AsInt32(); });
     // Only a school's first head scout and first trainer are paid from its points.
-    db.ForEach("SELECT Team, Salary FROM Scout ORDER BY rowid", {}, [&](const RowView& r) {
-        School& s = school(r[0]);
-        if (!std::exchange(s.scoutSeen, true)) s.staffCost += r[1].AsInt32();
-    });
-    db.ForEach("SELECT Team, Salary FROM Trainer ORDER BY rowid", {}, [&](const RowView& r) {
-        School& s = school(r[0]);
-        if (!std::exchange(s.trainerSeen, true)) s.staffCost += r[1].AsInt32();
-    });
+    db.ForEach("SELECT Team, Salary FROM Scout" + onlyTeam + " ORDER BY rowid", onlyParams,
+               [&](const RowView& r) {
+                   School& s = school(r[0]);
+                   if (!std::exchange(s.scoutSeen, true)) s.staffCost += r[1].AsInt32();
+               });
+    db.ForEach("SELECT Team, Salary FROM Trainer" + onlyTeam + " ORDER BY rowid", onlyParams,
+               [&](const RowView& r) {
+                   School& s = school(r[0]);
+                   if (!std::exchange(s.trainerSeen, true)) s.staffCost += r[1].AsInt32();
+               });
 
     // Last week's games, each side's in the player's league table and in the
     // non-conference table.
     const int week = game.CurrentWeek - 1;
     auto results = [&](const std::string& table, bool nonConference) {
-        db.ForEach(
-            "SELECT HomeTeam, AwayTeam, HomeScore, AwayScore FROM " + table + " WHERE Week = ?",
-            {week}, [&](const RowView& r) {
-                const std::int64_t home = r[2].AsInt(), away = r[3].AsInt();
-                for (int side = 0; side < 2; ++side) {
-                    School& s = school(r[side]);
-                    SideResults& to = nonConference ? s.nonConference[side] : s.league[side];
-                    const bool won = side == 0 ? home > away : away > home;
-                    to.points += won ? kGameResultPoints : -kGameResultPoints;
-                    to.found = true;
-                }
-            });
+        Params params{week};
+        if (only) params.emplace_back(*only);
+        db.ForEach("SELECT HomeTeam, AwayTeam, HomeScore, AwayScore FROM " + table +
+                       " WHERE Week = ?" + (only ? " AND (HomeTeam = ?2 OR AwayTeam = ?2)" : ""),
+                   params, [&](const RowView& r) {
+                       const std::int64_t home = r[2].AsInt(), away = r[3].AsInt();
+                       for (int side = 0; side < 2; ++side) {
+                           School& s = school(r[side]);
+                           SideResults& to = nonConference ? s.nonConference[side] : s.league[side];
+                           const bool won = side == 0 ? home > away : away > home;
+                           to.points += won ? kGameResultPoints : -kGameResultPoints;
+                           to.found = true;
+                       }
+                   });
     };
     hasLeague_ = !game.UserScheduleTable.empty();
     if (hasLeague_) results(Database::QuoteIdentifier(game.UserScheduleTable), false);
@@ -86,9 +96,10 @@ RecruitingPointsBook::RecruitingPointsBook(Game& game)
     // One pass over the players (the counts are few; a grouped count would walk the
     // whole table by school).
     db.ForEach(
-        "SELECT Team, NBAFlag = 1 AND PlayerYear <> 'Senior', Suspended = 1 FROM Player "
-        "WHERE (NBAFlag = 1 AND PlayerYear <> 'Senior') OR Suspended = 1",
-        {}, [&](const RowView& r) {
+        std::string("SELECT Team, NBAFlag = 1 AND PlayerYear <> 'Senior', Suspended = 1 FROM "
+                    "Player WHERE ((NBAFlag = 1 AND PlayerYear <> 'Senior') OR Suspended = 1)") +
+            (only ? " AND Team = ?" : ""),
+        onlyParams, [&](const RowView& r) {
             School& s = school(r[0]);
             s.earlyEntries += r[1].AsInt() != 0 ? 1 : 0;
             s.suspended += r[2].AsInt() != 0 ? 1 : 0;
@@ -126,13 +137,13 @@ int RecruitingPointsBook::Points(std::string_view school) const {
 }
 
 int RecruitingStaffCost(Game& game, const std::string& school) {
-    return RecruitingPointsBook(game).StaffCost(school);
+    return RecruitingPointsBook(game, school).StaffCost(school);
 }
 
 int GetRecruitingPoints(Game& game, const std::string& school) {
-    return RecruitingPointsBook(game).Points(school);
+    return RecruitingPointsBook(game, school).Points(school);
 }
 
 int GetRecruitingBonus(Game& game, const std::string& school) {
-    return RecruitingPointsBook(game).Bonus(school);
+    return RecruitingPointsBook(game, school).Bonus(school);
 }

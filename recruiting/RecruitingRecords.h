@@ -49,10 +49,11 @@ inline constexpr int kMinimumWeeklyPoints = 10;
 // What every school's recruiting points of the week are made of, read once for all
 // schools: the staff salaries, last week's results, the first weekly award, early
 // entries and suspensions. It holds as long as none of those change (a week's bids
-// change none of them). Schools are matched as the database compares names.
+// change none of them). Schools are matched as the database compares names. Given
+// `only`, it reads that one school's rows and answers for that school alone.
 class RecruitingPointsBook {
 public:
-    explicit RecruitingPointsBook(Game& game);
+    explicit RecruitingPointsBook(Game& game, std::optional<std::string_view> only = {});
     int StaffCost(std::string_view school) const;
     int Bonus(std::string_view school) const;
     int Points(std::string_view school) const;

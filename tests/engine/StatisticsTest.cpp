@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "EngineTestSupport.h"
 #include "engine/DayResults.h"
 #include "engine/PostGameStats.h"
@@ -218,6 +220,44 @@ TEST(Statistics, SaveThenLoadRoundTripsExactly) {
             }
         }
     }
+}
+
+// The lines are dealt to the schools as the database compares names, each school's
+// in Id order; a school without players keeps its place with no name.
+TEST(Statistics, LoadDealsEveryLineToItsSchoolByName) {
+    World w(42);
+    const std::string school = w.schools[0];
+    std::string shouted = school;
+    for (char& c : shouted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    ASSERT_NE(shouted, school);
+    const auto players =
+        w.db().Scalar("SELECT count(*) FROM Player WHERE Team = ?", {school}).AsInt();
+    ASSERT_GT(players, 0);
+    w.db().Execute("UPDATE Player SET Team = ? WHERE Team = ?", {shouted, school});
+    w.db().Execute("INSERT INTO ScrubTeam (SchoolName, Conference) VALUES ('Scrub U', 'Low')");
+    w.db().Execute("INSERT INTO ScrubTeam (SchoolName, Conference) VALUES ('Empty U', 'Low')");
+    for (int id : {9002, 9001})
+        w.db().Execute(
+            "INSERT INTO ScrubPlayer (Id, Name, AbbrName, Team, PlayerPosition, Games) VALUES "
+            "(?, 'S', 'S.', 'SCRUB u', 3, 4)",
+            {id});
+    LoadPlayerStats(w.game());
+    const SeasonStats& stats = w.game().SeasonPlayerStats;
+    const SeasonTeamStats* league = stats.FindSchool(school);
+    ASSERT_NE(league, nullptr);
+    ASSERT_EQ(static_cast<long long>(league->Players.size()), players + 1);
+    for (size_t k = 2; k < league->Players.size(); ++k)
+        EXPECT_LT(league->Players[k - 1].Id, league->Players[k].Id);
+    const SeasonTeamStats* background = stats.FindSchool("Scrub U");
+    ASSERT_NE(background, nullptr);
+    ASSERT_EQ(background->Players.size(), 3u);
+    EXPECT_EQ(background->Players[1].Id, 9001);
+    EXPECT_EQ(background->Players[2].Id, 9002);
+    EXPECT_EQ(stats.FindSchool("Empty U"), nullptr);
+    const auto schools = w.db().Scalar("SELECT count(*) FROM Team").AsInt() +
+                         w.db().Scalar("SELECT count(*) FROM ScrubTeam").AsInt();
+    EXPECT_EQ(static_cast<long long>(stats.Teams.size()), schools + 1);
+    EXPECT_EQ(stats.Teams.back().SchoolName, "");
 }
 
 TEST(Statistics, ASchoolWithMorePlayersThanLinesSavesEveryPlayer) {

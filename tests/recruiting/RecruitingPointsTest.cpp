@@ -57,6 +57,9 @@ TEST(RecruitingPoints, OneBookReadsEverySchoolsStaff) {
     EXPECT_EQ(book.StaffCost(shouted), 125);
     EXPECT_EQ(book.StaffCost(rival), 40);
     EXPECT_EQ(book.StaffCost("No such school"), 0);
+    // A book of one school reads the same.
+    EXPECT_EQ(RecruitingStaffCost(t.g(), shouted), 125);
+    EXPECT_EQ(RecruitingStaffCost(t.g(), rival), 40);
 }
 
 TEST(RecruitingPoints, ActionsOfEachPeriod) {
