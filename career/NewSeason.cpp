@@ -1,6 +1,7 @@
 #include "career/NewSeason.h"
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -63,19 +64,26 @@ void CreateRecruitClass(Game& game, const std::string& region) {
 void AddWalkOns(Game& game) {
     Database& db = game.Db();
     LoadConfig(game);
-    std::vector<std::string> schools;
-    db.ForEach("SELECT SchoolName FROM Team ORDER BY rowid", {},
-               [&](const RowView& r) { schools.push_back(r[0].AsText()); });
-    for (const std::string& school : schools) {
-        auto players = db.Scalar("SELECT count(*) FROM Player WHERE Team = ?", {school}).AsInt();
-        while (players < kRosterSize) {
-            const std::string region =
-                db.Scalar("SELECT Region FROM Team WHERE SchoolName = ?", {school}).AsText();
+    // A school's walk-ons are its own players only: every count holds until its turn.
+    struct Short {
+        std::string school, region;
+        std::int64_t players;
+    };
+    std::vector<Short> schools;
+    db.ForEach(
+        "SELECT SchoolName, Region, (SELECT count(*) FROM Player p WHERE p.Team = t.SchoolName) "
+        "FROM Team t ORDER BY rowid",
+        {}, [&](const RowView& r) {
+            if (r[2].AsInt() < kRosterSize)
+                schools.push_back({r[0].AsText(), r[1].AsText(), r[2].AsInt()});
+        });
+    NewPlayerPools pools(game);
+    for (const Short& s : schools) {
+        for (auto players = s.players; players < kRosterSize; ++players) {
             // A walk-on takes whatever position he draws: each is a batch of his
             // own, so a cap of one never leaves him without a place.
             PositionBatch batch(game);
-            CreatePlayer(game, school, region, kWalkOnPrestige, 1, kSeniorClass, 1);
-            ++players;
+            CreatePlayer(game, pools, s.school, s.region, kWalkOnPrestige, 1, kSeniorClass, 1);
         }
     }
     SaveConfigIds(game);

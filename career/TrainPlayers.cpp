@@ -163,7 +163,9 @@ void Train(Game& game) {
     Phase(game, "Updating Team Lineups", 3200);
     RefreshGameState(game);
     db.Execute("UPDATE Team SET PG1 = 0");
-    SetCPURoster(game);
+    // Inside the step's one transaction: a school that cannot be readied fails the
+    // whole step rather than leaving the league half set up.
+    ReadyCpuSchools(game);
     SetTeamDepthChart(game, game.UserSchool, 0);
     CheckCoachesLeaving(game);
     ShowPreseasonTasks(game);

@@ -1,7 +1,11 @@
 #include "history/Records.h"
 
 #include <array>
+#include <cctype>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Game.h"
@@ -11,8 +15,8 @@
 namespace {
 
 // The fifteen categories in the book's order: the column stem, the figure as the
-// statistics tables hold it, the attempts a percentage needs, and whether the
-// category keeps a career record beside its season record.
+// statistics tables hold it, the attempts a percentage needs (empty when none), and
+// whether the category keeps a career record beside its season record.
 struct RecordCategory {
     const char* stem;
     const char* figure;
@@ -25,7 +29,7 @@ constexpr std::array<RecordCategory, 15> kCategories = {{
     {"RPG", "s.RPG", "", false},
     {"SPG", "s.SPG", "", false},
     {"BPG", "s.BPG", "", false},
-    {"ThreePercent", "s.ThreePercent", "AND s.Threes > 34 ", true},
+    {"ThreePercent", "s.ThreePercent", "s.Threes > 34", true},
     {"Points", "s.Points", "", true},
     {"Assists", "s.Assists", "", true},
     {"Steals", "s.Steals", "", true},
@@ -33,8 +37,8 @@ constexpr std::array<RecordCategory, 15> kCategories = {{
     {"ShotBlocks", "s.ShotBlocks", "", true},
     {"ThreesMade", "s.ThreesMade", "", true},
     {"FGMade", "s.ShotsMade", "", true},
-    {"FGPercent", "s.FGPercent", "AND s.Shots > 74 ", true},
-    {"FTPercent", "s.FTPercent", "AND s.FreeThrows > 34 ", true},
+    {"FGPercent", "s.FGPercent", "s.Shots > 74", true},
+    {"FTPercent", "s.FTPercent", "s.FreeThrows > 34", true},
 }};
 
 enum class Span { Season, Career };
@@ -71,18 +75,34 @@ void ForEachRecord(F&& f) {
     }
 }
 
+// The record columns of a book's row, four a record (figure, holder, school, year)
+// in the book's order.
+const std::string& BookColumnsSql() {
+    static const std::string sql = [] {
+        std::string columns;
+        ForEachRecord([&](std::size_t k, Span span) {
+            for (const char* part : {"", "Player", "Team", "Year"})
+                columns += (columns.empty() ? "" : ", ") + Column(k, span, part);
+        });
+        return "SELECT " + columns + " FROM Records WHERE Type = ? ORDER BY rowid LIMIT 1";
+    }();
+    return sql;
+}
+
 // Reads a book's first row; a book without a row starts empty. A value column that
 // holds nothing reads 0.
 Book ReadBook(Database& db, const std::string& type, bool keepSchool) {
     Book book;
-    Recordset rs = db.Query("SELECT * FROM Records WHERE Type = ? ORDER BY rowid LIMIT 1", {type});
-    if (rs.Eof()) return book;
-    ForEachRecord([&](std::size_t k, Span span) {
-        Record& r = book.Of(span, k);
-        r.figure = rs[Column(k, span)].AsDouble();
-        r.holder = rs[Column(k, span, "Player")].AsText();
-        if (keepSchool || span == Span::Career) r.school = rs[Column(k, span, "Team")].AsText();
-        r.year = rs[Column(k, span, "Year")].AsText();
+    db.ForEach(BookColumnsSql(), {type}, [&](const RowView& row) {
+        int column = 0;
+        ForEachRecord([&](std::size_t k, Span span) {
+            Record& r = book.Of(span, k);
+            r.figure = row[column].AsDouble();
+            r.holder = row[column + 1].AsText();
+            if (keepSchool || span == Span::Career) r.school = row[column + 2].AsText();
+            r.year = row[column + 3].AsText();
+            column += 4;
+        });
     });
     return book;
 }
@@ -112,15 +132,87 @@ void WriteBook(Database& db, const std::string& type, const Book& book, bool wri
     db.Execute("INSERT INTO Records (" + columns + ") VALUES (" + marks + ")", values);
 }
 
-// The best qualifying figure of a book's players in one category: from this
-// season's statistics or from the careers'. Ties go to the lower player id.
-std::string BestPlayerSql(std::size_t k, Span span, RecordGroup group) {
-    const RecordCategory& c = kCategories[k];
-    const char* stats = span == Span::Season ? "PlayerStats" : "CareerPlayerStats";
-    const char* groupColumn = group == RecordGroup::Schools ? "p.Team" : "t.Conference";
-    return std::string("SELECT ") + c.figure + ", p.Name, p.Team FROM " + stats +
-           " s JOIN Player p ON s.Id = p.Id JOIN Team t ON p.Team = t.SchoolName WHERE " +
-           groupColumn + " = ? " + c.qualifier + "ORDER BY " + c.figure + " DESC, p.Id LIMIT 1";
+// The best qualifying figure of a book's players in one category, and who set it.
+struct Best {
+    double figure = 0;
+    std::string holder;
+    std::string school;
+};
+using BestOfBook = std::array<std::optional<Best>, kCategories.size()>;
+
+// Books are named case-blind, as the columns compare.
+std::string BookKey(std::string_view name) {
+    std::string key(name);
+    for (char& ch : key) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return key;
+}
+
+// Every book's best players of every category, the schools' books and the leagues',
+// from one read of this season's statistics or the careers'. Ties go to the lower
+// player id; a figure its player has not the attempts for reads as nothing.
+struct BestByBook {
+    std::unordered_map<std::string, BestOfBook> schools;
+    std::unordered_map<std::string, BestOfBook> conferences;
+    const std::unordered_map<std::string, BestOfBook>& Of(RecordGroup group) const {
+        return group == RecordGroup::Schools ? schools : conferences;
+    }
+};
+BestByBook BestPlayers(Database& db, Span span) {
+    std::string sql = "SELECT p.Team, t.Conference, p.Name";
+    for (const RecordCategory& c : kCategories)
+        sql += *c.qualifier
+                   ? std::string(", CASE WHEN ") + c.qualifier + " THEN " + c.figure + " END"
+                   : std::string(", ") + c.figure;
+    sql += std::string(" FROM ") + (span == Span::Season ? "PlayerStats" : "CareerPlayerStats") +
+           " s JOIN Player p ON s.Id = p.Id JOIN Team t ON p.Team = t.SchoolName ORDER BY p.Id";
+
+    BestByBook best;
+    db.ForEach(sql, {}, [&](const RowView& r) {
+        const Value school = r[0];
+        const Value conference = r[1];
+        BestOfBook* books[] = {
+            &best.schools[BookKey(school.AsText())],
+            conference.IsNull() ? nullptr : &best.conferences[BookKey(conference.AsText())]};
+        for (std::size_t k = 0; k < kCategories.size(); ++k) {
+            const Value figure = r[static_cast<int>(k) + 3];
+            if (figure.IsNull()) continue;
+            for (BestOfBook* of : books) {
+                if (!of || ((*of)[k] && figure.AsDouble() <= (*of)[k]->figure)) continue;
+                (*of)[k] = Best{figure.AsDouble(), r[2].AsText(), school.AsText()};
+            }
+        }
+    });
+    return best;
+}
+
+// The books of one kind from the best players of this season and of the careers.
+void UpdateBooks(Game& game, RecordGroup group, const BestByBook& season,
+                 const BestByBook& career) {
+    Database& db = game.Db();
+    const bool schools = group == RecordGroup::Schools;
+    const Recordset groups =
+        db.Query(schools ? "SELECT SchoolName FROM Team ORDER BY SchoolName DESC"
+                         : "SELECT Conference FROM League ORDER BY Conference DESC");
+    std::vector<std::string> books;
+    for (const auto& row : groups.Rows()) books.push_back(row[0].AsText());
+
+    const std::string year = std::to_string(game.CurrentYear);
+    for (const std::string& type : books) {
+        // A school's book names the school itself as the holder's school.
+        Book book = ReadBook(db, type, !schools);
+        const std::string key = BookKey(type);
+        ForEachRecord([&](std::size_t k, Span span) {
+            const auto& bests = (span == Span::Season ? season : career).Of(group);
+            const auto found = bests.find(key);
+            if (found == bests.end() || !found->second[k]) return;
+            const Best& best = *found->second[k];
+            Record& r = book.Of(span, k);
+            if (best.figure <= r.figure) return;
+            r = {best.figure, best.holder, best.school, year};
+        });
+        WriteBook(db, type, book, false, schools ? type : "");
+        StepProgress(game);
+    }
 }
 
 }  // namespace
@@ -142,34 +234,8 @@ void InitRecords(Game& game) {
 }
 
 void UpdateGroupRecords(Game& game, RecordGroup group) {
-    Database& db = game.Db();
-    const bool schools = group == RecordGroup::Schools;
-    const Recordset groups =
-        db.Query(schools ? "SELECT SchoolName FROM Team ORDER BY SchoolName DESC"
-                         : "SELECT Conference FROM League ORDER BY Conference DESC");
-    std::vector<std::string> books;
-    for (const auto& row : groups.Rows()) books.push_back(row[0].AsText());
-
-    // The 25 statements are the same for every book: built once, prepared once.
-    std::array<std::string, kCategories.size()> seasonSql, careerSql;
-    ForEachRecord([&](std::size_t k, Span span) {
-        (span == Span::Season ? seasonSql : careerSql)[k] = BestPlayerSql(k, span, group);
-    });
-    const std::string year = std::to_string(game.CurrentYear);
-
-    for (const std::string& type : books) {
-        // A school's book names the school itself as the holder's school.
-        Book book = ReadBook(db, type, !schools);
-        ForEachRecord([&](std::size_t k, Span span) {
-            Recordset best = db.Query(span == Span::Season ? seasonSql[k] : careerSql[k], {type});
-            if (best.Eof() || best[0].IsNull()) return;
-            Record& r = book.Of(span, k);
-            if (best[0].AsDouble() <= r.figure) return;
-            r = {best[0].AsDouble(), best[1].AsText(), best[2].AsText(), year};
-        });
-        WriteBook(db, type, book, false, schools ? type : "");
-        StepProgress(game);
-    }
+    UpdateBooks(game, group, BestPlayers(game.Db(), Span::Season),
+                BestPlayers(game.Db(), Span::Career));
 }
 
 void UpdateNationalRecords(Game& game) {
@@ -190,8 +256,11 @@ void UpdateNationalRecords(Game& game) {
 
 void UpdateRecords(Game& game) {
     Transaction tx(game.Db());
-    UpdateGroupRecords(game, RecordGroup::Schools);
-    UpdateGroupRecords(game, RecordGroup::Conferences);
+    // The statistics are read once for both kinds of book: writing books changes none.
+    const BestByBook season = BestPlayers(game.Db(), Span::Season);
+    const BestByBook career = BestPlayers(game.Db(), Span::Career);
+    UpdateBooks(game, RecordGroup::Schools, season, career);
+    UpdateBooks(game, RecordGroup::Conferences, season, career);
     UpdateNationalRecords(game);
     tx.Commit();
 }

@@ -9,18 +9,22 @@ NamePool::NamePool(Game& game) : game_(game) {
     lastCount_ = static_cast<int>(game.Db().Scalar("SELECT count(*) FROM LName").AsInt());
 }
 
-std::string NamePool::DrawFrom(const char* sql, int size, const char* pool) {
+std::string NamePool::DrawFrom(const char* sql, int size, const char* pool,
+                               std::unordered_map<int, std::string>& known) {
     const int id = game_.Rng.Int(static_cast<float>(size - 1), 1);
+    if (const auto it = known.find(id); it != known.end()) return it->second;
     const Value name = game_.Db().Scalar(sql, {id});
     if (name.IsNull())
         throw std::runtime_error(std::string("The name pool ") + pool + " has no name with Id " +
                                  std::to_string(id));
-    return name.AsText();
+    return known.emplace(id, name.AsText()).first->second;
 }
 
 NamePool::Name NamePool::Draw() {
     Name name;
-    name.first = DrawFrom("SELECT FirstName FROM FName WHERE Id = ?", firstCount_, "FName");
-    name.last = DrawFrom("SELECT LastName FROM LName WHERE Id = ?", lastCount_, "LName");
+    name.first =
+        DrawFrom("SELECT FirstName FROM FName WHERE Id = ?", firstCount_, "FName", firstNames_);
+    name.last =
+        DrawFrom("SELECT LastName FROM LName WHERE Id = ?", lastCount_, "LName", lastNames_);
     return name;
 }

@@ -1,10 +1,13 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 
 class Game;
 
 // The template's first and last names. The pools' ids are contiguous from 1; a name
 // is drawn by id from 1 to the pool's size less one, as the game always drew them.
+// A name once read is remembered for the pool's life: a league's rosters draw each
+// name many times.
 class NamePool {
 public:
     explicit NamePool(Game& game);
@@ -20,9 +23,12 @@ public:
     Name Draw();
 
 private:
-    std::string DrawFrom(const char* sql, int size, const char* pool);
+    std::string DrawFrom(const char* sql, int size, const char* pool,
+                         std::unordered_map<int, std::string>& known);
 
     Game& game_;
+    std::unordered_map<int, std::string> firstNames_;
+    std::unordered_map<int, std::string> lastNames_;
     int firstCount_ = 0;
     int lastCount_ = 0;
 };

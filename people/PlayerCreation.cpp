@@ -46,23 +46,25 @@ const Growth kGrowth[5] = {
      {&P::Handling, &P::PerrDefense, &P::Jumpshot, &P::OffAware, &P::DefAware}},
 };
 
-struct HighSchoolRow {
-    std::string name;
-    std::string homeTown;
-    std::string area;
-};
+}  // namespace
 
-std::vector<HighSchoolRow> RegionHighSchools(Game& game, const std::string& region) {
-    std::vector<HighSchoolRow> rows;
-    game.Db().ForEach(
+const std::vector<NewPlayerPools::HighSchool>& NewPlayerPools::HighSchools(
+    const std::string& region) {
+    if (const auto known = highSchools_.find(region); known != highSchools_.end())
+        return known->second;
+    std::vector<HighSchool> rows;
+    game_.Db().ForEach(
         "SELECT HighSchool, HomeTown, State, Area FROM HighSchool WHERE Region = ? ORDER BY rowid",
         {region}, [&](const RowView& r) {
             rows.push_back({r[0].AsText(), r[1].AsText() + "," + r[2].AsText(), r[3].AsText()});
         });
-    return rows;
+    return highSchools_.emplace(region, std::move(rows)).first->second;
 }
 
-}  // namespace
+const RecruitSchools& NewPlayerPools::SchoolsByPrestige() {
+    if (!schools_) schools_ = LoadRecruitSchools(game_);
+    return *schools_;
+}
 
 void GrowRatings(Game& game, PlayerRecord& r) {
     const Growth& growth = kGrowth[PositionRow(r.PlayerPosition)];
@@ -102,13 +104,19 @@ void SetGPA(Game& game, PlayerRecord& r) {
 void CreatePlayer(Game& game, const std::string& school, const std::string& region, int prestige,
                   int count, int playerClass, int cap) {
     if (count <= 0) return;
+    NewPlayerPools pools(game);
+    CreatePlayer(game, pools, school, region, prestige, count, playerClass, cap);
+}
+
+void CreatePlayer(Game& game, NewPlayerPools& pools, const std::string& school,
+                  const std::string& region, int prestige, int count, int playerClass, int cap) {
+    if (count <= 0) return;
     const char* className = ClassName(playerClass);
     if (!className) throw std::invalid_argument("No such class: " + std::to_string(playerClass));
 
     Transaction tx(game.Db());
-    NamePool names(game);
-    const std::vector<HighSchoolRow> highSchools = RegionHighSchools(game, region);
-    const RecruitSchools schools = playerClass == 0 ? LoadRecruitSchools(game) : RecruitSchools{};
+    const std::vector<NewPlayerPools::HighSchool>& highSchools = pools.HighSchools(region);
+    const RecruitSchools* schools = playerClass == 0 ? &pools.SchoolsByPrestige() : nullptr;
     game.Rng.Randomize();
 
     for (int made = 0; made < count; ++made) {
@@ -117,7 +125,7 @@ void CreatePlayer(Game& game, const std::string& school, const std::string& regi
         PlayerRecord r;
         RecruitRecord recruit;
 
-        const NamePool::Name name = names.Draw();
+        const NamePool::Name name = pools.Names().Draw();
         r.Name = name.Full();
         r.AbbrName = name.Abbreviated();
 
@@ -151,7 +159,7 @@ void CreatePlayer(Game& game, const std::string& school, const std::string& regi
             recruit.Region = region;
             recruit.RecruitType = quality;
             recruit.Id = r.Id;
-            PickRecruitTeams(game, schools, recruit, r);
+            PickRecruitTeams(game, *schools, recruit, r);
             SetRecruitStatLine(game, r, recruit);
             SaveRecruit(game, recruit);
             game.RecruitCounter = CInt(game.RecruitCounter + 1.0);

@@ -1,11 +1,41 @@
 #pragma once
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "people/NamePool.h"
 #include "people/PlayerRecord.h"
 #include "people/PositionDraw.h"
+#include "people/RecruitGeneration.h"
 
 class Game;
+
+// The template's pools new players draw from, each read when first needed and then
+// kept for a whole run of creations (a league's rosters, a season's walk-ons): the
+// names, each region's high schools and, for recruits, the league's schools by
+// prestige. Creating players changes none of them.
+class NewPlayerPools {
+public:
+    explicit NewPlayerPools(Game& game) : game_(game), names_(game) {}
+
+    struct HighSchool {
+        std::string name;
+        std::string homeTown;  // "Town,ST"
+        std::string area;
+    };
+    NamePool& Names() { return names_; }
+    // The region's high schools in the template's order.
+    const std::vector<HighSchool>& HighSchools(const std::string& region);
+    const RecruitSchools& SchoolsByPrestige();
+
+private:
+    Game& game_;
+    NamePool names_;
+    std::map<std::string, std::vector<HighSchool>> highSchools_;
+    std::optional<RecruitSchools> schools_;
+};
 
 // Creates `count` new players of one class for a school (or, for recruits, a
 // region's name as `school`): names and high schools from the template pools, a
@@ -19,6 +49,9 @@ class Game;
 // Throws PositionsFullError when every position has reached the cap.
 void CreatePlayer(Game& game, const std::string& school, const std::string& region, int prestige,
                   int count, int playerClass, int cap);
+// The same, drawing from pools kept for a run of creations.
+void CreatePlayer(Game& game, NewPlayerPools& pools, const std::string& school,
+                  const std::string& region, int prestige, int count, int playerClass, int cap);
 
 // One year of growth of the skills his position develops (no cap, no re-rating).
 void GrowRatings(Game& game, PlayerRecord& record);

@@ -68,17 +68,25 @@ void CreateAllRosters(Game& game) {
                       [&](const RowView& r) {
                           schools.push_back({r[0].AsText(), r[1].AsText(), r[2].AsInt32()});
                       });
-    for (const auto& s : schools) CreateTeamRoster(game, s.name, s.region, s.prestige);
+    NewPlayerPools pools(game);
+    for (const auto& s : schools) CreateTeamRoster(game, pools, s.name, s.region, s.prestige);
     tx.Commit();
 }
 
 void CreateTeamRoster(Game& game, const std::string& school, const std::string& region,
                       int prestige) {
+    NewPlayerPools pools(game);
+    CreateTeamRoster(game, pools, school, region, prestige);
+}
+
+void CreateTeamRoster(Game& game, NewPlayerPools& pools, const std::string& school,
+                      const std::string& region, int prestige) {
     PositionBatch batch(game);
     for (int playerClass = 1; playerClass <= 4; ++playerClass)
-        CreatePlayer(game, school, region, prestige, kPlayersPerClass, playerClass, kClassCap);
+        CreatePlayer(game, pools, school, region, prestige, kPlayersPerClass, playerClass,
+                     kClassCap);
     const int lastClass = game.Rng.Int(4, 1);
-    CreatePlayer(game, school, region, prestige, 1, lastClass, kLastPlayerCap);
+    CreatePlayer(game, pools, school, region, prestige, 1, lastClass, kLastPlayerCap);
 }
 
 void CreateBackgroundTeams(Game& game) {

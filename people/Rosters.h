@@ -2,6 +2,7 @@
 #include <string>
 
 class Game;
+class NewPlayerPools;
 
 // Every league school (every Team row, in table order) gets a 13-player roster.
 void CreateAllRosters(Game& game);
@@ -11,6 +12,8 @@ void CreateAllRosters(Game& game);
 // of a random class with at most four.
 void CreateTeamRoster(Game& game, const std::string& school, const std::string& region,
                       int prestige);
+void CreateTeamRoster(Game& game, NewPlayerPools& pools, const std::string& school,
+                      const std::string& region, int prestige);
 
 // Fills the (emptied) ScrubTeam table with the background schools: the template's
 // schools of every league the player did not choose. First one random champion per

@@ -1,5 +1,6 @@
 #include "team/BackgroundTeams.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,31 +44,34 @@ void UpdateBackgroundTeams(Game& game) {
                    schools.push_back({r[0].AsText(), static_cast<int>(CInt(r[1].AsDouble()))});
                });
 
+    // Every background school's players in one record set, school by school in the
+    // table's order and each roster in its own order: the order of the draws.
+    Recordset players = db.OpenTable(
+        "ScrubPlayer",
+        "WHERE Team IN (SELECT SchoolName FROM ScrubTeam) ORDER BY "
+        "(SELECT s.rowid FROM ScrubTeam s WHERE s.SchoolName = ScrubPlayer.Team), rowid");
     for (const School& school : schools) {
         PositionBatch batch(game);
-        std::vector<int> positions;
-        db.ForEach("SELECT PlayerPosition FROM ScrubPlayer WHERE Team = ? ORDER BY rowid",
-                   {school.name},
-                   [&](const RowView& r) { positions.push_back(static_cast<int>(r[0].AsInt())); });
-        if (positions.empty()) {
-            CreateWholeRoster(game, school.name, school.prestige);
-            continue;
-        }
-        // A year older: every player grows by his potential and coaching and moves up
-        // a class, so the school keeps all four classes season after season.
-        Recordset players =
-            db.OpenTable("ScrubPlayer", "WHERE Team = ? ORDER BY rowid", {school.name});
-        for (; !players.Eof(); players.MoveNext()) {
+        int kept = 0;
+        for (; !players.Eof() && EqualsNoCase(players["Team"].AsText(), school.name);
+             players.MoveNext(), ++kept) {
+            // A year older: every player grows by his potential and coaching and moves
+            // up a class, so the school keeps all four classes season after season.
             const int position = players["PlayerPosition"].AsInt32();
             if (position >= 1 && position <= 5) ++game.PosCount[position - 1];
             DevelopPlayer(game, players, kBackgroundFactor, true);
             players.Update();
             StepProgress(game);
         }
+        if (kept == 0) {
+            CreateWholeRoster(game, school.name, school.prestige);
+            continue;
+        }
         // New freshmen go where the roster is thin.
-        const int missing = kRosterSize - static_cast<int>(positions.size());
+        const int missing = kRosterSize - kept;
         if (missing > 0) CreateScrubPlayer(game, school.name, school.prestige, missing, 1, 4);
     }
+    if (!players.Eof()) throw std::logic_error("A background player's school is out of order");
 
     // Players of schools that are no longer background schools.
     std::vector<std::string> teams;

@@ -106,7 +106,13 @@ namespace {
 // The run itself; `step` follows how far it got. A failure propagates.
 void ReadySchools(Game& game, CpuRosterReport& report, int& step) {
     Database& db = game.Db();
-    Recordset teams = db.Query("SELECT SchoolName, Owner, PG1 FROM Team ORDER BY rowid");
+    // Settled: both coaching roles are named, as SetCPUCoachPoints judges it (an
+    // assistant holding both flags counts as the offensive specialist). Only a school's
+    // own run changes its assistants, so the start of the run tells for every school.
+    Recordset teams = db.Query(
+        "SELECT SchoolName, Owner, PG1, (SELECT max(coalesce(c.OffPoints, 0) = 1) AND "
+        "max(coalesce(c.OffPoints, 0) <> 1 AND coalesce(c.DefPoints, 0) = 1) FROM Coach c "
+        "WHERE c.Team = Team.SchoolName) AS Settled FROM Team ORDER BY rowid");
     step = kTeamsOpen;
     if (teams.Eof()) return;
     while (!teams.Eof()) {
@@ -116,8 +122,10 @@ void ReadySchools(Game& game, CpuRosterReport& report, int& step) {
             continue;
         }
         step = kSchoolTaken;
-        const std::string school = teams["SchoolName"].AsText();
-        {
+        // Roles named and a chart set: both would be kept, nothing is written.
+        const bool ready = teams["Settled"].AsInt() != 0 && teams["PG1"].AsInt() != 0;
+        if (!ready) {
+            const std::string school = teams["SchoolName"].AsText();
             // A school is set up whole or not at all.
             Transaction one(db);
             if (SetCPUCoachPoints(game, school) == CoachRolesResult::NoAssistants)

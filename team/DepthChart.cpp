@@ -23,7 +23,7 @@ struct ChartTables {
 constexpr ChartTables kLeague{
     "SELECT Id, PlayerPosition, Overall, ScoutOverall, Reach, Health = 'Good', Suspended, "
     "Redshirt = 1 FROM Player WHERE Team = ? ORDER BY Overall DESC, Id",
-    "UPDATE Player SET Inactive = 0 WHERE Team = ?",
+    "UPDATE Player SET Inactive = 0 WHERE Team = ? AND Inactive <> 0",
     "UPDATE Team SET PG1 = ?, PG2 = ?, SG1 = ?, SG2 = ?, SF1 = ?, SF2 = ?, PF1 = ?, PF2 = ?, "
     "C1 = ?, C2 = ?, PG3 = ?, SG3 = ?, SF3 = ?, PF3 = ?, C3 = ?, Inactive = ? "
     "WHERE SchoolName = ?",
@@ -35,7 +35,7 @@ constexpr ChartTables kLeague{
 constexpr ChartTables kBackground{
     "SELECT Id, PlayerPosition, Overall, Overall, Reach, Health = 'Good', 0, 0 "
     "FROM ScrubPlayer WHERE Team = ? ORDER BY Overall DESC, Id",
-    "UPDATE ScrubPlayer SET Inactive = 0 WHERE Team = ?",
+    "UPDATE ScrubPlayer SET Inactive = 0 WHERE Team = ? AND Inactive <> 0",
     "UPDATE ScrubTeam SET PG1 = ?, PG2 = ?, SG1 = ?, SG2 = ?, SF1 = ?, SF2 = ?, PF1 = ?, "
     "PF2 = ?, C1 = ?, C2 = ?, PG3 = ?, SG3 = ?, SF3 = ?, PF3 = ?, C3 = ?, Inactive = ? "
     "WHERE SchoolName = ?",

@@ -123,6 +123,25 @@ TEST_F(Offseason, AFailedStepChangesNothing) {
     EXPECT_EQ(RunDraft(game), StepResult::Done);
 }
 
+TEST_F(Offseason, TrainingFailsWholeWhenAComputerSchoolCannotBeReadied) {
+    // The assistants' roles must be handed out again, and cannot be written.
+    SaveStage(game, stage::kBeginOffSeason);
+    db().Execute("UPDATE Coach SET OffPoints = 0, DefPoints = 0");
+    db().Execute(
+        "CREATE TEMP TRIGGER NoRoles BEFORE UPDATE OF DefPoints ON Coach BEGIN "
+        "SELECT RAISE(ABORT, 'no roles'); END");
+    const int histories = Count("SELECT count(*) FROM CoachHistory");
+    const int developed = Count("SELECT count(*) FROM Development");
+    EXPECT_EQ(TrainPlayers(game), StepResult::Failed);
+    EXPECT_EQ(ConfigStage(), stage::kBeginOffSeason);
+    EXPECT_EQ(Count("SELECT count(*) FROM CoachHistory"), histories);
+    EXPECT_EQ(Count("SELECT count(*) FROM Development"), developed);
+    EXPECT_EQ(Count("SELECT count(*) FROM Coach WHERE OffPoints = 1"), 0);
+    db().Execute("DROP TRIGGER NoRoles");
+    EXPECT_EQ(TrainPlayers(game), StepResult::Done);
+    EXPECT_EQ(ConfigStage(), stage::kPostTraining);
+}
+
 TEST_F(Offseason, AStepThatFailsLateTakesBackWhatItToldAndChangedInMemory) {
     // The review fires the coach (a message, a new school name); then the stage
     // cannot be written.

@@ -25,8 +25,8 @@ TEST(Random, TheTopDrawStaysInsideEveryRange) {
         float k, b;
         int top;  // b + k - 1
     } cases[] = {
-        {2, 1, 2},  {4, 1, 4},     {2, 20, 21}, {64, 1, 64}, {2, 0, 1},
-        {6, 1, 6},  {100, 1, 100}, {1, 5, 5},   {28, 7, 34}, {3, 2, 4},
+        {2, 1, 2}, {4, 1, 4},     {2, 20, 21}, {64, 1, 64}, {2, 0, 1},
+        {6, 1, 6}, {100, 1, 100}, {1, 5, 5},   {28, 7, 34}, {3, 2, 4},
     };
     for (const Case& c : cases) {
         Random r = AtTheTopDraw();
@@ -41,8 +41,9 @@ TEST(Random, DrawsTheSequenceOfTheStandardMersenneTwister) {
     for (int i = 1; i < 10000; ++i) fresh();
     EXPECT_EQ(fresh(), 4123659995u) << "the standard's 10000th value";
 
+    // One generator pinned again part-way through a block starts afresh each time.
+    Random r;
     for (const std::uint64_t seed : {1ull, 42ull, 0x123456789abcull}) {
-        Random r;
         r.Pin(seed);
         std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
         std::mt19937 reference(seq);

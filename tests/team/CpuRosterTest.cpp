@@ -211,6 +211,29 @@ TEST_F(CpuRosterWorld, ChartsAlreadySetAreKeptUntilAskedForAgain) {
     ExpectReady("Team", school);
 }
 
+TEST_F(CpuRosterWorld, RolesAreHandedOutAgainWhereTheChartIsKept) {
+    SetCPURoster(*w.game);
+    // Charts set everywhere; one school has lost its roles, another's only named
+    // assistant holds both flags, which counts as offence alone.
+    const std::string lost = others[2], doubled = others[3];
+    for (const std::string& school : {lost, doubled})
+        db().Execute("UPDATE Coach SET OffPoints = 0, DefPoints = 0, RecPoints = 0 WHERE Team = ?",
+                     {school});
+    db().Execute(
+        "UPDATE Coach SET OffPoints = 1, DefPoints = 1 WHERE Id = "
+        "(SELECT min(Id) FROM Coach WHERE Team = ?)",
+        {doubled});
+    const auto chart = ReadChart(db(), "Team", lost);
+    SetCPURoster(*w.game);
+    ExpectRoles(lost);
+    EXPECT_EQ(ReadChart(db(), "Team", lost).Slots, chart.Slots);
+    EXPECT_EQ(db().Scalar("SELECT count(*) FROM Coach WHERE Team = ? AND OffPoints = 0 AND "
+                          "DefPoints = 1 AND RecPoints = 1",
+                          {doubled})
+                  .AsInt(),
+              1);
+}
+
 TEST_F(CpuRosterWorld, SchoolWithoutAssistantsIsReportedAndStillPlays) {
     const std::string school = others[1];
     db().Execute("DELETE FROM Coach WHERE Team = ?", {school});
