@@ -1,6 +1,9 @@
 #include "recruiting/CpuBids.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/Game.h"
 #include "platform/ui/Progress.h"
@@ -68,6 +71,26 @@ const BidSize* FindBidSize(std::string_view word) {
         if (word == b.word) return &b;
     return nullptr;
 }
+
+// A school's target as its bids read it: the first five rows by RecruitNo.
+constexpr std::size_t kBidSlots = 5;
+struct TargetRow {
+    int id, playerId, scholarship;
+    std::array<int, 4> counters;
+    int points;
+};
+// The columns of a target, from `first` on.
+constexpr const char* kTargetColumns =
+    "id, PlayerID, Call, Assistant, Visit, CampusVisit, RecruitPoints, Scholarship";
+TargetRow ReadTarget(const RowView& r, int first) {
+    auto at = [&](int c) { return r[first + c].AsInt32(); };
+    return {at(0), at(1), at(7), {at(2), at(3), at(4), at(5)}, at(6)};
+}
+using TargetLists = std::unordered_map<std::string, std::vector<TargetRow>>;
+
+std::vector<CpuBid> BidForSchool(Game& game, const std::string& school,
+                                 const RecruitingPointsBook& pointsBook,
+                                 const TargetLists* targets);
 }  // namespace
 
 CpuPlan CpuPlanOfWeek(int week, int scholarships) {
@@ -173,6 +196,14 @@ std::vector<CpuBid> MakeCPURecruitBids(Game& game, const std::string& school) {
 
 std::vector<CpuBid> MakeCPURecruitBids(Game& game, const std::string& school,
                                        const RecruitingPointsBook& pointsBook) {
+    return BidForSchool(game, school, pointsBook, nullptr);
+}
+
+namespace {
+// `targets`, when given, holds every school's targets as read before the week's bids.
+std::vector<CpuBid> BidForSchool(Game& game, const std::string& school,
+                                 const RecruitingPointsBook& pointsBook,
+                                 const TargetLists* targets) {
     Database& db = game.Db();
     std::vector<CpuBid> made;
     bool teamFound = false;
@@ -196,27 +227,20 @@ std::vector<CpuBid> MakeCPURecruitBids(Game& game, const std::string& school,
     CpuBids bids{};
     AllocateCPUBids(points, plan, bids);
 
-    struct Row {
-        int id, playerId, scholarship;
-        std::array<int, 4> counters;
-        int points;
-    };
-    std::vector<Row> rows;
-    db.ForEach(
-        "SELECT id, PlayerID, Call, Assistant, Visit, CampusVisit, RecruitPoints, Scholarship "
-        "FROM RecruitDecision WHERE Team = ? ORDER BY RecruitNo, id LIMIT 5",
-        {school}, [&](const RowView& r) {
-            rows.push_back({r[0].AsInt32(),
-                            r[1].AsInt32(),
-                            r[7].AsInt32(),
-                            {r[2].AsInt32(), r[3].AsInt32(), r[4].AsInt32(), r[5].AsInt32()},
-                            r[6].AsInt32()});
-        });
+    std::vector<TargetRow> rows;
+    if (targets) {
+        if (const auto it = targets->find(NoCaseKey(school)); it != targets->end())
+            rows = it->second;
+    } else {
+        db.ForEach(std::string("SELECT ") + kTargetColumns +
+                       " FROM RecruitDecision WHERE Team = ? ORDER BY RecruitNo, id LIMIT 5",
+                   {school}, [&](const RowView& r) { rows.push_back(ReadTarget(r, 0)); });
+    }
     if (rows.empty()) return made;
 
     std::array<int, 4> totals{};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        Row& row = rows[i];
+        TargetRow& row = rows[i];
         const auto a = static_cast<std::size_t>(plan[i] - kRecruitingActions);
         ++row.counters[a];
         ++totals[a];
@@ -239,6 +263,7 @@ std::vector<CpuBid> MakeCPURecruitBids(Game& game, const std::string& school,
         {totals[0], totals[1], totals[2], totals[3], school});
     return made;
 }
+}  // namespace
 
 void ProcessCPURecruiting(Game& game) {
     Database& db = game.Db();
@@ -250,8 +275,20 @@ void ProcessCPURecruiting(Game& game) {
     });
     // The bids change nothing the points are made of: one reading serves every school.
     const RecruitingPointsBook points(game);
+    // Nor does a school's bid touch another school's targets: they are read once, in
+    // the order each school's own reading takes. Only the week that hands targets to
+    // the backups changes a school's rows before its bids, and reads them afresh.
+    TargetLists targets;
+    const bool readOnce = game.CurrentWeek != kBackupWeek;
+    if (readOnce)
+        db.ForEach(std::string("SELECT Team, ") + kTargetColumns +
+                       " FROM RecruitDecision ORDER BY RecruitNo, id",
+                   {}, [&](const RowView& r) {
+                       std::vector<TargetRow>& list = targets[NoCaseKey(r[0].AsText())];
+                       if (list.size() < kBidSlots) list.push_back(ReadTarget(r, 1));
+                   });
     for (const std::string& school : schools) {
-        MakeCPURecruitBids(game, school, points);
+        BidForSchool(game, school, points, readOnce ? &targets : nullptr);
         StepProgress(game);
     }
     tx.Commit();

@@ -123,6 +123,34 @@ TEST_F(BidsTest, ADeadWeekStillCountsFiveCallsOfNothing) {
     EXPECT_EQ(t.Int("SELECT sum(RecruitPoints) FROM RecruitDecision WHERE Team = ?", {school}), 0);
 }
 
+// The week's pass over every computer school bids on each school's first five
+// targets by RecruitNo (not by row order), its rows found under any spelling of its
+// name, and leaves a sixth alone.
+TEST_F(BidsTest, TheWeeksPassBidsOnEachSchoolsFirstFiveByRecruitNo) {
+    t.db().Execute(
+        "UPDATE RecruitDecision SET RecruitNo = 6 - RecruitNo WHERE Team = ? AND RecruitNo "
+        "BETWEEN 1 AND 5",
+        {school});
+    t.db().Execute("INSERT INTO RecruitDecision (Team, PlayerID, RecruitNo) VALUES (?, 0, 6)",
+                   {school});
+    t.db().Execute("UPDATE RecruitDecision SET Team = upper(Team) WHERE Team = ?", {school});
+    ASSERT_EQ(t.Int("SELECT count(*) FROM RecruitDecision WHERE Team = ? COLLATE BINARY", {school}),
+              0);
+    t.g().CurrentWeek = 7;
+    t.g().RecruitingPeriod = period::kContact;
+    ProcessCPURecruiting(t.g());
+    EXPECT_EQ(t.Ints("SELECT Call + Assistant + Visit + CampusVisit FROM RecruitDecision "
+                     "WHERE Team = ? ORDER BY RecruitNo",
+                     {school}),
+              (std::vector<int>{1, 1, 1, 1, 1, 0}));
+    EXPECT_EQ(t.Text("SELECT WeekDecision FROM RecruitDecision WHERE Team = ? AND RecruitNo = 1",
+                     {school}),
+              "Visit");
+    EXPECT_EQ(t.Text("SELECT WeekDecision FROM RecruitDecision WHERE Team = ? AND RecruitNo = 3",
+                     {school}),
+              "Assistant");
+}
+
 TEST_F(BidsTest, WeekFourHandsIneligibleTargetsToTheNextUsableBackup) {
     const std::vector<int> cls = t.ClassByOverall();
     // Slot 2 is barred, and so are backups 6 and 7: slot 2 takes backup 8.
