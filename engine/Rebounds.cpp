@@ -49,6 +49,11 @@ int MatchEngine::ResolveRebound(int distance, int kind) {
     // The best of an occupied place when no score reaches above 0.
     int fallback[2] = {0, 0};
     int fallbackScore[2] = {0, 0};
+    // The constant of each side's draw is the same for its five players.
+    const double constant[2] = {DrawConstant(length, homeHasBall, afterEdgeWeeks, true,
+                                             setup_.GameKind, setup_.HomeCourtEdge),
+                                DrawConstant(length, homeHasBall, afterEdgeWeeks, false,
+                                             setup_.GameKind, setup_.HomeCourtEdge)};
     for (int slot = 1; slot <= 5; ++slot) {
         for (int side : {kHome, kAway}) {
             const SideState& s = sides_[side];
@@ -68,9 +73,7 @@ int MatchEngine::ResolveRebound(int distance, int kind) {
                     term = offense ? p.OffRebounding : 1.3 * p.DefRebounding;
                     break;
             }
-            const double c = DrawConstant(length, homeHasBall, afterEdgeWeeks, side == kHome,
-                                          setup_.GameKind, setup_.HomeCourtEdge);
-            const int draw = FloorToInt(Rnd() * n + c);
+            const int draw = FloorToInt(Rnd() * n + constant[side]);
             int score = static_cast<int>(RoundHalfEven(draw + term));
             // The shooter has the worst position for his own miss.
             if (offense && slot == ballHandlerSlot_) score -= 30;
