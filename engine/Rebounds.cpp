@@ -77,14 +77,13 @@ int MatchEngine::ResolveRebound(int distance, int kind) {
             int score = static_cast<int>(RoundHalfEven(draw + term));
             // The shooter has the worst position for his own miss.
             if (offense && slot == ballHandlerSlot_) score -= 30;
-            if (score > best[side]) {
-                best[side] = score;
-                bestSlot[side] = slot;
-            }
-            if (fallback[side] == 0 || score > fallbackScore[side]) {
-                fallback[side] = slot;
-                fallbackScore[side] = score;
-            }
+            // Selects rather than jumps: which player leads is a coin toss each time.
+            const bool leads = score > best[side];
+            best[side] = leads ? score : best[side];
+            bestSlot[side] = leads ? slot : bestSlot[side];
+            const bool leadsAny = fallback[side] == 0 || score > fallbackScore[side];
+            fallback[side] = leadsAny ? slot : fallback[side];
+            fallbackScore[side] = leadsAny ? score : fallbackScore[side];
         }
     }
     const int winner = best[kAway] > best[kHome] ? kAway : kHome;
