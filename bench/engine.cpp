@@ -100,7 +100,10 @@ void BM_GamesWithAllOutputs(benchmark::State& state) {
     LoadPlayerStats(game);
     const int batch = static_cast<int>(state.range(0));
     const int n = static_cast<int>(league.schools.size());
-    int next = 0;
+    // The game numbers run on from one run of the benchmark to the next, so each game
+    // writes new files as in a season (the log folder is emptied each new season):
+    // writing over a file just written makes the disk finish writing the old one first.
+    static int next = 0;
     std::int64_t played = 0;
     std::int64_t refused = 0;
     for (auto _ : state) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameSetupCache.h"
 #include "engine/GameStatLine.h"
 #include "league/GameFiles.h"
 
@@ -50,6 +51,10 @@ public:
     // that writes them. Erase leaves them: it empties a batch's slots while the day
     // goes on. Whoever commits the day waits for them first (Files.Finish).
     DayFiles Files;
+
+    // The sides of the day's games, each school read once for the day. Erase leaves
+    // them too: the day goes on.
+    GameSetupCache Setups;
 
 private:
     void Grow(int slot) {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <utility>
-#include <variant>
 
 #include "engine/EngineTables.h"
 #include "engine/GameStatLine.h"
@@ -15,9 +14,14 @@
 
 namespace {
 
-constexpr const char* kChartColumns =
+// A school's row: its chart and tactics, then what its court edge is made of.
+constexpr const char* kSchoolRowSql[] = {
     "SELECT PG1, SG1, SF1, PF1, C1, PG2, SG2, SF2, PF2, C2, PG3, SG3, SF3, PF3, C3, Tempo, "
-    "OffenseType, Defense, Press FROM ";
+    "OffenseType, Defense, Press, TeamRating, Prestige FROM Team WHERE SchoolName = ? LIMIT 1",
+    "SELECT PG1, SG1, SF1, PF1, C1, PG2, SG2, SF2, PF2, C2, PG3, SG3, SF3, PF3, C3, Tempo, "
+    "OffenseType, Defense, Press, TeamRating, Prestige FROM ScrubTeam WHERE SchoolName = ? "
+    "LIMIT 1",
+};
 
 int Whole(const Value& v) {
     return static_cast<int>(v.AsInt());  // a real is rounded half to even
@@ -26,79 +30,78 @@ int Whole(const Value& v) {
 using P = PlayerRecord;
 using G = GamePlayer;
 
-// One field a game reads: the record's field, which names its column, and the
-// engine player's field it fills.
-using GameField =
-    std::variant<std::pair<std::int16_t P::*, int G::*>, std::pair<double P::*, double G::*>,
-                 std::pair<std::string P::*, std::string G::*>>;
-
-template <typename From, typename To>
-constexpr GameField Into(From P::*from, To G::*to) {
-    return std::pair{from, to};
-}
-
-const GameField kGameFields[] = {
-    Into(&P::Id, &G::Id),
-    Into(&P::Name, &G::Name),
-    Into(&P::AbbrName, &G::AbbrName),
-    Into(&P::PlayerYear, &G::PlayerYear),
-    Into(&P::Team, &G::Team),
-    Into(&P::Health, &G::Health),
-    Into(&P::SubPattern, &G::SubPattern),
-    Into(&P::PlayerPosition, &G::PlayerPosition),
-    Into(&P::AvoidInjury, &G::AvoidInjury),
-    Into(&P::TimeInjured, &G::TimeInjured),
-    Into(&P::Intelligence, &G::Intelligence),
-    Into(&P::Jumpshot, &G::Jumpshot),
-    Into(&P::InScoring, &G::InScoring),
-    Into(&P::Range, &G::Range),
-    Into(&P::ThreePoint, &G::ThreePoint),
-    Into(&P::FreeThrow, &G::FreeThrow),
-    Into(&P::PerrDefense, &G::PerrDefense),
-    Into(&P::PostDefense, &G::PostDefense),
-    Into(&P::DefReb, &G::DefReb),
-    Into(&P::OffReb, &G::OffReb),
-    Into(&P::ShotBlock, &G::ShotBlock),
-    Into(&P::Steal, &G::Steal),
-    Into(&P::OffRebounding, &G::OffRebounding),
-    Into(&P::DefRebounding, &G::DefRebounding),
-    Into(&P::Handling, &G::Handling),
-    Into(&P::OffAware, &G::OffAware),
-    Into(&P::DefAware, &G::DefAware),
-    Into(&P::Passing, &G::Passing),
-    Into(&P::Jumping, &G::Jumping),
-    Into(&P::Quickness, &G::Quickness),
-    Into(&P::Endurance, &G::Endurance),
-    Into(&P::Strength, &G::Strength),
-    Into(&P::Reach, &G::Reach),
-    Into(&P::Overall, &G::Overall),
+// The fields a game reads, by kind: the record's field, which names its column,
+// and the engine player's field it fills.
+struct TextField {
+    std::string P::*From;
+    std::string G::*To;
+};
+struct WholeField {
+    std::int16_t P::*From;
+    int G::*To;
+};
+struct RealField {
+    double P::*From;
+    double G::*To;
 };
 
-// "SELECT <the columns of kGameFields> FROM <table> <rest>".
+constexpr TextField kTextFields[] = {
+    {&P::Name, &G::Name}, {&P::AbbrName, &G::AbbrName}, {&P::PlayerYear, &G::PlayerYear},
+    {&P::Team, &G::Team}, {&P::Health, &G::Health},     {&P::SubPattern, &G::SubPattern},
+};
+
+constexpr WholeField kWholeFields[] = {
+    {&P::Id, &G::Id},
+    {&P::PlayerPosition, &G::PlayerPosition},
+    {&P::AvoidInjury, &G::AvoidInjury},
+    {&P::TimeInjured, &G::TimeInjured},
+    {&P::Intelligence, &G::Intelligence},
+    {&P::Jumpshot, &G::Jumpshot},
+    {&P::InScoring, &G::InScoring},
+    {&P::Range, &G::Range},
+    {&P::ThreePoint, &G::ThreePoint},
+    {&P::FreeThrow, &G::FreeThrow},
+    {&P::PerrDefense, &G::PerrDefense},
+    {&P::PostDefense, &G::PostDefense},
+    {&P::DefReb, &G::DefReb},
+    {&P::OffReb, &G::OffReb},
+    {&P::ShotBlock, &G::ShotBlock},
+    {&P::Steal, &G::Steal},
+    {&P::OffRebounding, &G::OffRebounding},
+    {&P::DefRebounding, &G::DefRebounding},
+    {&P::Handling, &G::Handling},
+    {&P::OffAware, &G::OffAware},
+    {&P::DefAware, &G::DefAware},
+    {&P::Passing, &G::Passing},
+    {&P::Jumping, &G::Jumping},
+    {&P::Quickness, &G::Quickness},
+    {&P::Endurance, &G::Endurance},
+    {&P::Strength, &G::Strength},
+    {&P::Reach, &G::Reach},
+};
+
+constexpr RealField kRealFields[] = {{&P::Overall, &G::Overall}};
+
+// "SELECT <the text, whole and real fields' columns, in that order> FROM <table> <rest>".
 std::string SelectPlayers(const char* table, const char* rest) {
     std::string columns;
-    for (const GameField& f : kGameFields) {
+    auto add = [&columns](const char* name) {
         if (!columns.empty()) columns += ", ";
-        columns += std::visit([](auto into) { return PlayerColumnName(into.first); }, f);
-    }
+        columns += name;
+    };
+    for (const TextField& f : kTextFields) add(PlayerColumnName(f.From));
+    for (const WholeField& f : kWholeFields) add(PlayerColumnName(f.From));
+    for (const RealField& f : kRealFields) add(PlayerColumnName(f.From));
     return "SELECT " + columns + " FROM " + table + " " + rest;
-}
-
-void Take(const Value& v, int& to) {
-    to = Whole(v);
-}
-void Take(const Value& v, double& to) {
-    to = v.AsDouble();
-}
-void Take(const Value& v, std::string& to) {
-    to = v.AsText();
 }
 
 GamePlayer ReadPlayer(const RowView& r) {
     GamePlayer p;
     int c = 0;
-    for (const GameField& f : kGameFields)
-        std::visit([&](auto into) { Take(r[c++], p.*into.second); }, f);
+    for (const TextField& f : kTextFields) p.*f.To = r.Text(c++);
+    // A real is rounded half to even.
+    for (const WholeField& f : kWholeFields) p.*f.To = static_cast<int>(r.Int(c++));
+    for (const RealField& f : kRealFields) p.*f.To = r.Double(c++);
     p.Rate = ParseSubRate(p.SubPattern);
     return p;
 }
@@ -132,32 +135,57 @@ void DressChartedPlayers(Database& db, const std::string& school,
                      [](const GamePlayer& a, const GamePlayer& b) { return a.Id < b.Id; });
 }
 
+int CourtEdge(double teamRating, double prestige) {
+    const double rating = std::max(430.0, teamRating);
+    return static_cast<int>(RoundHalfEven(0.6 * prestige + 0.4 * (rating - 430)));
+}
+
+// The school's Team row, else its ScrubTeam row: a league school's when it has both.
+struct SchoolRow {
+    DepthChartAndStrategy Chart;  // Found: the school has a row
+    bool LeagueSchool = false;
+    int HomeCourtEdge = 10;  // a school in neither table
+};
+
+SchoolRow LoadSchoolRow(Database& db, const std::string& school) {
+    SchoolRow row;
+    DepthChartAndStrategy& chart = row.Chart;
+    for (int table = 0; table < 2 && !chart.Found; ++table) {
+        db.ForEach(kSchoolRowSql[table], {school}, [&](const RowView& r) {
+            chart.Found = true;
+            row.LeagueSchool = table == 0;
+            for (int s = 1; s <= 15; ++s) chart.Slots[s] = static_cast<int>(r.Int(s - 1));
+            chart.Tempo = r.Text(15);
+            chart.OffenseType = r.Text(16);
+            chart.Defense = r.Text(17);
+            chart.Press = r[18].IsNull() ? "None" : r.Text(18);
+            row.HomeCourtEdge = CourtEdge(r.Double(19), r.Double(20));
+        });
+    }
+    return row;
+}
+
 }  // namespace
 
 DepthChartAndStrategy LoadDepthChartAndStrategy(Database& db, const std::string& school) {
-    DepthChartAndStrategy chart;
-    for (const char* table : {"Team", "ScrubTeam"}) {
-        db.ForEach(std::string(kChartColumns) + table + " WHERE SchoolName = ? LIMIT 1", {school},
-                   [&](const RowView& r) {
-                       chart.Found = true;
-                       for (int s = 1; s <= 15; ++s) chart.Slots[s] = Whole(r[s - 1]);
-                       chart.Tempo = r[15].AsText();
-                       chart.OffenseType = r[16].AsText();
-                       chart.Defense = r[17].AsText();
-                       chart.Press = r[18].IsNull() ? "None" : r[18].AsText();
-                   });
-        if (chart.Found) break;
-    }
-    return chart;
+    return LoadSchoolRow(db, school).Chart;
 }
 
-void LoadGameCoaches(Database& db, TeamSetup& team) {
+void LoadGameStaff(Database& db, TeamSetup& team) {
     team.OffCoach = kDefaultCoachRating;
     team.DefCoach = kDefaultCoachRating;
     team.TrainerAbility = kDefaultTrainerAbility;
-    Value off =
-        db.Scalar("SELECT OffCoach FROM Coach WHERE Team = ? AND OffPoints = 1 ORDER BY Id LIMIT 1",
-                  {team.School});
+    Value off, def, ability;
+    db.ForEach(
+        "SELECT (SELECT OffCoach FROM Coach WHERE Team = ?1 AND OffPoints = 1 ORDER BY Id LIMIT "
+        "1), "
+        "(SELECT DefCoach FROM Coach WHERE Team = ?1 AND DefPoints = 1 ORDER BY Id LIMIT 1), "
+        "(SELECT Ability FROM Trainer WHERE Team = ?1 ORDER BY Id LIMIT 1)",
+        {team.School}, [&](const RowView& r) {
+            off = r[0];
+            def = r[1];
+            ability = r[2];
+        });
     if (!off.IsNull()) {
         team.OffCoach = Whole(off);
     } else {
@@ -168,20 +196,11 @@ void LoadGameCoaches(Database& db, TeamSetup& team) {
                        team.TrainerAbility = Whole(r[2]);
                    });
     }
-    Value def =
-        db.Scalar("SELECT DefCoach FROM Coach WHERE Team = ? AND DefPoints = 1 ORDER BY Id LIMIT 1",
-                  {team.School});
     if (!def.IsNull()) team.DefCoach = Whole(def);
-}
-
-void LoadGameTrainers(Database& db, TeamSetup& team) {
-    Value ability =
-        db.Scalar("SELECT Ability FROM Trainer WHERE Team = ? ORDER BY Id LIMIT 1", {team.School});
     if (!ability.IsNull()) team.TrainerAbility = Whole(ability);
 }
 
-std::vector<GamePlayer> LoadGamePlayers(Database& db, const std::string& school,
-                                        const DepthChartAndStrategy& chart) {
+std::vector<GamePlayer> LoadAblePlayers(Database& db, const std::string& school) {
     std::vector<GamePlayer> players;
     auto add = [&](const RowView& r) { players.push_back(ReadPlayer(r)); };
     static const std::string league = SelectPlayers(
@@ -195,6 +214,12 @@ std::vector<GamePlayer> LoadGamePlayers(Database& db, const std::string& school,
                       "ORDER BY Id");
     db.ForEach(league, {school}, add);
     if (players.empty()) db.ForEach(background, {school}, add);
+    return players;
+}
+
+std::vector<GamePlayer> DressPlayers(Database& db, const std::string& school,
+                                     const DepthChartAndStrategy& chart,
+                                     std::vector<GamePlayer> players) {
     if (players.size() < static_cast<size_t>(kPlayersOnFloor))
         DressChartedPlayers(db, school, chart, players);
     if (players.size() <= static_cast<size_t>(kMaxDressed)) return players;
@@ -213,33 +238,39 @@ std::vector<GamePlayer> LoadGamePlayers(Database& db, const std::string& school,
     order.resize(kMaxDressed);
     std::sort(order.begin(), order.end());
     std::vector<GamePlayer> dressed;
+    dressed.reserve(kMaxDressed);
     for (size_t i : order) dressed.push_back(std::move(players[i]));
     return dressed;
 }
 
+std::vector<GamePlayer> LoadGamePlayers(Database& db, const std::string& school,
+                                        const DepthChartAndStrategy& chart) {
+    return DressPlayers(db, school, chart, LoadAblePlayers(db, school));
+}
+
 int LoadHomeCourtEdge(Database& db, const std::string& home) {
-    int edge = 10;
-    bool found = false;
-    for (const char* sql : {"SELECT TeamRating, Prestige FROM Team WHERE SchoolName = ? LIMIT 1",
-                            "SELECT TeamRating, Prestige FROM ScrubTeam WHERE SchoolName = ? "
-                            "LIMIT 1"}) {
-        db.ForEach(sql, {home}, [&](const RowView& r) {
-            found = true;
-            const double rating = std::max(430.0, r[0].AsDouble());
-            edge = static_cast<int>(RoundHalfEven(0.6 * r[1].AsDouble() + 0.4 * (rating - 430)));
-        });
-        if (found) break;
-    }
-    return edge;
+    return LoadSchoolRow(db, home).HomeCourtEdge;
+}
+
+SchoolSetup LoadSchoolSetup(Database& db, const std::string& school) {
+    SchoolSetup s;
+    SchoolRow row = LoadSchoolRow(db, school);
+    s.Team.School = school;
+    s.Team.LeagueSchool = row.LeagueSchool;
+    s.Team.Chart = std::move(row.Chart);
+    s.HomeCourtEdge = row.HomeCourtEdge;
+    LoadGameStaff(db, s.Team);
+    s.Able = LoadAblePlayers(db, school);
+    return s;
 }
 
 std::vector<InjuryEntry> LoadInjuryList(Database& db) {
     std::vector<InjuryEntry> list;
     db.ForEach("SELECT InjuryID, InjuryName, WeeksOut FROM InjuryList", {}, [&](const RowView& r) {
-        const int id = Whole(r[0]);
+        const int id = static_cast<int>(r.Int(0));
         if (id < 0) return;
         if (list.size() <= static_cast<size_t>(id)) list.resize(id + 1);
-        list[id] = InjuryEntry{true, r[1].AsText(), Whole(r[2])};
+        list[id] = InjuryEntry{true, r.Text(1), static_cast<int>(r.Int(2))};
     });
     return list;
 }

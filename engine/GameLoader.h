@@ -15,8 +15,7 @@ DepthChartAndStrategy LoadDepthChartAndStrategy(Database& db, const std::string&
 // The assistant coaches flagged for offense and defense and the head trainer; a
 // background school's staff ratings stand in its ScrubTeam row. A rating no row
 // supplies is an average staff member's.
-void LoadGameCoaches(Database& db, TeamSetup& team);
-void LoadGameTrainers(Database& db, TeamSetup& team);
+void LoadGameStaff(Database& db, TeamSetup& team);
 
 // The school's players who may play: not inactive, suspended, injured or
 // redshirting (a background school's from ScrubPlayer). A school with fewer than five
@@ -28,9 +27,26 @@ void LoadGameTrainers(Database& db, TeamSetup& team);
 std::vector<GamePlayer> LoadGamePlayers(Database& db, const std::string& school,
                                         const DepthChartAndStrategy& chart);
 
+// The two halves of LoadGamePlayers: the players who may play (in Id order), then
+// those of them who dress for a game under the given chart.
+std::vector<GamePlayer> LoadAblePlayers(Database& db, const std::string& school);
+std::vector<GamePlayer> DressPlayers(Database& db, const std::string& school,
+                                     const DepthChartAndStrategy& chart,
+                                     std::vector<GamePlayer> able);
+
 // The home side's edge on the boards: from its prestige and its team rating (at
 // least 430); 10 for a school in neither table.
 int LoadHomeCourtEdge(Database& db, const std::string& home);
+
+// What a school brings to each of its games: everything of its side but the
+// dressed players (its School the name it was loaded by), the court edge it has at
+// home, and every player able to play, from whom each game dresses its twelve.
+struct SchoolSetup {
+    TeamSetup Team;
+    int HomeCourtEdge = 10;
+    std::vector<GamePlayer> Able;
+};
+SchoolSetup LoadSchoolSetup(Database& db, const std::string& school);
 
 // The injury list, indexed by InjuryID.
 std::vector<InjuryEntry> LoadInjuryList(Database& db);

@@ -1,6 +1,7 @@
 #include "engine/GameLog.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -22,13 +23,41 @@ char* Put(char* p, char* end, std::string_view part) {
     return p + n;
 }
 
-char* Number(char* p, char* end, int value) {
-    if (value >= 0 && value < 100 && end - p >= 2) {
-        if (value >= 10) *p++ = static_cast<char>('0' + value / 10);
-        *p++ = static_cast<char>('0' + value % 10);
-        return p;
-    }
+// Any number, as few digits as it takes.
+[[gnu::noinline]] char* AnyNumber(char* p, char* end, int value) {
     return std::to_chars(p, end, value).ptr;
+}
+
+// "00" to "99", two characters each.
+constexpr auto kTwoDigits = [] {
+    std::array<char, 200> digits{};
+    for (int i = 0; i < 100; ++i) {
+        digits[2 * i] = static_cast<char>('0' + i / 10);
+        digits[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return digits;
+}();
+
+// 0 to 99 as two digits at `p`.
+void PutTwoDigits(char* p, int value) {
+    std::memcpy(p, &kTwoDigits[2 * value], 2);
+}
+
+// A score or a period: up to three digits written straight.
+char* Number(char* p, char* end, int value) {
+    if (value >= 0 && value < 1000 && end - p >= 3) {
+        if (value < 10) {
+            *p = static_cast<char>('0' + value);
+            return p + 1;
+        }
+        if (value >= 100) {
+            *p++ = static_cast<char>('0' + value / 100);
+            value %= 100;
+        }
+        PutTwoDigits(p, value);
+        return p + 2;
+    }
+    return AnyNumber(p, end, value);
 }
 
 // The clocks: at least two digits (05, 20).
@@ -42,38 +71,54 @@ char* TwoDigits(char* p, char* end, int value) {
     return Number(p, end, value);
 }
 
+// "1 - 12:34 - 20: ": the period, the game clock and the shot clock, each part
+// cut at `column`.
+char* Prefix(char* p, char* column, const PlayLine& l) {
+    const int minutes = l.GameClock / 60;
+    if (l.Period >= 0 && l.Period < 10 && l.GameClock >= 0 && minutes < 100 && l.ShotClock >= 0 &&
+        l.ShotClock < 100) {
+        // The usual line: every part has its fixed width.
+        std::memcpy(p, "0 - 00:00 - 00: ", 16);
+        p[0] = static_cast<char>('0' + l.Period);
+        PutTwoDigits(p + 4, minutes);
+        PutTwoDigits(p + 7, l.GameClock % 60);
+        PutTwoDigits(p + 12, l.ShotClock);
+        return p + 16;
+    }
+    p = Number(p, column, l.Period);
+    p = Put(p, column, " - ");
+    p = TwoDigits(p, column, minutes);
+    p = Put(p, column, ":");
+    p = TwoDigits(p, column, l.GameClock % 60);
+    p = Put(p, column, " - ");
+    p = TwoDigits(p, column, l.ShotClock);
+    return Put(p, column, ": ");
+}
+
 // A line is fixed-width: the prefix, the player and the text cut at the score's
 // column, spaces up to it, then the score. It is written over `line`, kLineRoom
 // spaces, so the gap before the score is already there; answers the line's end.
 char* FormatLine(char* const line, const PlayLine& l) {
     char* const column = line + kScoreColumn - 1;
     char* const end = line + kLineRoom;
-    char* p = Number(line, column, l.Period);
-    p = Put(p, column, " - ");
-    p = TwoDigits(p, column, l.GameClock / 60);
-    p = Put(p, column, ":");
-    p = TwoDigits(p, column, l.GameClock % 60);
-    p = Put(p, column, " - ");
-    p = TwoDigits(p, column, l.ShotClock);
-    p = Put(p, column, ": ");
+    char* p = Prefix(line, column, l);
+    // The word between the two parts is the space already there.
     switch (l.Kind) {
         case LineKind::Pass:
             p = Put(p, column, l.Text);
-            p = Put(p, column, " ");
-            Put(p, column, l.Player);
+            Put(std::min(p + 1, column), column, l.Player);
             break;
         case LineKind::Foul:
             Put(p, column, l.Text);
             break;
         default:
             p = Put(p, column, l.Player);
-            p = Put(p, column, " ");
-            Put(p, column, l.Text);
+            Put(std::min(p + 1, column), column, l.Text);
             break;
     }
     p = Number(column, end, l.HomeScore);
-    p = Put(p, end, " - ");
-    return Number(p, end, l.AwayScore);
+    std::memcpy(p, " - ", 3);
+    return Number(p + 3, end, l.AwayScore);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/DayResults.h"
 #include "engine/GameLoader.h"
 #include "engine/GameLog.h"
+#include "engine/GameSetupCache.h"
 #include "engine/MatchEngine.h"
 #include "league/GameFiles.h"
 #include "platform/Game.h"
@@ -52,23 +53,23 @@ void RepairDepthChart(Game& game, const std::string& school) {
         SetScrubDepthChart(game, school);
 }
 
-bool LoadGameSetup(Game& game, const std::string& home, const std::string& away, int gameKind,
-                   GameSetup& setup, const DepthChartRepair& repair) {
+bool LoadGameSetup(Game& game, GameSetupCache& cache, const std::string& home,
+                   const std::string& away, int gameKind, GameSetup& setup,
+                   const DepthChartRepair& repair) {
     Database& db = game.Db();
-    TeamSetup& h = setup.Teams[kHome];
-    TeamSetup& a = setup.Teams[kAway];
-    h.School = home;
-    a.School = away;
+    // The player may have changed his own school since its last game.
+    cache.Forget(game.UserSchool);
+    const SchoolSetup* sides[2] = {};
     int repairs = 0;
     while (true) {
-        h.Chart = LoadDepthChartAndStrategy(db, home);
-        a.Chart = LoadDepthChartAndStrategy(db, away);
+        sides[kHome] = &cache.School(db, home);
+        sides[kAway] = &cache.School(db, away);
         // Places are scanned in order, the home side before the away side in each.
         const std::string* broken = nullptr;
         for (int s = 1; s <= 15 && !broken; ++s) {
-            if (h.Chart.Slots[s] == 0)
+            if (sides[kHome]->Team.Chart.Slots[s] == 0)
                 broken = &home;
-            else if (a.Chart.Slots[s] == 0)
+            else if (sides[kAway]->Team.Chart.Slots[s] == 0)
                 broken = &away;
         }
         if (!broken) break;
@@ -76,6 +77,8 @@ bool LoadGameSetup(Game& game, const std::string& home, const std::string& away,
             repair(game, *broken);
         else
             RepairDepthChart(game, *broken);
+        // The repair rewrote the chart and its players' inactive marks.
+        cache.Forget(*broken);
         if (++repairs == kMaxRepairs) {
             // Only the player can mend his own chart; the computer fills any other
             // school's with whoever it has, so that school has fewer than five.
@@ -89,24 +92,30 @@ bool LoadGameSetup(Game& game, const std::string& home, const std::string& away,
             return false;
         }
     }
-    setup.HomeCourtEdge = LoadHomeCourtEdge(db, home);
+    setup.HomeCourtEdge = sides[kHome]->HomeCourtEdge;
     setup.GameKind = gameKind;
     setup.CurrentWeek = game.CurrentWeek;
     setup.UserSchool = game.UserSchool;
-    for (TeamSetup* team : {&h, &a}) {
-        team->LeagueSchool =
-            !db.Scalar("SELECT 1 FROM Team WHERE SchoolName = ?", {team->School}).IsNull();
-        LoadGameCoaches(db, *team);
-        LoadGameTrainers(db, *team);
-        team->Players = LoadGamePlayers(db, team->School, team->Chart);
+    for (int side : {kHome, kAway}) {
+        const SchoolSetup& school = *sides[side];
+        TeamSetup& team = setup.Teams[side];
+        team = school.Team;
+        team.School = side == kHome ? home : away;
+        team.Players = DressPlayers(db, team.School, team.Chart, school.Able);
     }
-    setup.Injuries = LoadInjuryList(db);
+    setup.Injuries = cache.Injuries(db);
     return true;
 }
 
-void StoreGameInjuries(Game& game, const MatchEngine& engine) {
+bool LoadGameSetup(Game& game, const std::string& home, const std::string& away, int gameKind,
+                   GameSetup& setup, const DepthChartRepair& repair) {
+    GameSetupCache fresh;
+    return LoadGameSetup(game, fresh, home, away, gameKind, setup, repair);
+}
+
+void StoreGameInjuries(Game& game, GameSetupCache& cache, const std::vector<GameInjury>& injuries) {
     Database& db = game.Db();
-    for (const GameInjury& injury : engine.Injuries()) {
+    for (const GameInjury& injury : injuries) {
         db.Execute(injury.Background
                        ? "UPDATE ScrubPlayer SET Health = ?, TimeInjured = ? WHERE Id = ?"
                        : "UPDATE Player SET Health = ?, TimeInjured = ? WHERE Id = ?",
@@ -115,6 +124,8 @@ void StoreGameInjuries(Game& game, const MatchEngine& engine) {
             db.Execute("UPDATE ScrubTeam SET PG1 = 0 WHERE SchoolName = ?", {injury.School});
         else if (!EqualsNoCase(injury.School, game.UserSchool))
             db.Execute("UPDATE Team SET PG1 = 0 WHERE SchoolName = ?", {injury.School});
+        // The hurt player sits out the school's next game, and its chart is rebuilt.
+        cache.Forget(injury.School);
     }
 }
 
@@ -153,7 +164,7 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChar
             args.GameLogPath =
                 (logFolder / GameFileName(kGameLogStem, args.GameNo, args.Slot)).string();
         if (args.Slot < 0) throw std::out_of_range("result slot");
-        if (!LoadGameSetup(game, args.Home, args.Away, args.GameKind, setup, repair))
+        if (!LoadGameSetup(game, day.Setups, args.Home, args.Away, args.GameKind, setup, repair))
             return refuse(EngineRefusal::DepthChart);
     } catch (const std::exception&) {
         game.Ui.ShowMessage("An error occured in the Run Engine routine");
@@ -214,7 +225,7 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChar
         return refuse(EngineRefusal::Error);
     }
 
-    StoreGameInjuries(game, *engine);
+    StoreGameInjuries(game, day.Setups, engine->Injuries());
     DayGameLines& lines = day.Players(args.Slot);
     DayGameResult& result = day.Game(args.Slot);
     for (int i = 1; i <= kMaxDressed; ++i) {

@@ -1,10 +1,13 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 class Game;
 class DayResults;
+class GameSetupCache;
 class MatchEngine;
+struct GameInjury;
 struct GameSetup;
 
 // The top scorer and top rebounder of each side, by AbbrName.
@@ -80,10 +83,15 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args,
 // Loads everything a game needs (both sides, the court edge, the injury list);
 // repairs empty depth-chart places. False after the third failed repair: the
 // player is asked to set his own school's depth chart, or told which school
-// cannot field five players.
+// cannot field five players. With a cache, what the day has read already is taken
+// from it (the player's own school always read afresh); without, all is read.
+bool LoadGameSetup(Game& game, GameSetupCache& cache, const std::string& home,
+                   const std::string& away, int gameKind, GameSetup& setup,
+                   const DepthChartRepair& repair = {});
 bool LoadGameSetup(Game& game, const std::string& home, const std::string& away, int gameKind,
                    GameSetup& setup, const DepthChartRepair& repair = {});
 
 // Writes a played game's injuries: the players' rows, and the depth chart of a
-// computer school is cleared so it is rebuilt before its next game.
-void StoreGameInjuries(Game& game, const MatchEngine& engine);
+// computer school is cleared so it is rebuilt before its next game. The cache
+// forgets each hurt player's school.
+void StoreGameInjuries(Game& game, GameSetupCache& cache, const std::vector<GameInjury>& injuries);

@@ -112,9 +112,11 @@ void DayFiles::Write(std::filesystem::path file, std::string text) {
     {
         std::lock_guard lock(w.mutex);
         if (w.failure) std::rethrow_exception(w.failure);
+        // Started before anything is queued: a thread that cannot be started leaves
+        // no text that nobody would write.
+        if (!w.thread.joinable()) w.thread = std::thread([&w] { w.Run(); });
         files_.push_back(file);
         w.queue.push_back({std::move(file), std::move(text)});
-        if (!w.thread.joinable()) w.thread = std::thread([&w] { w.Run(); });
     }
     w.wake.notify_one();
 }

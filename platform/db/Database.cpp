@@ -199,8 +199,8 @@ void Database::VerifyKey(std::string_view password) {
 }
 
 sqlite3_stmt* Database::Prepare(std::string_view sql) {
+    if (auto it = cache_.find(sql); it != cache_.end()) return it->second;
     std::string key(sql);
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v3(db_, key.c_str(), static_cast<int>(key.size()),
                            SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
@@ -264,6 +264,28 @@ Value Database::ColumnValue(sqlite3_stmt* stmt, int col) {
         default:
             return Value();
     }
+}
+
+std::int64_t Database::ColumnInt(sqlite3_stmt* stmt, int col) {
+    if (sqlite3_column_type(stmt, col) == SQLITE_INTEGER) return sqlite3_column_int64(stmt, col);
+    return ColumnValue(stmt, col).AsInt();
+}
+
+double Database::ColumnDouble(sqlite3_stmt* stmt, int col) {
+    switch (sqlite3_column_type(stmt, col)) {
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(stmt, col);
+        case SQLITE_INTEGER:
+            return static_cast<double>(sqlite3_column_int64(stmt, col));
+        default:
+            return ColumnValue(stmt, col).AsDouble();
+    }
+}
+
+std::string Database::ColumnText(sqlite3_stmt* stmt, int col) {
+    if (sqlite3_column_type(stmt, col) != SQLITE_TEXT) return ColumnValue(stmt, col).AsText();
+    return std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)),
+                       static_cast<std::size_t>(sqlite3_column_bytes(stmt, col)));
 }
 
 int Database::Execute(std::string_view sql, const Params& params) {

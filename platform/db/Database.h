@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -145,12 +146,23 @@ private:
 
     sqlite3* db_ = nullptr;
     std::filesystem::path path_;
-    std::unordered_map<std::string, sqlite3_stmt*> cache_;
+    // Looked up by the statement's text as the caller holds it, without a copy.
+    struct SqlHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view sql) const noexcept {
+            return std::hash<std::string_view>{}(sql);
+        }
+    };
+    std::unordered_map<std::string, sqlite3_stmt*, SqlHash, std::equal_to<>> cache_;
     int savepointDepth_ = 0;
 
 public:
     // Used by ForEach; reads one field of the current row.
     Value Column(sqlite3_stmt* stmt, int col) { return ColumnValue(stmt, col); }
+    // The same field read straight into the type wanted, as Value's readers would.
+    std::int64_t ColumnInt(sqlite3_stmt* stmt, int col);
+    double ColumnDouble(sqlite3_stmt* stmt, int col);
+    std::string ColumnText(sqlite3_stmt* stmt, int col);
     bool StepRow(sqlite3_stmt* stmt);
     void ResetStatement(sqlite3_stmt* stmt);
 };
@@ -160,6 +172,11 @@ class RowView {
 public:
     RowView(Database& db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
     Value operator[](int col) const { return db_.Column(stmt_, col); }
+    // For hot paths: the field as Value's AsInt, AsDouble and AsText read it, without
+    // the Value in between.
+    std::int64_t Int(int col) const { return db_.ColumnInt(stmt_, col); }
+    double Double(int col) const { return db_.ColumnDouble(stmt_, col); }
+    std::string Text(int col) const { return db_.ColumnText(stmt_, col); }
 
 private:
     Database& db_;

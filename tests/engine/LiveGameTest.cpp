@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <regex>
 
@@ -23,6 +27,24 @@ std::string Upper(std::string text) {
 
 int LineCount(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// The first school's live game at home against the second, in result slot 1.
+RunEngineArgs LiveGameArgs(World& w, LiveGameDriver& console, int gameNo) {
+    RunEngineArgs args;
+    args.Home = w.schools[0];
+    args.Away = w.schools[1];
+    args.GameNo = gameNo;
+    args.Slot = 1;
+    args.CoachLive = 1;
+    args.Live = &console;
+    return args;
+}
+
+// A console that starts play at every hold and leaves at the end screen.
+void PlayThrough(LiveGame& live, ScriptView& v) {
+    if (live.Engine().GameRunning == 0) live.StartPause();
+    if (v.endScreen) live.Exit();
 }
 
 // A live game of the first school (at home, or away) against the second.
@@ -672,13 +694,7 @@ TEST(LiveGame, ExitAtEveryHoldBooksTheGame) {
             if (e.GameRunning == 0) live.StartPause();
         };
         DayResults day;
-        RunEngineArgs args;
-        args.Home = w.schools[0];
-        args.Away = w.schools[1];
-        args.GameNo = 3;
-        args.Slot = 1;
-        args.CoachLive = 1;
-        args.Live = &driver;
+        RunEngineArgs args = LiveGameArgs(w, driver, 3);
         args.Leaders = 1;
         ASSERT_TRUE(RunEngine(w.game(), day, args)) << "hold " << hold;
         EXPECT_TRUE(exited) << "hold " << hold;
@@ -726,19 +742,48 @@ TEST(LiveGame, ALiveGameLeftToTheComputerWritesTheUnattendedBoxScore) {
         w.game().Rng.Pin(seed);
         ScriptedDriver driver;
         driver.setup = [](LiveGame& live, ScriptView&) { live.SetAutoSubstitutions(true); };
-        driver.script = [](LiveGame& live, ScriptView& v) {
-            if (live.Engine().GameRunning == 0) live.StartPause();
-            if (v.endScreen) live.Exit();
-        };
+        driver.script = PlayThrough;
         DayResults day;
-        RunEngineArgs args;
-        args.Home = w.schools[0];
-        args.Away = w.schools[1];
-        args.GameNo = 1;
-        args.Slot = 1;
-        args.CoachLive = 1;
-        args.Live = &driver;
+        RunEngineArgs args = LiveGameArgs(w, driver, 1);
         ASSERT_TRUE(RunEngine(w.game(), day, args));
         EXPECT_EQ(ReadFile(args.BoxScorePath), unattended) << "seed " << seed;
     }
+}
+
+// The player's coached game is on disk whole when it returns, however much of the day
+// the writer still has to write (here it waits at a pipe nobody reads yet): the
+// console and whatever opens the game next read its files at once.
+TEST(LiveGame, TheCoachedGamesFilesAreOnDiskWhenItEnds) {
+    World w(31);
+    w.game().UserSchool = w.schools[0];
+    const auto folder = w.game().File("log");
+    std::filesystem::create_directories(folder);
+    const auto pipe = folder / "Earlier.txt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    DayResults day;
+    day.Files.Write(pipe, "an earlier game's file");
+    // Lets the writer through the pipe at the end, whatever the test found.
+    struct Drain {
+        DayResults& day;
+        std::filesystem::path pipe;
+        ~Drain() {
+            const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+            day.Files.Finish();
+            close(reader);
+        }
+    } drain{day, pipe};
+
+    ScriptedDriver driver;
+    driver.script = PlayThrough;
+    RunEngineArgs args = LiveGameArgs(w, driver, 1);
+    args.GameLogPath = "";
+    ASSERT_TRUE(RunEngine(w.game(), day, args));
+    EXPECT_EQ(LineCount(ReadFile(args.BoxScorePath)), 37);
+    const std::string log = ReadFile(args.GameLogPath);
+    EXPECT_EQ(log.rfind(w.schools[1] + " at " + w.schools[0] + "\r\n", 0), 0u);
+    int headings = 0;
+    for (size_t at = log.find("Time/ShotClock"); at != std::string::npos;
+         at = log.find("Time/ShotClock", at + 1))
+        ++headings;
+    EXPECT_EQ(headings, PeriodsPlayed(day.Game(1).HomeTotals)) << "every period is there";
 }

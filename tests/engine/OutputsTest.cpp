@@ -164,6 +164,40 @@ TEST(Outputs, APlayByPlayLineTooLongIsCutNotDropped) {
     EXPECT_EQ(FormatPlayByPlayLine(line).substr(16, 35), "P. 4 fires a hard pass to A. Player");
 }
 
+// The prefix and the score of a line for clocks and scores of every size: two
+// digits at least for each clock, the score from column 97 whatever its width.
+TEST(Outputs, APlayByPlayLineHasItsClocksAndScoreInPlace) {
+    struct Case {
+        int period, gameClock, shotClock, home, away;
+        const char* prefix;
+        const char* score;
+    };
+    const Case cases[] = {
+        {1, 1200, 0, 0, 0, "1 - 20:00 - 00: ", "0 - 0"},
+        {2, 65, 7, 71, 69, "2 - 01:05 - 07: ", "71 - 69"},
+        {11, 300, 30, 100, 9, "11 - 05:00 - 30: ", "100 - 9"},
+        {3, 6000, 120, 1234, 56, "3 - 100:00 - 120: ", "1234 - 56"},
+    };
+    for (const Case& c : cases) {
+        PlayLine line;
+        line.Kind = LineKind::Offense;
+        line.Player = "A. Player";
+        line.Text = "drives";
+        line.Period = c.period;
+        line.GameClock = c.gameClock;
+        line.ShotClock = c.shotClock;
+        line.HomeScore = c.home;
+        line.AwayScore = c.away;
+        const std::string s = FormatPlayByPlayLine(line);
+        const std::string prefix = c.prefix;
+        EXPECT_EQ(s.substr(0, prefix.size()), prefix) << s;
+        EXPECT_EQ(s.substr(prefix.size(), 17), "A. Player drives ");
+        EXPECT_EQ(s.substr(prefix.size() + 16, 96 - prefix.size() - 16),
+                  std::string(96 - prefix.size() - 16, ' '));
+        EXPECT_EQ(s.substr(96), c.score);
+    }
+}
+
 TEST(Outputs, ANoneGameLogLeavesNoFileAndAFailedGameLeavesNone) {
     World w(13);
     DayResults day;
@@ -176,14 +210,16 @@ TEST(Outputs, ANoneGameLogLeavesNoFileAndAFailedGameLeavesNone) {
     EXPECT_FALSE(std::filesystem::exists(w.game().File("log") / "GameLog5-0.txt"));
     EXPECT_TRUE(std::filesystem::exists(args.BoxScorePath));
 
+    // The world changes between the games, so the failing one is another day's.
     w.db().Execute("UPDATE Player SET AvoidInjury = -20000");
     w.db().Execute("DELETE FROM InjuryList");
+    DayResults nextDay;
     RunEngineArgs failing;
     failing.Home = w.schools[2];
     failing.Away = w.schools[3];
     failing.GameNo = 6;
     failing.GameLogPath = "";
-    EXPECT_FALSE(RunEngine(w.game(), day, failing));
+    EXPECT_FALSE(RunEngine(w.game(), nextDay, failing));
     EXPECT_FALSE(std::filesystem::exists(w.game().File("log") / "GameLog6-0.txt"));
     EXPECT_FALSE(std::filesystem::exists(w.game().File("log") / "Box6-0.txt"));
 }

@@ -63,8 +63,7 @@ TEST(GameSetup, MissingStaffGivesAverageRatings) {
     AddSchool(w.db(), w.game().Rng, "No Staff", w.nextId, o);
     TeamSetup team;
     team.School = "No Staff";
-    LoadGameCoaches(w.db(), team);
-    LoadGameTrainers(w.db(), team);
+    LoadGameStaff(w.db(), team);
     EXPECT_EQ(team.OffCoach, kDefaultCoachRating);
     EXPECT_EQ(team.DefCoach, kDefaultCoachRating);
     EXPECT_EQ(team.TrainerAbility, kDefaultTrainerAbility);
@@ -84,8 +83,7 @@ TEST(GameSetup, ABackgroundSchoolsStaffStandsInItsRow) {
         "('Scrub U', 'Low', 71.5, 62.5, 40)");
     TeamSetup team;
     team.School = "Scrub U";
-    LoadGameCoaches(w.db(), team);
-    LoadGameTrainers(w.db(), team);
+    LoadGameStaff(w.db(), team);
     EXPECT_EQ(team.OffCoach, 72);  // halves go to the even neighbour
     EXPECT_EQ(team.DefCoach, 62);
     EXPECT_EQ(team.TrainerAbility, 40);

@@ -180,6 +180,22 @@ TEST_F(DatabaseTest, ValuesReadForgivingly) {
     EXPECT_TRUE(Value("ABC").SameAs(Value("abc")));
 }
 
+// The typed readers of a row answer as the readers of its Value, whatever the field
+// holds: whole numbers, reals rounded half to even, numbers written as text, nulls.
+TEST_F(DatabaseTest, TypedRowReadersAnswerAsValuesDo) {
+    const Value cases[] = {Value(7),        Value(-3),  Value(2.5),  Value(3.5),
+                           Value(-2.5),     Value(0.1), Value(1e12), Value(" 12.5 "),
+                           Value("Sprain"), Value(""),  Value(),     Value("7e1")};
+    for (const Value& v : cases) {
+        db->ForEach("SELECT ?", {v}, [&](const RowView& r) {
+            const Value field = r[0];
+            EXPECT_EQ(r.Int(0), field.AsInt()) << field.AsText();
+            EXPECT_EQ(r.Double(0), field.AsDouble()) << field.AsText();
+            EXPECT_EQ(r.Text(0), field.AsText()) << field.AsText();
+        });
+    }
+}
+
 TEST_F(DatabaseTest, IntrospectsAndChangesStructure) {
     EXPECT_TRUE(db->HasTable("coach"));
     EXPECT_TRUE(db->HasColumn("Coach", "salary"));

@@ -1,0 +1,24 @@
+#include "engine/GameSetupCache.h"
+
+#include <cctype>
+
+std::string GameSetupCache::Key(std::string_view school) {
+    std::string key(school);
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
+
+const SchoolSetup& GameSetupCache::School(Database& db, const std::string& school) {
+    std::string key = Key(school);
+    if (auto it = schools_.find(key); it != schools_.end()) return it->second;
+    return schools_.emplace(std::move(key), LoadSchoolSetup(db, school)).first->second;
+}
+
+const std::vector<InjuryEntry>& GameSetupCache::Injuries(Database& db) {
+    if (!injuries_) injuries_ = LoadInjuryList(db);
+    return *injuries_;
+}
+
+void GameSetupCache::Forget(std::string_view school) {
+    schools_.erase(Key(school));
+}
