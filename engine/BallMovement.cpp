@@ -142,21 +142,23 @@ int MatchEngine::ChooseShotByOffense(int& distance) {
     const GamePlayer& f = d.FloorPlayer(ballHandlerSlot_);
     shotKind_ = Int(10, 1);
     int roll = Int(400, 1);
-    const double style = o.OffenseCode == OffenseType::Outside ? 40 : 0;
-    const double inside = o.OffenseCode == OffenseType::Inside ? 20 : 0;
-    const int trail = d.Score - o.Score;
-    double urgency = ((trail >= 4 && trail <= 9 && gameClock_ < 60) || o.BallControl == 1) ? 30 : 0;
     if (o.BallControl == 2 && shotClock_ > 15) return 0;
-    if (shotClock_ < 6 || gameClock_ < 6)
-        urgency += 20;
-    else if (shotClock_ < 9 || gameClock_ < 9)
-        urgency += 10;
-    else if (shotClock_ < 11 || gameClock_ < 11)
-        urgency += 5;
 
     // With the clock running out he shoots whatever the range.
     if (shotClock_ > 4 && gameClock_ > 4) {
+        // Out of his range he never shoots: most calls end here.
         if (distance > s.Range) return 0;
+        const double style = o.OffenseCode == OffenseType::Outside ? 40 : 0;
+        const double inside = o.OffenseCode == OffenseType::Inside ? 20 : 0;
+        const int trail = d.Score - o.Score;
+        double urgency =
+            ((trail >= 4 && trail <= 9 && gameClock_ < 60) || o.BallControl == 1) ? 30 : 0;
+        if (shotClock_ < 6 || gameClock_ < 6)
+            urgency += 20;
+        else if (shotClock_ < 9 || gameClock_ < 9)
+            urgency += 10;
+        else if (shotClock_ < 11 || gameClock_ < 11)
+            urgency += 5;
         if (o.ShotSelection == 3 && shotClock_ <= 10 && s.Range > 19) distance = 20;
         const int t = distance;
         const double j = s.Jumpshot, in = s.InScoring, s3 = s.ThreePoint, st = s.Strength;

@@ -257,6 +257,12 @@ private:
     template <typename... Parts>
     void Say(LineKind kind, const Parts&... parts);
     void AddPlayByPlayLine(LineKind kind, std::string_view text);
+    // The line of a side naming its player at a roster index, handed to the sinks
+    // with the scoreboard as it stands.
+    void TellLine(LineKind kind, int side, int player, std::string_view text);
+    // Every empty place on the floor gets a player (both sides). Kept out of line:
+    // it is rare, and inlined it would weigh on every line of the game.
+    [[gnu::noinline]] void FillEmptyPlaces();
     void StoreSubstitutionLine(int side, const GamePlayer& in, const GamePlayer& out);
     void Notify(NoticeKind kind, std::string text = {});
 

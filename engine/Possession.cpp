@@ -119,6 +119,19 @@ int MatchEngine::RunHalfCourtSet(int distance) {
     const GamePlayer& f = sides_[defense].FloorPlayer(ballHandlerSlot_);
     const Press press = sides_[defense].PressCode;
     const int pressBonus = press == Press::FullCourt ? 20 : press == Press::HalfCourt ? 10 : 0;
+    // A roll below these is a reach-in foul, then a press stop: the closer the press,
+    // the likelier both.
+    const int foulBelow = press == Press::FullCourt   ? 6
+                          : press == Press::HalfCourt ? 5
+                          : press == Press::None      ? 4
+                                                      : 0;
+    const int pressBelow = press == Press::FullCourt   ? 8
+                           : press == Press::HalfCourt ? 7
+                           : press == Press::None      ? 6
+                                                       : 0;
+    // The two players' figures, read once: every draw below may touch memory.
+    const double h = s.Handling, q = s.Quickness, st = s.Strength, a = f.DefAware;
+    const int offAware = s.OffAware, handling = s.Handling, steal = f.Steal;
     const int start = distance;
     int t = distance;
     double score = 200;
@@ -130,7 +143,6 @@ int MatchEngine::RunHalfCourtSet(int distance) {
         r = Int(300, 1);
         const int k = shotKind_ + 1;
         const int d = RatePlayerForAction(f, t) + pressBonus;
-        const double h = s.Handling, q = s.Quickness, st = s.Strength, a = f.DefAware;
         if (t > 20)
             score = 2 * h + q - d + r + bonus;
         else if (t >= 16)
@@ -144,13 +156,7 @@ int MatchEngine::RunHalfCourtSet(int distance) {
         else
             score = 0;
 
-        const bool foulRoll = (press == Press::FullCourt && r < 6) ||
-                              (press == Press::HalfCourt && r < 5) ||
-                              (press == Press::None && r < 4);
-        const bool pressRoll = (press == Press::FullCourt && r < 8) ||
-                               (press == Press::HalfCourt && r < 7) ||
-                               (press == Press::None && r < 6);
-        if (foulRoll) {
+        if (r < foulBelow) {
             // A reach-in: only while the defense is below eight team fouls, or on the
             // very worst roll.
             if (sides_[defense].TeamFouls < 8 || r == 1) {
@@ -160,7 +166,7 @@ int MatchEngine::RunHalfCourtSet(int distance) {
                     t = 0;
                 }
             }
-        } else if (pressRoll) {
+        } else if (r < pressBelow) {
             const int x = Int(50, 1) + d;
             if (x > 170) t = -1;
         } else if (score > 155 || r > 168) {
@@ -179,12 +185,12 @@ int MatchEngine::RunHalfCourtSet(int distance) {
             bool drawn = false;
             int x = 0;
             if (t > 8) {
-                if ((score < -55 || r < 3) && s.OffAware + r < 150) {
-                    x = Int(45, 20) + f.Steal;
+                if ((score < -55 || r < 3) && offAware + r < 150) {
+                    x = Int(45, 20) + steal;
                     drawn = true;
                 }
-            } else if ((score - k < -100 || r * s.Handling / 100.0 <= 24) && s.OffAware + r < 200) {
-                x = Int(45, 15) + f.Steal;
+            } else if ((score - k < -100 || r * handling / 100.0 <= 24) && offAware + r < 200) {
+                x = Int(45, 15) + steal;
                 drawn = true;
             }
             if (drawn) t = x > 95 ? -2 : -1;
@@ -212,45 +218,48 @@ void MatchEngine::UpdateEnergyAndMinutes() {
     // No time off the clock since the last count changes no one's energy or minutes
     // (every change below is by `elapsed`): the stops in a row skip the loops.
     if (elapsed == 0) return;
-    for (SideState& s : sides_) s.Stats[kTotalsLine].SecondsPlayed += 5 * elapsed;
     for (SideState& s : sides_) {
+        s.Stats[kTotalsLine].SecondsPlayed += 5 * elapsed;
+        const bool upBeat = s.TempoCode == Tempo::UpBeat;
+        const Press press = s.PressCode;
         for (int slot = 1; slot <= 5; ++slot) {
             const Place& place = s.OnFloor[slot];
             // An empty place plays no minutes.
             if (place.Id == 0) continue;
             GameStatLine& line = s.Stats[place.Roster];
-            if (s.TempoCode == Tempo::UpBeat) {
+            if (upBeat) {
                 if (line.Energy >= 0)
                     line.Energy = static_cast<int>(RoundHalfEven(line.Energy - 1.5 * elapsed));
             } else if (line.Energy >= 0) {
                 line.Energy -= elapsed;
             }
-            if (s.PressCode == Press::FullCourt) {
+            if (press == Press::FullCourt) {
                 if (line.Energy >= 0) line.Energy -= elapsed;
-            } else if (s.PressCode == Press::HalfCourt) {
+            } else if (press == Press::HalfCourt) {
                 if (line.Energy >= 0)
                     line.Energy = static_cast<int>(RoundHalfEven(line.Energy - 0.5 * elapsed));
             }
             line.SecondsPlayed += elapsed;
         }
     }
-    for (int k = 1; k <= 10; ++k) {
-        for (SideState& s : sides_) {
+    // The bench rests. A depth chart may list a player twice: a bench place of a
+    // player on the floor gives him no rest, and two bench places rest him twice.
+    const double recovered = kBenchRecoveryPerSecond * elapsed;
+    for (SideState& s : sides_) {
+        std::array<int, 5> floorIds;
+        for (int slot = 1; slot <= 5; ++slot) floorIds[slot - 1] = s.OnFloor[slot].Id;
+        for (int k = 1; k <= 10; ++k) {
             const Place& place = s.Bench[k];
             if (place.Id == 0) continue;
             GameStatLine& line = s.Stats[place.Roster];
-            const GamePlayer& p = s.Roster[place.Roster];
             // Most of the bench is rested already: look for him on the floor only
             // when he has rest to gain.
-            if (line.Energy >= p.Endurance || line.Energy >= kMaxEnergy) continue;
+            if (line.Energy >= std::min(s.Roster[place.Roster].Endurance, kMaxEnergy)) continue;
             bool onFloor = false;
-            for (int slot = 1; slot <= 5 && !onFloor; ++slot)
-                onFloor = s.OnFloor[slot].Id == place.Id;
-            if (!onFloor) {
-                const int rested = static_cast<int>(
-                    RoundHalfEven(line.Energy + kBenchRecoveryPerSecond * elapsed));
-                line.Energy = std::min(rested, kMaxEnergy);
-            }
+            for (const int id : floorIds) onFloor |= id == place.Id;
+            if (!onFloor)
+                line.Energy =
+                    std::min(static_cast<int>(RoundHalfEven(line.Energy + recovered)), kMaxEnergy);
         }
     }
     energyClock_ = gameClock_;

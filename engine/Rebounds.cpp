@@ -49,6 +49,11 @@ int MatchEngine::ResolveRebound(int distance, int kind) {
     // The best of an occupied place when no score reaches above 0.
     int fallback[2] = {0, 0};
     int fallbackScore[2] = {0, 0};
+    // The constant of each side's draw is the same for its five players.
+    const double constant[2] = {DrawConstant(length, homeHasBall, afterEdgeWeeks, true,
+                                             setup_.GameKind, setup_.HomeCourtEdge),
+                                DrawConstant(length, homeHasBall, afterEdgeWeeks, false,
+                                             setup_.GameKind, setup_.HomeCourtEdge)};
     for (int slot = 1; slot <= 5; ++slot) {
         for (int side : {kHome, kAway}) {
             const SideState& s = sides_[side];
@@ -68,20 +73,17 @@ int MatchEngine::ResolveRebound(int distance, int kind) {
                     term = offense ? p.OffRebounding : 1.3 * p.DefRebounding;
                     break;
             }
-            const double c = DrawConstant(length, homeHasBall, afterEdgeWeeks, side == kHome,
-                                          setup_.GameKind, setup_.HomeCourtEdge);
-            const int draw = FloorToInt(Rnd() * n + c);
+            const int draw = FloorToInt(Rnd() * n + constant[side]);
             int score = static_cast<int>(RoundHalfEven(draw + term));
             // The shooter has the worst position for his own miss.
             if (offense && slot == ballHandlerSlot_) score -= 30;
-            if (score > best[side]) {
-                best[side] = score;
-                bestSlot[side] = slot;
-            }
-            if (fallback[side] == 0 || score > fallbackScore[side]) {
-                fallback[side] = slot;
-                fallbackScore[side] = score;
-            }
+            // Selects rather than jumps: which player leads is a coin toss each time.
+            const bool leads = score > best[side];
+            best[side] = leads ? score : best[side];
+            bestSlot[side] = leads ? slot : bestSlot[side];
+            const bool leadsAny = fallback[side] == 0 || score > fallbackScore[side];
+            fallback[side] = leadsAny ? slot : fallback[side];
+            fallbackScore[side] = leadsAny ? score : fallbackScore[side];
         }
     }
     const int winner = best[kAway] > best[kHome] ? kAway : kHome;

@@ -102,10 +102,10 @@ int MatchEngine::PickShotBlocker() {
     for (int slot = 1; slot <= 5; ++slot) {
         if (d.OnFloor[slot].Id == 0) continue;
         const int score = Int(120, 1) + d.FloorPlayer(slot).ShotBlock;
-        if (score > bestScore) {
-            best = slot;
-            bestScore = score;
-        }
+        // A select rather than a jump: who leads is a coin toss each time.
+        const bool leads = score > bestScore;
+        best = leads ? slot : best;
+        bestScore = leads ? score : bestScore;
     }
     return best;
 }

@@ -89,26 +89,33 @@ std::string_view MatchEngine::PickPlayText(int distance, PlayTextKind kind) {
 
 void MatchEngine::AddPlayByPlayLine(LineKind kind, std::string_view text) {
     if (UserTimeoutRequested == 1) TimeoutPending = 1;
-    const int side =
-        kind == LineKind::Offense || kind == LineKind::Pass ? ballSide_ : OtherSide(ballSide_);
-    const SideState& s = sides_[side];
-    const std::string& player = s.FloorPlayer(ballHandlerSlot_).AbbrName;
     if (gameClock_ < 0) gameClock_ = 0;
     if (shotClock_ < 0) shotClock_ = 0;
-    if (kind == LineKind::Foul) {
-        // A player gone from the floor is replaced before the line is told.
-        for (int slot = 1; slot <= 5; ++slot) {
-            if (sides_[kHome].OnFloor[slot].Id == 0) MakeSubstitution(slot, kHome, 0);
-            if (sides_[kAway].OnFloor[slot].Id == 0) MakeSubstitution(slot, kAway, 0);
-        }
-    }
+    const int side =
+        kind == LineKind::Offense || kind == LineKind::Pass ? ballSide_ : OtherSide(ballSide_);
+    // The line names who stands in the ball handler's place as it is told, even when
+    // that place is then filled.
+    const int player = sides_[side].OnFloor[ballHandlerSlot_].Roster;
+    // A player gone from the floor is replaced before the line is told.
+    if (kind == LineKind::Foul) FillEmptyPlaces();
     // The free-throw pacing point reaches the sinks too; the game log skips it.
-    if (sinks_.empty()) return;
+    if (!sinks_.empty()) TellLine(kind, side, player, text);
+}
+
+void MatchEngine::FillEmptyPlaces() {
+    for (int slot = 1; slot <= 5; ++slot) {
+        if (sides_[kHome].OnFloor[slot].Id == 0) MakeSubstitution(slot, kHome, 0);
+        if (sides_[kAway].OnFloor[slot].Id == 0) MakeSubstitution(slot, kAway, 0);
+    }
+}
+
+void MatchEngine::TellLine(LineKind kind, int side, int player, std::string_view text) {
+    const SideState& s = sides_[side];
     PlayLine line;
     line.Kind = kind;
     line.Side = side;
     line.School = s.School;
-    line.Player = player;
+    line.Player = s.Roster[player].AbbrName;
     line.Text = text;
     line.Period = period_;
     line.GameClock = gameClock_;

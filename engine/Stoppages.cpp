@@ -47,14 +47,19 @@ void MatchEngine::CheckFoulsInjuriesAndSubs() {
 
     // The computer rests tired players and players in foul trouble, never the one
     // with the ball.
+    // The rule of each pattern at this time of the game, by SubRate.
+    static_assert(static_cast<int>(SubRate::Other) == 3, "the rules below follow SubRate");
     const SubBand band = SubBandAt(period_, gameClock_);
+    const std::array<const SubRule*, 4> rules = {
+        FindSubRule(SubRate::Less, band), FindSubRule(SubRate::Normal, band),
+        FindSubRule(SubRate::More, band), FindSubRule(SubRate::Other, band)};
     for (int slot = 1; slot <= 5; ++slot) {
         for (int side : {kHome, kAway}) {
             if (side == manual) continue;
             if (side == ballSide_ && slot == ballHandlerSlot_) continue;
             const SideState& s = sides_[side];
             const Place place = s.OnFloor[slot];
-            const SubRule* rule = FindSubRule(s.Player(place).Rate, band);
+            const SubRule* rule = rules[static_cast<int>(s.Player(place).Rate)];
             if (!rule) continue;
             const GameStatLine& line = LineOrEmpty(side, place);
             AutoSubstitute(rule->EnergyFloor, slot,

@@ -36,7 +36,10 @@ void Random::Seed(std::seed_seq& seq) {
     seeded_ = true;
 }
 
-void Random::Refill() {
+// Twisting and tempering a block are plain loops over 624 words; on processors
+// with wider vectors they run eight words at a time (the same integer work, so the
+// same draws).
+__attribute__((target_clones("avx2", "default"))) void Random::Refill() {
     if (!seeded_) SeedFromClock();
     std::uint32_t* x = state_.data();
     constexpr int n = kStateSize;
