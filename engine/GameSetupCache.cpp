@@ -1,15 +1,9 @@
 #include "engine/GameSetupCache.h"
 
-#include <cctype>
-
-std::string GameSetupCache::Key(std::string_view school) {
-    std::string key(school);
-    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return key;
-}
+#include "platform/db/Value.h"
 
 const SchoolSetup& GameSetupCache::School(Database& db, const std::string& school) {
-    std::string key = Key(school);
+    std::string key = NoCaseKey(school);
     if (auto it = schools_.find(key); it != schools_.end()) return it->second;
     return schools_.emplace(std::move(key), LoadSchoolSetup(db, school)).first->second;
 }
@@ -20,5 +14,5 @@ const std::vector<InjuryEntry>& GameSetupCache::Injuries(Database& db) {
 }
 
 void GameSetupCache::Forget(std::string_view school) {
-    schools_.erase(Key(school));
+    schools_.erase(NoCaseKey(school));
 }

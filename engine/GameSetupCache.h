@@ -26,8 +26,7 @@ public:
     void Forget(std::string_view school);
 
 private:
-    // Schools compare without regard to case, as the database compares them.
-    static std::string Key(std::string_view school);
+    // Keyed by NoCaseKey: schools compare as the database compares them.
     std::unordered_map<std::string, SchoolSetup> schools_;
     std::optional<std::vector<InjuryEntry>> injuries_;
 };

@@ -1,7 +1,6 @@
 #include "history/Records.h"
 
 #include <array>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +9,7 @@
 
 #include "platform/Game.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Value.h"
 #include "platform/ui/Progress.h"
 
 namespace {
@@ -140,13 +140,6 @@ struct Best {
 };
 using BestOfBook = std::array<std::optional<Best>, kCategories.size()>;
 
-// Books are named case-blind, as the columns compare.
-std::string BookKey(std::string_view name) {
-    std::string key(name);
-    for (char& ch : key) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return key;
-}
-
 // Every book's best players of every category, the schools' books and the leagues',
 // from one read of this season's statistics or the careers'. Ties go to the lower
 // player id; a figure its player has not the attempts for reads as nothing.
@@ -171,8 +164,8 @@ BestByBook BestPlayers(Database& db, Span span) {
         const Value school = r[0];
         const Value conference = r[1];
         BestOfBook* books[] = {
-            &best.schools[BookKey(school.AsText())],
-            conference.IsNull() ? nullptr : &best.conferences[BookKey(conference.AsText())]};
+            &best.schools[NoCaseKey(school.AsText())],
+            conference.IsNull() ? nullptr : &best.conferences[NoCaseKey(conference.AsText())]};
         for (std::size_t k = 0; k < kCategories.size(); ++k) {
             const Value figure = r[static_cast<int>(k) + 3];
             if (figure.IsNull()) continue;
@@ -200,7 +193,7 @@ void UpdateBooks(Game& game, RecordGroup group, const BestByBook& season,
     for (const std::string& type : books) {
         // A school's book names the school itself as the holder's school.
         Book book = ReadBook(db, type, !schools);
-        const std::string key = BookKey(type);
+        const std::string key = NoCaseKey(type);
         ForEachRecord([&](std::size_t k, Span span) {
             const auto& bests = (span == Span::Season ? season : career).Of(group);
             const auto found = bests.find(key);
