@@ -243,15 +243,6 @@ std::vector<GamePlayer> DressPlayers(Database& db, const std::string& school,
     return dressed;
 }
 
-std::vector<GamePlayer> LoadGamePlayers(Database& db, const std::string& school,
-                                        const DepthChartAndStrategy& chart) {
-    return DressPlayers(db, school, chart, LoadAblePlayers(db, school));
-}
-
-int LoadHomeCourtEdge(Database& db, const std::string& home) {
-    return LoadSchoolRow(db, home).HomeCourtEdge;
-}
-
 SchoolSetup LoadSchoolSetup(Database& db, const std::string& school) {
     SchoolSetup s;
     SchoolRow row = LoadSchoolRow(db, school);

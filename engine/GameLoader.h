@@ -17,30 +17,24 @@ DepthChartAndStrategy LoadDepthChartAndStrategy(Database& db, const std::string&
 // supplies is an average staff member's.
 void LoadGameStaff(Database& db, TeamSetup& team);
 
-// The school's players who may play: not inactive, suspended, injured or
-// redshirting (a background school's from ScrubPlayer). A school with fewer than five
-// of them also dresses whoever its depth chart lists, hurt or not: he plays through
-// it (the computer lists such players only when it has nobody else). At most twelve
-// dress: with
-// more, the players of the depth chart first, then the best by Overall; the
-// dressed keep their load order.
-std::vector<GamePlayer> LoadGamePlayers(Database& db, const std::string& school,
-                                        const DepthChartAndStrategy& chart);
-
-// The two halves of LoadGamePlayers: the players who may play (in Id order), then
-// those of them who dress for a game under the given chart.
+// The school's players who may play, in Id order: not inactive, suspended, injured
+// or redshirting (a background school's from ScrubPlayer).
 std::vector<GamePlayer> LoadAblePlayers(Database& db, const std::string& school);
+
+// Those of the able players who dress for a game under the given chart. A school with
+// fewer than five also dresses whoever its depth chart lists, hurt or not: he plays
+// through it (the computer lists such players only when it has nobody else). At most
+// twelve dress: with more, the players of the depth chart first, then the best by
+// Overall; the dressed keep their load order.
 std::vector<GamePlayer> DressPlayers(Database& db, const std::string& school,
                                      const DepthChartAndStrategy& chart,
                                      std::vector<GamePlayer> able);
 
-// The home side's edge on the boards: from its prestige and its team rating (at
-// least 430); 10 for a school in neither table.
-int LoadHomeCourtEdge(Database& db, const std::string& home);
-
 // What a school brings to each of its games: everything of its side but the
 // dressed players (its School the name it was loaded by), the court edge it has at
-// home, and every player able to play, from whom each game dresses its twelve.
+// home (from its prestige and its team rating, at least 430; 10 for a school in
+// neither table), and every player able to play, from whom each game dresses its
+// twelve.
 struct SchoolSetup {
     TeamSetup Team;
     int HomeCourtEdge = 10;

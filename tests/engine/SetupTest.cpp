@@ -22,9 +22,10 @@ TEST(GameSetup, TheHomeCourtEdgeFollowsPrestigeAndRating) {
          {Case{400, 50, 30}, Case{455, 50, 40}, Case{430, 0, 0}, Case{500, 70, 70}}) {
         w.db().Execute("UPDATE Team SET TeamRating = ?, Prestige = ? WHERE SchoolName = ?",
                        {c.rating, c.prestige, w.schools[0]});
-        EXPECT_EQ(LoadHomeCourtEdge(w.db(), w.schools[0]), c.edge) << c.rating << " " << c.prestige;
+        EXPECT_EQ(LoadSchoolSetup(w.db(), w.schools[0]).HomeCourtEdge, c.edge)
+            << c.rating << " " << c.prestige;
     }
-    EXPECT_EQ(LoadHomeCourtEdge(w.db(), "Nowhere State"), 10);
+    EXPECT_EQ(LoadSchoolSetup(w.db(), "Nowhere State").HomeCourtEdge, 10);
 }
 
 TEST(GameSetup, ThirteenEligiblePlayersDressTwelveDepthChartFirst) {
@@ -41,7 +42,8 @@ TEST(GameSetup, ThirteenEligiblePlayersDressTwelveDepthChartFirst) {
         w.db().Execute("UPDATE Player SET Overall = ? WHERE Id = ?",
                        {i == 11 || i == 13 ? 90 : 20, ids[i]});
     const auto chart = LoadDepthChartAndStrategy(w.db(), "Big Roster");
-    const auto dressed = LoadGamePlayers(w.db(), "Big Roster", chart);
+    const auto dressed =
+        DressPlayers(w.db(), "Big Roster", chart, LoadAblePlayers(w.db(), "Big Roster"));
     std::vector<int> dressedIds;
     for (const auto& p : dressed) dressedIds.push_back(p.Id);
     std::vector<int> expected(ids.begin(), ids.begin() + 10);
@@ -250,6 +252,7 @@ TEST(GameSetup, AShortHandedComputerSchoolPlaysItsHurt) {
     const auto chart = LoadDepthChartAndStrategy(w.db(), w.schools[2]);
     const int starter = chart.Slots[1];
     w.db().Execute("UPDATE Player SET Health = 'Sprain', TimeInjured = 3 WHERE Id = ?", {starter});
-    for (const GamePlayer& p : LoadGamePlayers(w.db(), w.schools[2], chart))
+    for (const GamePlayer& p :
+         DressPlayers(w.db(), w.schools[2], chart, LoadAblePlayers(w.db(), w.schools[2])))
         EXPECT_NE(p.Id, starter);
 }
