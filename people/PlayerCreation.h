@@ -9,6 +9,7 @@
 #include "people/PlayerRecord.h"
 #include "people/PositionDraw.h"
 #include "people/RecruitGeneration.h"
+#include "people/ScoutedGrades.h"
 
 class Game;
 
@@ -59,9 +60,10 @@ void GrowRatings(Game& game, PlayerRecord& record);
 // What every new player, league or background, goes through once named and placed:
 // position, height and the position template with the quality word, Intelligence,
 // a progress step, a year of growth per class above freshman (then the caps), and
-// the rating model.
+// the rating model through `scout`, the head scout who grades the record's Team.
 void DrawClassRatings(Game& game, Physique physique, int cap, std::string_view quality,
-                      int playerClass, PlayerRecord& record);
+                      int playerClass, const std::optional<ScoutSkills>& scout,
+                      PlayerRecord& record);
 
 // The college GPA from Intelligence.
 void SetGPA(Game& game, PlayerRecord& record);

@@ -45,6 +45,16 @@ void SqlCint(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_int64(ctx, RoundHalfEven(sqlite3_value_double(argv[0])));
 }
 
+// Process-wide settings, made once before the library starts: no allocation
+// statistics, which would otherwise take a global lock on every allocation.
+void ConfigureLibrary() {
+    static const bool done = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)done;
+}
+
 DbErrorKind KindOf(int rc) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
@@ -106,6 +116,7 @@ std::unique_ptr<Database> Database::OpenImpl(const std::filesystem::path& file,
                                              std::string_view password, bool untrusted) {
     if (!std::filesystem::is_regular_file(file))
         throw DbError(DbErrorKind::CannotOpen, "No such database file: " + file.string());
+    ConfigureLibrary();
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -133,6 +144,7 @@ std::unique_ptr<Database> Database::Create(const std::filesystem::path& file,
                                            std::string_view password) {
     if (std::filesystem::exists(file))
         throw DbError(DbErrorKind::CannotOpen, "File already exists: " + file.string());
+    ConfigureLibrary();
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(file.c_str(), &raw,
