@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <functional>
@@ -265,6 +266,9 @@ private:
     template <typename... Parts>
     void Say(LineKind kind, const Parts&... parts);
     void AddPlayByPlayLine(LineKind kind, std::string_view text);
+    // The rest of a line that fills empty places or that someone reads: kept out of
+    // line, so that the lines of a game nobody reads cost only their clocks.
+    [[gnu::noinline]] void HandLineOn(LineKind kind, std::string_view text);
     // The line of a side naming its player at a roster index, handed to the sinks
     // with the scoreboard as it stands.
     void TellLine(LineKind kind, int side, int player, std::string_view text);
@@ -340,7 +344,94 @@ private:
     std::string sayText_;  // the text of the line being told
 };
 
+// --- Box-score events -----------------------------------------------------------------
+
+// Inline: every call names its event, so each call site keeps only its own counts.
+inline void MatchEngine::BookGameStat(StatEvent event, bool offense, int slot) {
+    const int side = offense ? ballSide_ : OtherSide(ballSide_);
+    SideState& s = sides_[side];
+    const Place& place = s.OnFloor[slot];
+    // Nothing is ever booked on an empty place.
+    if (place.Id == 0) return;
+    GameStatLine& p = s.Stats[place.Roster];
+    GameStatLine& t = s.Stats[kTotalsLine];
+    switch (event) {
+        case StatEvent::Assist:
+            ++p.Assists;
+            ++t.Assists;
+            break;
+        case StatEvent::ShotAttempt:
+            ++p.Shots;
+            ++t.Shots;
+            break;
+        case StatEvent::ShotMade:
+            ++p.ShotsMade;
+            p.Points += 2;
+            p.PlusMinus += 2;
+            ++t.ShotsMade;
+            t.Points += 2;
+            break;
+        case StatEvent::ThreeAttempt:
+            ++p.Threes;
+            ++t.Threes;
+            break;
+        case StatEvent::ThreeMade:
+            ++p.ThreesMade;
+            p.Points += 1;
+            p.PlusMinus += 1;
+            ++t.ThreesMade;
+            t.Points += 1;
+            break;
+        case StatEvent::OffRebound:
+            ++p.OffRebounds;
+            ++t.OffRebounds;
+            break;
+        case StatEvent::Turnover:
+            ++p.Turnovers;
+            ++t.Turnovers;
+            break;
+        case StatEvent::FreeThrowAttempt:
+            ++p.FreeThrows;
+            ++t.FreeThrows;
+            break;
+        case StatEvent::FreeThrowMade:
+            ++p.FTMade;
+            p.Points += 1;
+            p.PlusMinus += 1;
+            ++t.FTMade;
+            t.Points += 1;
+            break;
+        case StatEvent::DefRebound:
+            ++p.DefRebounds;
+            ++t.DefRebounds;
+            break;
+        case StatEvent::ShotBlock:
+            ++p.ShotBlocks;
+            ++t.ShotBlocks;
+            break;
+        case StatEvent::Steal:
+            ++p.Steals;
+            ++t.Steals;
+            break;
+        case StatEvent::Foul:
+            ++p.Fouls;
+            ++t.Fouls;
+            ++s.TeamFouls;
+            break;
+        case StatEvent::AllowPoint:
+            --p.PlusMinus;
+            break;
+    }
+}
+
 // --- Play-by-play composition -------------------------------------------------------
+
+inline void MatchEngine::AddPlayByPlayLine(LineKind kind, std::string_view text) {
+    if (UserTimeoutRequested == 1) TimeoutPending = 1;
+    gameClock_ = std::max(gameClock_, 0);
+    shotClock_ = std::max(shotClock_, 0);
+    if (kind == LineKind::Foul || !sinks_.empty()) HandLineOn(kind, text);
+}
 
 namespace engine_detail {
 inline void AppendPart(std::string& out, std::string_view part) {
