@@ -64,6 +64,13 @@ struct SideState {
 
     const GamePlayer& Player(const Place& place) const { return Roster[place.Roster]; }
     const GamePlayer& FloorPlayer(int slot) const { return Roster[OnFloor[slot].Roster]; }
+    // The roster index of the dressed player with this Id (a roster holds each
+    // player once), 0 for none; his line of the game has the same index.
+    int RosterIndexOf(int id) const {
+        for (int i = 1; i <= RosterCount && id != 0; ++i)
+            if (Roster[i].Id == id) return i;
+        return 0;
+    }
     // Fouled out or hurt: he does not play again in this game.
     bool OutOfGame(int rosterIndex) const {
         const GamePlayer& p = Roster[rosterIndex];
@@ -280,14 +287,12 @@ private:
 
     // Helpers.
     void ResetGameStatLines();
-    void BuildDeepBench(int side);
     bool IsTired(int energy) const { return energy < TiredThreshold(); }
     int TiredThreshold() const { return ::TiredThreshold(period_, gameClock_); }
     const GameStatLine& LineOrEmpty(int side, const Place& place) const {
         static const GameStatLine kEmpty{};
         return place.Id == 0 ? kEmpty : sides_[side].Stats[place.Roster];
     }
-    int LastLineOf(int side, int id) const;
     int OccupiedSlot(int side, int preferred) const;
     void Reseed() { rng_.Randomize(); }
     // Inline: a game draws several thousand times.

@@ -88,7 +88,7 @@ void MatchEngine::AutoSubstitute(int energyFloor, int slot, int foulLimit, const
         // A substitute is in: the rested starter comes back once he is fresh. A
         // starter who is hurt is never called for: the call would only swap one
         // substitute for another at every stop.
-        const int k = LastLineOf(side, s.DepthChart[slot]);
+        const int k = s.RosterIndexOf(s.DepthChart[slot]);
         if (k == 0 || s.OutOfGame(k)) return;
         const GameStatLine& starter = s.Stats[k];
         if (starter.Energy > energyFloor + restMargin && starter.Fouls < foulLimit)
@@ -110,13 +110,10 @@ int MatchEngine::FindSubCandidate(int depthSlot, int side, int minEnergy) const 
     for (int slot = 1; slot <= 5; ++slot)
         if (s.OnFloor[slot].Id == c) return 0;
     static const GameStatLine kNone{};
-    const int k = LastLineOf(side, c);
+    const int k = s.RosterIndexOf(c);
     const GameStatLine& line = k == 0 ? kNone : s.Stats[k];
-    int rosterIndex = 0;
-    for (int i = 1; i <= s.RosterCount && rosterIndex == 0; ++i)
-        if (s.Roster[i].Id == c) rosterIndex = i;
     // Who fouled out or is hurt never comes back.
-    if (line.Energy < minEnergy || s.OutOfGame(rosterIndex)) return 0;
+    if (line.Energy < minEnergy || s.OutOfGame(k)) return 0;
     if (period_ == 1 && line.Fouls >= 3) return 0;
     if (period_ == 2 && gameClock_ >= 301 && line.Fouls >= 4) return 0;
     return c;
