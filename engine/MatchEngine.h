@@ -257,8 +257,7 @@ private:
     void PrepareReboundConstants();
 
     // Stoppages and injuries.
-    void AutoSubstitute(int energyFloor, int slot, int foulLimit, const GameStatLine& line,
-                        bool blowout, int side, int restMargin);
+    void AutoSubstitute(const SubRule& rule, int slot, int side);
     void InjurePlayerInGame();
     void RecordInjury(int side, int slot);
     bool IsManualSide(int side) const;
