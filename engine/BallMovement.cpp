@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/MatchEngine.h"
+#include "engine/SlotLeader.h"
 #include "platform/Numeric.h"
 
 namespace {
@@ -205,23 +206,17 @@ int MatchEngine::ChooseShotByOffense(int& distance) {
 
 int MatchEngine::PickStealer() {
     const SideState& d = sides_[OtherSide(ballSide_)];
-    int best = 0;
-    int bestScore = 0;
+    SlotLeader stealer(SlotLeader::kNoFloor);
     for (int slot = 1; slot <= 5; ++slot) {
         if (d.OnFloor[slot].Id == 0) continue;
-        const int score = Int(120, 1) + d.FloorPlayer(slot).Steal;
-        if (best == 0 || score > bestScore) {
-            best = slot;
-            bestScore = score;
-        }
+        stealer.Offer(Int(120, 1) + d.FloorPlayer(slot).Steal, slot);
     }
-    return best == 0 ? 1 : best;
+    return stealer.Slot() == 0 ? 1 : stealer.Slot();
 }
 
 int MatchEngine::ChooseDefender(int distance, int side) {
     const SideState& s = sides_[side];
-    int best = 0;
-    int bestScore = 0;
+    SlotLeader fouler(0);
     for (int slot = 1; slot <= 5; ++slot) {
         // Nobody in an empty place can commit a foul.
         if (s.OnFloor[slot].Id == 0) continue;
@@ -233,10 +228,7 @@ int MatchEngine::ChooseDefender(int distance, int side) {
         const int fouls = s.Stats[s.OnFloor[slot].Roster].Fouls;
         // A player in foul trouble is kept out of it when possible.
         if (period_ == 1 ? fouls > 2 : fouls > 3) score -= 25;
-        if (score > bestScore) {
-            best = slot;
-            bestScore = score;
-        }
+        fouler.Offer(score, slot);
     }
-    return best;
+    return fouler.Slot();
 }

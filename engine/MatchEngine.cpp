@@ -75,6 +75,7 @@ MatchEngine::MatchEngine(Random& rng, GameSetup setup, bool coachLive)
     else if (IsUserSchool(kHome))
         userSide_ = kHome;
     ResetLineups();
+    PrepareReboundConstants();
     CoachLive = coachLive ? 1 : 0;
     startedLive_ = coachLive;
     // A live game waits for the player's Start.

@@ -70,6 +70,11 @@ struct SideState {
     }
 };
 
+// `elapsed` seconds of play for one side: the five on the floor spend energy (more
+// at an up-beat tempo and under a press) and play the seconds, the bench recovers
+// up to the player's endurance, never above the most energy a player can have.
+void SpendAndRestEnergy(SideState& side, int elapsed);
+
 // An injury suffered during the game, stored once the game is over.
 struct GameInjury {
     int PlayerId = 0;
@@ -239,6 +244,9 @@ private:
 
     // Rebounds.
     int ResolveRebound(int distance, int kind);
+    // The constants of the rebound draws, by the rebound's length, the side with the
+    // ball and the side drawing: they depend only on the set-up.
+    void PrepareReboundConstants();
 
     // Stoppages and injuries.
     void AutoSubstitute(int energyFloor, int slot, int foulLimit, const GameStatLine& line,
@@ -309,6 +317,7 @@ private:
     int transitionEdge_ = 0;
     int foulerSlot_ = 0;
     int ballDistance_ = 35;
+    std::array<double, 12> reboundConstants_{};
 
     // Decisions carried across actions.
     int userSide_ = kNoSide;

@@ -213,54 +213,62 @@ int MatchEngine::RunHalfCourtSet(int distance) {
     return t;
 }
 
-void MatchEngine::UpdateEnergyAndMinutes() {
-    const int elapsed = energyClock_ - gameClock_;
-    // No time off the clock since the last count changes no one's energy or minutes
-    // (every change below is by `elapsed`): the stops in a row skip the loops.
-    if (elapsed == 0) return;
-    for (SideState& s : sides_) {
-        s.Stats[kTotalsLine].SecondsPlayed += 5 * elapsed;
-        const bool upBeat = s.TempoCode == Tempo::UpBeat;
-        const Press press = s.PressCode;
-        for (int slot = 1; slot <= 5; ++slot) {
-            const Place& place = s.OnFloor[slot];
-            // An empty place plays no minutes.
-            if (place.Id == 0) continue;
-            GameStatLine& line = s.Stats[place.Roster];
-            if (upBeat) {
-                if (line.Energy >= 0)
-                    line.Energy = static_cast<int>(RoundHalfEven(line.Energy - 1.5 * elapsed));
-            } else if (line.Energy >= 0) {
-                line.Energy -= elapsed;
-            }
-            if (press == Press::FullCourt) {
-                if (line.Energy >= 0) line.Energy -= elapsed;
-            } else if (press == Press::HalfCourt) {
-                if (line.Energy >= 0)
-                    line.Energy = static_cast<int>(RoundHalfEven(line.Energy - 0.5 * elapsed));
-            }
-            line.SecondsPlayed += elapsed;
-        }
+namespace {
+
+// Half of a whole number, rounded half to even: every energy change is a whole
+// number of half points, so it is rounded exactly in whole numbers.
+int HalveToEven(int twice) {
+    const int below = twice >> 1;  // the floor, for negative numbers too
+    return below + (twice & below & 1);
+}
+
+}  // namespace
+
+void SpendAndRestEnergy(SideState& s, int elapsed) {
+    s.Stats[kTotalsLine].SecondsPlayed += 5 * elapsed;
+    // Twice a floor player's spending: a second a second, one and a half at an
+    // up-beat tempo; then the full-court press takes a second more and the
+    // half-court press half of one, each only from a player not below zero.
+    const int tempoTwice = s.TempoCode == Tempo::UpBeat ? 3 * elapsed : 2 * elapsed;
+    const int pressTwice = s.PressCode == Press::FullCourt   ? 2 * elapsed
+                           : s.PressCode == Press::HalfCourt ? elapsed
+                                                             : 0;
+    // Who is on the floor, by roster index (a place's Id is its player's or 0).
+    unsigned onFloor = 0;
+    for (int slot = 1; slot <= 5; ++slot) {
+        const Place& place = s.OnFloor[slot];
+        // An empty place plays no minutes.
+        if (place.Id == 0) continue;
+        onFloor |= 1u << place.Roster;
+        GameStatLine& line = s.Stats[place.Roster];
+        int energy = line.Energy;
+        if (energy >= 0) energy = HalveToEven(2 * energy - tempoTwice);
+        if (energy >= 0) energy = HalveToEven(2 * energy - pressTwice);
+        line.Energy = energy;
+        line.SecondsPlayed += elapsed;
     }
     // The bench rests. A depth chart may list a player twice: a bench place of a
     // player on the floor gives him no rest, and two bench places rest him twice.
-    const double recovered = kBenchRecoveryPerSecond * elapsed;
-    for (SideState& s : sides_) {
-        std::array<int, 5> floorIds;
-        for (int slot = 1; slot <= 5; ++slot) floorIds[slot - 1] = s.OnFloor[slot].Id;
-        for (int k = 1; k <= 10; ++k) {
-            const Place& place = s.Bench[k];
-            if (place.Id == 0) continue;
-            GameStatLine& line = s.Stats[place.Roster];
-            // Most of the bench is rested already: look for him on the floor only
-            // when he has rest to gain.
-            if (line.Energy >= std::min(s.Roster[place.Roster].Endurance, kMaxEnergy)) continue;
-            bool onFloor = false;
-            for (const int id : floorIds) onFloor |= id == place.Id;
-            if (!onFloor)
-                line.Energy =
-                    std::min(static_cast<int>(RoundHalfEven(line.Energy + recovered)), kMaxEnergy);
-        }
+    // Whether a place rests is a coin toss to the processor: the gain is added
+    // through a mask rather than a jump.
+    const int restTwice = 5 * elapsed;  // 2.5 a second
+    for (int k = 1; k <= 10; ++k) {
+        const Place& place = s.Bench[k];
+        GameStatLine& line = s.Stats[place.Roster];
+        const int energy = line.Energy;
+        const bool rests = (place.Id != 0) &
+                           (energy < std::min(s.Roster[place.Roster].Endurance, kMaxEnergy)) &
+                           ((onFloor >> place.Roster & 1u) == 0);
+        const int gain = std::min(HalveToEven(2 * energy + restTwice), kMaxEnergy) - energy;
+        line.Energy = energy + (gain & -static_cast<int>(rests));
     }
+}
+
+void MatchEngine::UpdateEnergyAndMinutes() {
+    const int elapsed = energyClock_ - gameClock_;
+    // No time off the clock since the last count changes no one's energy or minutes
+    // (every change is by `elapsed`): the stops in a row skip the work.
+    if (elapsed == 0) return;
+    for (SideState& s : sides_) SpendAndRestEnergy(s, elapsed);
     energyClock_ = gameClock_;
 }

@@ -2,11 +2,13 @@
 #include <cmath>
 
 #include "engine/MatchEngine.h"
+#include "engine/SlotLeader.h"
 #include "platform/Numeric.h"
 
 namespace {
 
 enum class ReboundLength { Long, Medium, Short };
+constexpr int kReboundLengths = 3;
 
 // The constant inside the draw of each side: the court edge counts up to a week
 // (15, or 16 for short rebounds), more when the home side defends; after it the
@@ -23,7 +25,40 @@ double DrawConstant(ReboundLength length, bool homeHasBall, bool afterEdgeWeeks,
     return forHome ? kind + courtEdge / (isLong ? 4.0 : 2.5) : (isLong ? 3 : 1);
 }
 
+// A player's own term in his score for a rebound: his rebounding at his end of the
+// floor, and his quickness for a long one.
+double ReboundTerm(ReboundLength length, bool offense, const GamePlayer& p) {
+    switch (length) {
+        case ReboundLength::Long:
+            return offense ? 0.9 * p.Quickness + p.OffRebounding / 1.5
+                           : p.DefRebounding / 1.35 + 0.9 * p.Quickness;
+        case ReboundLength::Medium:
+            return offense ? p.OffRebounding / 1.5 : p.DefRebounding / 1.2;
+        default:
+            return offense ? p.OffRebounding : 1.3 * p.DefRebounding;
+    }
+}
+
+// Where the constants of a rebound's length with a side's ball are kept, home first.
+int ReboundConstantIndex(ReboundLength length, int ballSide, int side) {
+    return (static_cast<int>(length) * 2 + ballSide) * 2 + side;
+}
+
 }  // namespace
+
+void MatchEngine::PrepareReboundConstants() {
+    static_assert(std::tuple_size_v<decltype(reboundConstants_)> == kReboundLengths * 2 * 2);
+    for (const ReboundLength length :
+         {ReboundLength::Long, ReboundLength::Medium, ReboundLength::Short}) {
+        const int weekLimit = length == ReboundLength::Short ? 16 : 15;
+        const bool afterEdgeWeeks = setup_.CurrentWeek > weekLimit;
+        for (int ballSide : {kHome, kAway})
+            for (int side : {kHome, kAway})
+                reboundConstants_[ReboundConstantIndex(length, ballSide, side)] =
+                    DrawConstant(length, ballSide == kHome, afterEdgeWeeks, side == kHome,
+                                 setup_.GameKind, setup_.HomeCourtEdge);
+    }
+}
 
 int MatchEngine::ResolveRebound(int distance, int kind) {
     int d;
@@ -38,56 +73,34 @@ int MatchEngine::ResolveRebound(int distance, int kind) {
     const ReboundLength length = d >= 10  ? ReboundLength::Long
                                  : d >= 7 ? ReboundLength::Medium
                                           : ReboundLength::Short;
-    const int weekLimit = length == ReboundLength::Short ? 16 : 15;
-    const bool afterEdgeWeeks = setup_.CurrentWeek > weekLimit;
-    const bool homeHasBall = ballSide_ == kHome;
     const double n = length == ReboundLength::Long ? 150 : 400;
-
-    // Each side's best score and slot; a slot takes the lead only with a higher score.
-    int best[2] = {0, 0};
-    int bestSlot[2] = {0, 0};
-    // The best of an occupied place when no score reaches above 0.
-    int fallback[2] = {0, 0};
-    int fallbackScore[2] = {0, 0};
     // The constant of each side's draw is the same for its five players.
-    const double constant[2] = {DrawConstant(length, homeHasBall, afterEdgeWeeks, true,
-                                             setup_.GameKind, setup_.HomeCourtEdge),
-                                DrawConstant(length, homeHasBall, afterEdgeWeeks, false,
-                                             setup_.GameKind, setup_.HomeCourtEdge)};
+    const double* constant = &reboundConstants_[ReboundConstantIndex(length, ballSide_, kHome)];
+    // Each player's own term, worked out before the draws so that the draws' loop
+    // does not branch on the length.
+    double term[2][6];
+    for (int side : {kHome, kAway})
+        for (int slot = 1; slot <= 5; ++slot)
+            term[side][slot] =
+                ReboundTerm(length, side == ballSide_, sides_[side].FloorPlayer(slot));
+
+    // Each side's leader above 0, and its best occupied place for when no score
+    // reaches above 0.
+    SlotLeader best[2] = {SlotLeader(0), SlotLeader(0)};
+    SlotLeader fallback[2] = {SlotLeader(SlotLeader::kNoFloor), SlotLeader(SlotLeader::kNoFloor)};
     for (int slot = 1; slot <= 5; ++slot) {
         for (int side : {kHome, kAway}) {
-            const SideState& s = sides_[side];
-            if (s.OnFloor[slot].Id == 0) continue;
-            const GamePlayer& p = s.FloorPlayer(slot);
-            const bool offense = side == ballSide_;
-            double term;
-            switch (length) {
-                case ReboundLength::Long:
-                    term = offense ? 0.9 * p.Quickness + p.OffRebounding / 1.5
-                                   : p.DefRebounding / 1.35 + 0.9 * p.Quickness;
-                    break;
-                case ReboundLength::Medium:
-                    term = offense ? p.OffRebounding / 1.5 : p.DefRebounding / 1.2;
-                    break;
-                default:
-                    term = offense ? p.OffRebounding : 1.3 * p.DefRebounding;
-                    break;
-            }
+            if (sides_[side].OnFloor[slot].Id == 0) continue;
             const int draw = FloorToInt(Rnd() * n + constant[side]);
-            int score = static_cast<int>(RoundHalfEven(draw + term));
+            int score = static_cast<int>(RoundHalfEven(draw + term[side][slot]));
             // The shooter has the worst position for his own miss.
-            if (offense && slot == ballHandlerSlot_) score -= 30;
-            // Selects rather than jumps: which player leads is a coin toss each time.
-            const bool leads = score > best[side];
-            best[side] = leads ? score : best[side];
-            bestSlot[side] = leads ? slot : bestSlot[side];
-            const bool leadsAny = fallback[side] == 0 || score > fallbackScore[side];
-            fallback[side] = leadsAny ? slot : fallback[side];
-            fallbackScore[side] = leadsAny ? score : fallbackScore[side];
+            score -= 30 * ((side == ballSide_) & (slot == ballHandlerSlot_));
+            best[side].Offer(score, slot);
+            fallback[side].Offer(score, slot);
         }
     }
-    const int winner = best[kAway] > best[kHome] ? kAway : kHome;
-    ballHandlerSlot_ = bestSlot[winner] != 0 ? bestSlot[winner] : fallback[winner];
+    const int winner = best[kAway].Score() > best[kHome].Score() ? kAway : kHome;
+    ballHandlerSlot_ = best[winner].Slot() != 0 ? best[winner].Slot() : fallback[winner].Slot();
     if (ballHandlerSlot_ == 0) ballHandlerSlot_ = 1;
     const int t = Int(2, 1);
     shotClock_ -= t;

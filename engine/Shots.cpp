@@ -3,6 +3,7 @@
 
 #include "engine/EngineTables.h"
 #include "engine/MatchEngine.h"
+#include "engine/SlotLeader.h"
 
 namespace {
 // Shot values: a make at or above kMadeShot, a foul on a made shot, a blocked shot.
@@ -97,17 +98,12 @@ int MatchEngine::TakeShotAttempt(int distance, int& roll) {
 
 int MatchEngine::PickShotBlocker() {
     const SideState& d = sides_[OtherSide(ballSide_)];
-    int best = 0;
-    int bestScore = 0;
+    SlotLeader blocker(0);
     for (int slot = 1; slot <= 5; ++slot) {
         if (d.OnFloor[slot].Id == 0) continue;
-        const int score = Int(120, 1) + d.FloorPlayer(slot).ShotBlock;
-        // A select rather than a jump: who leads is a coin toss each time.
-        const bool leads = score > bestScore;
-        best = leads ? slot : best;
-        bestScore = leads ? score : bestScore;
+        blocker.Offer(Int(120, 1) + d.FloorPlayer(slot).ShotBlock, slot);
     }
-    return best;
+    return blocker.Slot();
 }
 
 void MatchEngine::ResolveShot(int value, int& distance) {

@@ -44,6 +44,12 @@ void WriteWholeFile(const std::filesystem::path& file, std::string_view text) {
     if (!out) throw GameFileError("Cannot write " + file.string());
 }
 
+namespace {
+// The writer is woken for a batch of texts rather than for each one: waking a
+// sleeping thread costs the game loop more than writing a file costs the writer.
+constexpr size_t kWakeBatch = 16;
+}  // namespace
+
 struct DayFiles::Writer {
     struct Text {
         std::filesystem::path file;
@@ -80,6 +86,7 @@ struct DayFiles::Writer {
 
     // Waits (holding `lock`) until the writer has nothing in hand or queued.
     void WaitIdle(std::unique_lock<std::mutex>& lock) {
+        wake.notify_one();  // it may be asleep on a batch not yet full
         idle.wait(lock, [this] { return queue.empty() && !busy; });
     }
 
@@ -117,6 +124,7 @@ void DayFiles::Write(std::filesystem::path file, std::string text) {
         if (!w.thread.joinable()) w.thread = std::thread([&w] { w.Run(); });
         files_.push_back(file);
         w.queue.push_back({std::move(file), std::move(text)});
+        if (w.queue.size() < kWakeBatch) return;
     }
     w.wake.notify_one();
 }

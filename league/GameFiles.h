@@ -47,9 +47,10 @@ public:
     // the writer still holds (the player's coached game, which the console reads).
     // Throws GameFileError when it cannot be written.
     void WriteNow(std::filesystem::path file, std::string_view text);
-    // Records the file and hands its whole text to the writer. Throws GameFileError
-    // at once when an earlier file of the day could not be written: the day is lost
-    // anyway, and its later games need not be played.
+    // Records the file and hands its whole text to the writer, which takes the texts
+    // in batches. Throws GameFileError once the writer has met an earlier file of the
+    // day that could not be written: the day is lost anyway, and its later games
+    // need not be played.
     void Write(std::filesystem::path file, std::string text);
     // Waits until every file handed over is on disk. Throws GameFileError (or what
     // else the writer met) for the first file that could not be written, until the

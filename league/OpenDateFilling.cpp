@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "league/ScheduleDates.h"
@@ -28,17 +29,31 @@ bool BackgroundOnly(int slot) {
     return slot == 1 || slot == 2 || slot == 5 || slot == 6;
 }
 
-struct BackgroundSchool {
-    std::string SchoolName;
-    std::string Conference;
+// The schools with a non-conference game on one date, as the table compares names.
+// Read once for the date, then kept current with the date's own games.
+class BusyOnDate {
+public:
+    BusyOnDate(Database& db, const GameDate& date) {
+        db.ForEach("SELECT HomeTeam, AwayTeam FROM NonConfSchedule WHERE Week = ? AND GameDay = ?",
+                   {date.Week, date.Day}, [&](const RowView& row) {
+                       for (int side : {0, 1})
+                           if (!row[side].IsNull()) Add(row.Text(side));
+                   });
+    }
+    void Add(std::string_view school) { schools_.insert(NoCaseKey(school)); }
+    bool Plays(std::string_view school) const { return schools_.contains(NoCaseKey(school)); }
+
+private:
+    std::unordered_set<std::string> schools_;
 };
 
-bool PlaysOn(Database& db, std::string_view school, const GameDate& date) {
-    return db.Scalar(
-                 "SELECT EXISTS(SELECT 1 FROM NonConfSchedule "
-                 "WHERE (HomeTeam = ?1 OR AwayTeam = ?1) AND Week = ?2 AND GameDay = ?3)",
-                 {school, date.Week, date.Day})
-               .AsInt() != 0;
+// A game of the date, written and counted against both schools.
+void InsertDateGame(Game& game, BusyOnDate& busy, const OpenDate& home, const OpenDate& away,
+                    const GameDate& date) {
+    InsertNonConfGame(game, home.SchoolName, away.SchoolName, home.Conference, away.Conference,
+                      date.Week, date.Day, gametype::kNonConference);
+    busy.Add(home.SchoolName);
+    busy.Add(away.SchoolName);
 }
 
 }  // namespace
@@ -48,7 +63,7 @@ void FillOpenDates(Game& game, const OpenDateLists& openDates) {
     game.Rng.Randomize();
 
     // The background schools in their stored order: the search walks them as a ring.
-    std::vector<BackgroundSchool> background;
+    std::vector<OpenDate> background;
     db.ForEach("SELECT SchoolName, Conference FROM ScrubTeam ORDER BY rowid", {},
                [&](const RowView& row) {
                    background.push_back({row[0].AsText(), row[1].AsText()});
@@ -83,6 +98,7 @@ void FillOpenDates(Game& game, const OpenDateLists& openDates) {
                 if (!list.empty()) std::rotate(list.begin(), list.begin() + 1, list.end());
 
         const GameDate date = DateOfSlot(slot);
+        BusyOnDate busy(db, date);
         auto nonEmpty = [&lists] {
             return std::count_if(lists.begin() + 1, lists.end(),
                                  [](const auto& l) { return !l.empty(); });
@@ -102,8 +118,7 @@ void FillOpenDates(Game& game, const OpenDateLists& openDates) {
                 // the other.
                 const OpenDate& home = slot % 2 == 1 ? fromA : fromB;
                 const OpenDate& away = slot % 2 == 1 ? fromB : fromA;
-                InsertNonConfGame(game, home.SchoolName, away.SchoolName, home.Conference,
-                                  away.Conference, date.Week, date.Day, gametype::kNonConference);
+                InsertDateGame(game, busy, home, away, date);
                 lists[a].pop_back();
                 lists[b].pop_back();
             }
@@ -124,21 +139,17 @@ void FillOpenDates(Game& game, const OpenDateLists& openDates) {
                 // is busy the league school stays without a game rather than put a
                 // background school in two games on one day.
                 int tried = 0;
-                while (tried < n && PlaysOn(db, background.at(cursor).SchoolName, date)) {
+                while (tried < n && busy.Plays(background.at(cursor).SchoolName)) {
                     cursor = (cursor + 1) % n;
                     ++tried;
                 }
                 if (tried == n) continue;
-                const BackgroundSchool& opponent = background.at(cursor);
+                const OpenDate& opponent = background.at(cursor);
                 // On the Saturday of week 1 the background school is at home.
                 if (slot == 2)
-                    InsertNonConfGame(game, opponent.SchoolName, school.SchoolName,
-                                      opponent.Conference, school.Conference, date.Week, date.Day,
-                                      gametype::kNonConference);
+                    InsertDateGame(game, busy, opponent, school, date);
                 else
-                    InsertNonConfGame(game, school.SchoolName, opponent.SchoolName,
-                                      school.Conference, opponent.Conference, date.Week, date.Day,
-                                      gametype::kNonConference);
+                    InsertDateGame(game, busy, school, opponent, date);
                 cursor = (cursor + 1) % n;
             }
         }

@@ -66,6 +66,12 @@ const RecruitSchools& NewPlayerPools::SchoolsByPrestige() {
     return *schools_;
 }
 
+int NewPlayerPools::TakePlayerId() {
+    if (run_ == PlayerRun::Few) return TakeNextPlayerId(game_);
+    if (!ids_) ids_.emplace(game_.Db());
+    return ids_->Take(game_);
+}
+
 void GrowRatings(Game& game, PlayerRecord& r) {
     const Growth& growth = kGrowth[PositionRow(r.PlayerPosition)];
     for (Rating field : growth.major) {
@@ -81,7 +87,7 @@ void GrowRatings(Game& game, PlayerRecord& r) {
 }
 
 void DrawClassRatings(Game& game, Physique physique, int cap, std::string_view quality,
-                      int playerClass, PlayerRecord& r) {
+                      int playerClass, const std::optional<ScoutSkills>& scout, PlayerRecord& r) {
     DrawPositionAndRatings(game, physique, cap, r, quality);
     r.Intelligence = static_cast<std::int16_t>(
         r.OffAware + r.DefAware > 140 ? game.Rng.Int(40, 40) : game.Rng.Int(50, 30));
@@ -91,7 +97,7 @@ void DrawClassRatings(Game& game, Physique physique, int cap, std::string_view q
         for (int year = 2; year <= playerClass; ++year) GrowRatings(game, r);
         ClampRatings(r);
     }
-    RateAndScoutPlayer(game, r);
+    RateAndScoutPlayer(game, r, scout);
 }
 
 void SetGPA(Game& game, PlayerRecord& r) {
@@ -118,6 +124,8 @@ void CreatePlayer(Game& game, NewPlayerPools& pools, const std::string& school,
     const std::vector<NewPlayerPools::HighSchool>& highSchools = pools.HighSchools(region);
     const RecruitSchools* schools = playerClass == 0 ? &pools.SchoolsByPrestige() : nullptr;
     game.Rng.Randomize();
+    // Every player of the run is the school's (or the region's): one head scout grades them all.
+    const std::optional<ScoutSkills> scout = ScoutOfPlayer(game, school);
 
     for (int made = 0; made < count; ++made) {
         // A fresh record for every player: nothing, not even a letter grade his
@@ -145,11 +153,11 @@ void CreatePlayer(Game& game, NewPlayerPools& pools, const std::string& school,
         r.AvoidInjury = static_cast<std::int16_t>(game.Rng.Int(55, 45));
         r.TimeInjured = 0;
         r.Health = "Good";
-        r.Id = static_cast<std::int16_t>(TakeNextPlayerId(game));
+        r.Id = static_cast<std::int16_t>(pools.TakePlayerId());
 
         const std::string quality = LeagueQualityWord(game, prestige);
         r.PlayWinner = DrawDrive(game, quality);
-        DrawClassRatings(game, Physique::League, cap, quality, playerClass, r);
+        DrawClassRatings(game, Physique::League, cap, quality, playerClass, scout, r);
         SetGPA(game, r);
         SavePlayer(game, r);
         AddPlayerStatsRow(game, r);

@@ -158,6 +158,10 @@ double OverallRating(const PlayerRecord& r) {
 }
 
 void RateAndScoutPlayer(Game& game, PlayerRecord& r) {
+    RateAndScoutPlayer(game, r, ScoutOfPlayer(game, r.Team));
+}
+
+void RateAndScoutPlayer(Game& game, PlayerRecord& r, const std::optional<ScoutSkills>& scout) {
     SetDerivedRatings(r);
     game.Rng.Randomize();
     r.Overall = OverallRating(r);
@@ -175,7 +179,6 @@ void RateAndScoutPlayer(Game& game, PlayerRecord& r) {
     base[static_cast<int>(Grade::Rebound)] = CInt(r.OffReb + r.DefReb) / 2.0;
     base[static_cast<int>(Grade::Potential)] = r.Potential;
 
-    const auto scout = ScoutOfPlayer(game, r.Team);
     if (!scout) return;
 
     std::array<double, kGradeCount> perceived{};

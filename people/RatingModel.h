@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "people/PlayerRecord.h"
+#include "people/ScoutedGrades.h"
 
 class Game;
 
@@ -22,6 +24,9 @@ void ClampRatings(PlayerRecord& record);
 // region name) is seen through the scout of the user's school. Without a scout the
 // grades and ScoutOverall keep what the record held.
 void RateAndScoutPlayer(Game& game, PlayerRecord& record);
+// The same through a scout already found (ScoutOfPlayer of the record's Team): a run
+// of new players for one school looks him up once.
+void RateAndScoutPlayer(Game& game, PlayerRecord& record, const std::optional<ScoutSkills>& scout);
 
 // How far a scout of this skill may misjudge a rating: 5 above 90 .. 25 at 30 and below.
 int ScoutErrorMargin(int skill);

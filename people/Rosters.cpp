@@ -10,6 +10,7 @@
 #include "people/PositionDraw.h"
 #include "people/Positions.h"
 #include "people/QualityWord.h"
+#include "people/ScoutedGrades.h"
 #include "platform/Game.h"
 #include "platform/db/Recordset.h"
 
@@ -68,7 +69,7 @@ void CreateAllRosters(Game& game) {
                       [&](const RowView& r) {
                           schools.push_back({r[0].AsText(), r[1].AsText(), r[2].AsInt32()});
                       });
-    NewPlayerPools pools(game);
+    NewPlayerPools pools(game, PlayerRun::Many);
     for (const auto& s : schools) CreateTeamRoster(game, pools, s.name, s.region, s.prestige);
     tx.Commit();
 }
@@ -136,15 +137,22 @@ void CreateBackgroundTeams(Game& game) {
 void CreateScrubPlayer(Game& game, const std::string& school, int prestige, int count,
                        int playerClass, int cap) {
     if (count <= 0) return;
+    NewPlayerPools pools(game);
+    CreateScrubPlayer(game, pools, school, prestige, count, playerClass, cap);
+}
+
+void CreateScrubPlayer(Game& game, NewPlayerPools& pools, const std::string& school, int prestige,
+                       int count, int playerClass, int cap) {
+    if (count <= 0) return;
     const char* className = ClassName(playerClass);
     if (!className) throw std::invalid_argument("No such class: " + std::to_string(playerClass));
 
     Transaction tx(game.Db());
     game.Rng.Randomize();
-    NamePool names(game);
+    const std::optional<ScoutSkills> scout = ScoutOfPlayer(game, school);
     for (int made = 0; made < count; ++made) {
         PlayerRecord r;
-        const NamePool::Name name = names.Draw();
+        const NamePool::Name name = pools.Names().Draw();
         r.Name = name.Full();
         r.AbbrName = name.Abbreviated();
         r.PlayerYear = className;
@@ -152,10 +160,10 @@ void CreateScrubPlayer(Game& game, const std::string& school, int prestige, int 
         r.AvoidInjury = static_cast<std::int16_t>(game.Rng.Int(55, 45));
         r.TimeInjured = 0;
         r.Health = "Good";
-        r.Id = static_cast<std::int16_t>(TakeNextPlayerId(game));
+        r.Id = static_cast<std::int16_t>(pools.TakePlayerId());
 
         const std::string quality = BackgroundQualityWord(game, prestige);
-        DrawClassRatings(game, Physique::Background, cap, quality, playerClass, r);
+        DrawClassRatings(game, Physique::Background, cap, quality, playerClass, scout, r);
         SaveScrubPlayer(game, r);
     }
     tx.Commit();

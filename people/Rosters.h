@@ -30,3 +30,7 @@ inline constexpr int kMaxBackgroundTeams = 111;
 // (a background school has no scout). The caller holds the PositionBatch.
 void CreateScrubPlayer(Game& game, const std::string& school, int prestige, int count,
                        int playerClass, int cap);
+// The same, drawing from pools kept for a run of creations (a season's background
+// rosters).
+void CreateScrubPlayer(Game& game, NewPlayerPools& pools, const std::string& school, int prestige,
+                       int count, int playerClass, int cap);

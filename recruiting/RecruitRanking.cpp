@@ -95,8 +95,10 @@ void RankRecruitingClasses(Game& game) {
     for (const std::string& school : schools) {
         double sum = 0;
         int n = 0;
+        // Found by the school (a few rows), not by the class: without the unary plus the
+        // engine walks every freshman of the league for each school.
         db.ForEach(
-            "SELECT Id, Overall, Potential FROM Player WHERE Team = ? AND PlayerYear = 'Freshman' "
+            "SELECT Id, Overall, Potential FROM Player WHERE Team = ? AND +PlayerYear = 'Freshman' "
             "AND Redshirt <> 2 ORDER BY rowid",
             {school}, [&](const RowView& r) {
                 sum += RankingPoints(r[1].AsDouble(), static_cast<int>(r[2].AsInt()), game.Rng);

@@ -1,9 +1,11 @@
 #include "season/Rankings.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "league/Schema.h"
 #include "platform/Game.h"
@@ -40,26 +42,44 @@ void CalculateScheduleStrength(Game& game) {
                [&](const RowView& r) {
                    schools.push_back({r[0].AsText(), r[1].AsText()});
                });
+    // The league schools' ratings, by name as the table compares them; a school
+    // without a rating is no opponent that counts.
+    std::unordered_map<std::string, std::int64_t> ratings;
+    db.ForEach("SELECT SchoolName, TeamRating FROM Team WHERE TeamRating IS NOT NULL", {},
+               [&](const RowView& r) { ratings.emplace(NoCaseKey(r.Text(0)), r.Int(1)); });
+    // Each league's games, read once for all its schools.
+    struct Fixture {
+        std::string home, away;
+    };
+    std::unordered_map<std::string, std::vector<Fixture>> fixtures;
     for (const School& school : schools) {
         const Value id =
             db.Scalar("SELECT Id FROM League WHERE Conference = ?", {school.conference});
         if (id.IsNull())
             throw DbError(DbErrorKind::Sql, "No league for the conference " + school.conference);
         const std::string table = LeagueScheduleTable(static_cast<int>(id.AsInt()));
+        auto [league, unread] = fixtures.try_emplace(table);
+        if (unread)
+            db.ForEach("SELECT HomeTeam, AwayTeam FROM " + table +
+                           " WHERE HomeTeam IS NOT NULL AND AwayTeam IS NOT NULL",
+                       {}, [&](const RowView& r) {
+                           league->second.push_back({NoCaseKey(r.Text(0)), NoCaseKey(r.Text(1))});
+                       });
         // Every game counts, played or not; an opponent that is not a league school
-        // is passed over.
-        Recordset rs = db.Query(
-            "SELECT sum(t.TeamRating), count(t.TeamRating) FROM ("
-            "SELECT AwayTeam AS Opponent FROM " +
-                table +
-                " WHERE HomeTeam = ?1 UNION ALL "
-                "SELECT HomeTeam FROM " +
-                table +
-                " WHERE AwayTeam = ?1) g "
-                "JOIN Team t ON t.SchoolName = g.Opponent",
-            {school.name});
-        const double sum = rs[0].AsDouble();
-        const auto count = rs[1].AsInt();
+        // is passed over. The ratings are whole numbers, so their sum is exact.
+        const std::string key = NoCaseKey(school.name);
+        std::int64_t sum = 0;
+        std::int64_t count = 0;
+        const auto add = [&](const std::string& opponent) {
+            if (const auto rating = ratings.find(opponent); rating != ratings.end()) {
+                sum += rating->second;
+                ++count;
+            }
+        };
+        for (const Fixture& fixture : league->second) {
+            if (fixture.home == key) add(fixture.away);
+            if (fixture.away == key) add(fixture.home);
+        }
         // A school without a league game against a league school has no average; it
         // gets 0 rather than a failed season start.
         const double strength =

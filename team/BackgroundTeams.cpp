@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "league/TeamRatings.h"
+#include "people/PlayerCreation.h"
 #include "people/PositionDraw.h"
 #include "people/Rosters.h"
 #include "platform/Game.h"
@@ -20,10 +21,10 @@ constexpr int kBackgroundFactor = 20;
 
 // A whole new roster: three of each class at most three to a position, then one of a
 // random class, at most four to a position.
-void CreateWholeRoster(Game& game, const std::string& school, int prestige) {
+void CreateWholeRoster(Game& game, NewPlayerPools& pools, const std::string& school, int prestige) {
     for (int playerClass = 1; playerClass <= 4; ++playerClass)
-        CreateScrubPlayer(game, school, prestige, 3, playerClass, 3);
-    CreateScrubPlayer(game, school, prestige, 1, game.Rng.Int(4, 1), 4);
+        CreateScrubPlayer(game, pools, school, prestige, 3, playerClass, 3);
+    CreateScrubPlayer(game, pools, school, prestige, 1, game.Rng.Int(4, 1), 4);
 }
 
 }  // namespace
@@ -50,6 +51,7 @@ void UpdateBackgroundTeams(Game& game) {
         "ScrubPlayer",
         "WHERE Team IN (SELECT SchoolName FROM ScrubTeam) ORDER BY "
         "(SELECT s.rowid FROM ScrubTeam s WHERE s.SchoolName = ScrubPlayer.Team), rowid");
+    NewPlayerPools pools(game, PlayerRun::Many);
     for (const School& school : schools) {
         PositionBatch batch(game);
         int kept = 0;
@@ -64,12 +66,13 @@ void UpdateBackgroundTeams(Game& game) {
             StepProgress(game);
         }
         if (kept == 0) {
-            CreateWholeRoster(game, school.name, school.prestige);
+            CreateWholeRoster(game, pools, school.name, school.prestige);
             continue;
         }
         // New freshmen go where the roster is thin.
         const int missing = kRosterSize - kept;
-        if (missing > 0) CreateScrubPlayer(game, school.name, school.prestige, missing, 1, 4);
+        if (missing > 0)
+            CreateScrubPlayer(game, pools, school.name, school.prestige, missing, 1, 4);
     }
     if (!players.Eof()) throw std::logic_error("A background player's school is out of order");
 

@@ -47,6 +47,16 @@ void SqlCint(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_int64(ctx, RoundHalfEven(sqlite3_value_double(argv[0])));
 }
 
+// Process-wide settings, made once before the library starts: no allocation
+// statistics, which would otherwise take a global lock on every allocation.
+void ConfigureLibrary() {
+    static const bool done = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)done;
+}
+
 DbErrorKind KindOf(int rc) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
@@ -62,17 +72,6 @@ DbErrorKind KindOf(int rc) {
         default:
             return DbErrorKind::Sql;
     }
-}
-
-// Process-wide settings of the engine, made once before its first connection. The
-// engine's own count of the memory it holds is not kept: nothing reads it, and keeping
-// it takes a lock around every allocation.
-void TuneLibrary() {
-    static const bool tuned = [] {
-        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-        return true;
-    }();
-    (void)tuned;
 }
 
 // Rows kept past this many changes of a table are not worth listing one by one.
@@ -125,7 +124,7 @@ std::unique_ptr<Database> Database::OpenImpl(const std::filesystem::path& file,
                                              std::string_view password, bool untrusted) {
     if (!std::filesystem::is_regular_file(file))
         throw DbError(DbErrorKind::CannotOpen, "No such database file: " + file.string());
-    TuneLibrary();
+    ConfigureLibrary();
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -154,7 +153,7 @@ std::unique_ptr<Database> Database::Create(const std::filesystem::path& file,
                                            std::string_view password) {
     if (std::filesystem::exists(file))
         throw DbError(DbErrorKind::CannotOpen, "File already exists: " + file.string());
-    TuneLibrary();
+    ConfigureLibrary();
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(file.c_str(), &raw,

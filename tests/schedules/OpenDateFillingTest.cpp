@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -105,11 +106,15 @@ TEST_F(OpenDateFillingTest, LeaguesMeetFirstAndTheRestMeetBackgroundSchools) {
 }
 
 TEST_F(OpenDateFillingTest, BusyBackgroundSchoolsArePassedOverAndNeverBookedTwice) {
-    // Two background schools, one of them already playing on the week-8 Saturday.
+    // Two background schools, one of them already playing on the week-8 Saturday, his
+    // name stored in capitals: names compare as the table compares them.
     t.db().Execute("DELETE FROM ScrubTeam WHERE rowid > (SELECT min(rowid) + 1 FROM ScrubTeam)");
     const auto two = Column(t.db(), "SELECT SchoolName FROM ScrubTeam ORDER BY rowid");
     ASSERT_EQ(two.size(), 2u);
-    InsertNonConfGame(*t.game, sec[0], two[0], "SEC", "Far", 8, "Saturday", "NonConference");
+    std::string shouted = two[0];
+    for (char& c : shouted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    ASSERT_NE(shouted, two[0]);
+    InsertNonConfGame(*t.game, sec[0], shouted, "SEC", "Far", 8, "Saturday", "NonConference");
     Free(16, acc, "ACC", 2);
     FillOpenDates(*t.game, lists);
 
@@ -120,7 +125,8 @@ TEST_F(OpenDateFillingTest, BusyBackgroundSchoolsArePassedOverAndNeverBookedTwic
         ++count[g.HomeTeam];
         ++count[g.AwayTeam];
     }
-    EXPECT_EQ(count[two[0]], 1) << "the busy school keeps its one game";
+    EXPECT_EQ(count[shouted], 1) << "the busy school keeps its one game";
+    EXPECT_EQ(count[two[0]], 0);
     EXPECT_EQ(count[two[1]], 1);
     // With both background schools taken the last ACC school goes without a game
     // rather than into a second game of one of them.

@@ -92,12 +92,14 @@ TEST_F(PollTest, ScheduleStrengthAveragesTheLeagueOpponents) {
     Game(1, 9, other.c_str(), "Kettlegate State");
     Game(1, 10, "Kettlegate State", other.c_str());
     Game(1, 11, "Kettlegate State", "Somewhere Else");
+    // Names compare as the table compares them, whatever their case.
+    Game(1, 12, "KETTLEGATE STATE", "ospreycombe college");
     CalculateScheduleStrength(*t.game);
-    // (400 + 400 + 485 + 485) / 4 = 442.5; (500 + 500) / 2.
+    // (400 + 400 + 485 + 485 + 400) / 5 = 434; (500 + 500 + 500) / 3.
     EXPECT_DOUBLE_EQ(db.Scalar("SELECT ScheduleStrength FROM Team WHERE SchoolName = "
                                "'Kettlegate State'")
                          .AsDouble(),
-                     442.5);
+                     434);
     EXPECT_DOUBLE_EQ(db.Scalar("SELECT ScheduleStrength FROM Team WHERE SchoolName = "
                                "'Ospreycombe College'")
                          .AsDouble(),
