@@ -44,7 +44,7 @@ void Progress(Game& game, const char* caption, int maximum) {
 
 // A region's new class: sized by its leavers, less the junior-college recruits who
 // come back to it this season: those whose year is the one this class signs in.
-void CreateRecruitClass(Game& game, const std::string& region) {
+void CreateRecruitClass(Game& game, NewPlayerPools& pools, const std::string& region) {
     Database& db = game.Db();
     Recordset returning = db.Query(
         "SELECT * FROM Player p JOIN Recruit r ON p.Id = r.Id WHERE p.Team = ? AND "
@@ -56,7 +56,7 @@ void CreateRecruitClass(Game& game, const std::string& region) {
     const int size = leavers - kept;
     PositionBatch batch(game);
     if (size > 0)
-        CreatePlayer(game, region, region, kRecruitPrestige, size, kRecruitClass,
+        CreatePlayer(game, pools, region, region, kRecruitPrestige, size, kRecruitClass,
                      RecruitClassCap(size));
 }
 
@@ -121,7 +121,11 @@ CpuRosterReport BuildNewSeason(Game& game) {
     Transaction tx(db);
     StartProgress(game, ProgressWindow::Message, "Creating Recruits", 400);
     LoadConfig(game);
-    for (const char* region : kRegions) CreateRecruitClass(game, region);
+    {
+        // The regions' classes add players and remove none: one run of new players.
+        NewPlayerPools pools(game, PlayerRun::Many);
+        for (const char* region : kRegions) CreateRecruitClass(game, pools, region);
+    }
     SaveConfigIds(game);
 
     Progress(game, "Ranking Recruits", 450);

@@ -9,8 +9,8 @@
 
 namespace {
 
-int Whole(const Value& v) {
-    return static_cast<int>(v.AsInt());
+int Whole(const RowView& r, int col) {
+    return static_cast<int>(r.Int(col));
 }
 
 double Ratio(int made, int tried) {
@@ -83,25 +83,26 @@ void LoadPlayerStats(Game& game) {
                       &s.Points, &s.OffRebounds, &s.Assists, &s.Turnovers, &s.FreeThrows, &s.FTMade,
                       &s.DefRebounds, &s.Steals, &s.ShotBlocks, &s.Fouls, &s.PlusMinus, &s.Games,
                       &s.Minutes})
-                    *field = Whole(r[c++]);
+                    *field = Whole(r, c++);
                 for (double* field :
                      {&s.APG, &s.PPG, &s.RPG, &s.SPG, &s.TOPG, &s.MPG, &s.BPG, &s.AwardScore})
-                    *field = r[c++].AsDouble();
+                    *field = r.Double(c++);
                 // The stored percentages are not read: they follow from the totals.
                 s.FGPercent = Ratio(s.ShotsMade, s.Shots);
                 s.ThreePercent = Ratio(s.ThreesMade, s.Threes);
                 s.FTPercent = Ratio(s.FTMade, s.FreeThrows);
-                const int weekGames = Whole(r[33]);
-                if (!r[33].IsNull() && weekGames != 0) {
+                // A player without a week's award row reads 0 games here.
+                const int weekGames = Whole(r, 33);
+                if (weekGames != 0) {
                     const double g = weekGames;
-                    s.WeekPPG = r[27].AsDouble() / g;
-                    s.WeekAPG = r[28].AsDouble() / g;
-                    s.WeekRPG = r[29].AsDouble() / g;
-                    s.WeekSPG = r[30].AsDouble() / g;
-                    s.WeekTOPG = r[31].AsDouble() / g;
-                    s.WeekBPG = r[32].AsDouble() / g;
+                    s.WeekPPG = r.Double(27) / g;
+                    s.WeekAPG = r.Double(28) / g;
+                    s.WeekRPG = r.Double(29) / g;
+                    s.WeekSPG = r.Double(30) / g;
+                    s.WeekTOPG = r.Double(31) / g;
+                    s.WeekBPG = r.Double(32) / g;
                     s.WeekGames = weekGames;
-                    s.WeekScore = r[34].AsDouble();
+                    s.WeekScore = r.Double(34);
                 }
                 StepProgress(game);
             });
@@ -119,16 +120,16 @@ void LoadPlayerStats(Game& game) {
                 team.SchoolName = school;
                 team.Conference = conference;
                 SeasonStatLine& s = team.Players.emplace_back();
-                s.Id = Whole(r[0]);
-                s.PlayerPosition = Whole(r[1]);
-                s.Games = Whole(r[2]);
-                s.APG = r[3].AsDouble();
-                s.PPG = r[4].AsDouble();
-                s.RPG = r[5].AsDouble();
-                s.SPG = r[6].AsDouble();
-                s.TOPG = r[7].AsDouble();
-                s.MPG = r[8].AsDouble();
-                s.BPG = r[9].AsDouble();
+                s.Id = Whole(r, 0);
+                s.PlayerPosition = Whole(r, 1);
+                s.Games = Whole(r, 2);
+                s.APG = r.Double(3);
+                s.PPG = r.Double(4);
+                s.RPG = r.Double(5);
+                s.SPG = r.Double(6);
+                s.TOPG = r.Double(7);
+                s.MPG = r.Double(8);
+                s.BPG = r.Double(9);
                 TotalsFromAverages(s);
                 StepProgress(game);
             });
@@ -148,7 +149,7 @@ void SavePlayerStats(Game& game) {
         if (team.SchoolName.empty()) continue;
         std::vector<int> ids;
         db.ForEach("SELECT Id FROM Player WHERE Team = ? ORDER BY Id", {team.SchoolName},
-                   [&](const RowView& r) { ids.push_back(Whole(r[0])); });
+                   [&](const RowView& r) { ids.push_back(Whole(r, 0)); });
         // Each player's row is written by his own Id; one without a line starts
         // with an empty row.
         for (int id : ids) {
@@ -211,7 +212,7 @@ void ArchiveCareerStats(Game& game) {
         "ThreesMade, Turnovers, Points, PlusMinus, FTMade, FreeThrows, Games, Minutes";
     std::vector<int> ids;
     db.ForEach("SELECT Id FROM PlayerStats ORDER BY rowid", {},
-               [&](const RowView& r) { ids.push_back(Whole(r[0])); });
+               [&](const RowView& r) { ids.push_back(Whole(r, 0)); });
     for (int id : ids) {
         const bool known =
             !db.Scalar("SELECT 1 FROM CareerPlayerStats WHERE Id = ?", {id}).IsNull();

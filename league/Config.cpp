@@ -1,6 +1,7 @@
 #include "league/Config.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "league/SeasonCalendar.h"
@@ -73,25 +74,64 @@ void SaveConfigIds(Game& game) {
                       {static_cast<int>(game.NextPlayerId), static_cast<int>(game.RecruitCounter)});
 }
 
-int TakeNextPlayerId(Game& game) {
-    Database& db = game.Db();
+namespace {
+
+// The counter's walk: the next id from NextPlayerId on that `inUse` does not hold,
+// wrapping from INT16_MAX to 1.
+template <typename InUse>
+int TakeFreeId(Game& game, InUse inUse) {
     for (int tries = 0; tries <= INT16_MAX; ++tries) {
         if (game.NextPlayerId < 1) game.NextPlayerId = 1;
         const int id = game.NextPlayerId;
         game.NextPlayerId = id >= INT16_MAX ? 1 : static_cast<std::int16_t>(id + 1);
-        const bool inUse =
-            db.Scalar(
-                  "SELECT EXISTS(SELECT 1 FROM Player WHERE Id = ?1) "
-                  "OR EXISTS(SELECT 1 FROM ScrubPlayer WHERE Id = ?1) "
-                  "OR EXISTS(SELECT 1 FROM Recruit WHERE Id = ?1) "
-                  "OR EXISTS(SELECT 1 FROM PlayerStats WHERE Id = ?1) "
-                  "OR EXISTS(SELECT 1 FROM CareerPlayerStats WHERE Id = ?1) "
-                  "OR EXISTS(SELECT 1 FROM PlayerYearStats WHERE PlayerId = CAST(?1 AS TEXT))",
-                  {id})
-                .AsInt() != 0;
-        if (!inUse) return id;
+        if (!inUse(id)) return id;
     }
     throw std::overflow_error("No free player id");
+}
+
+}  // namespace
+
+int TakeNextPlayerId(Game& game) {
+    Database& db = game.Db();
+    return TakeFreeId(game, [&](int id) {
+        return db.Scalar(
+                     "SELECT EXISTS(SELECT 1 FROM Player WHERE Id = ?1) "
+                     "OR EXISTS(SELECT 1 FROM ScrubPlayer WHERE Id = ?1) "
+                     "OR EXISTS(SELECT 1 FROM Recruit WHERE Id = ?1) "
+                     "OR EXISTS(SELECT 1 FROM PlayerStats WHERE Id = ?1) "
+                     "OR EXISTS(SELECT 1 FROM CareerPlayerStats WHERE Id = ?1) "
+                     "OR EXISTS(SELECT 1 FROM PlayerYearStats WHERE PlayerId = CAST(?1 AS TEXT))",
+                     {id})
+                   .AsInt() != 0;
+    });
+}
+
+PlayerIdBook::PlayerIdBook(Database& db) : used_(INT16_MAX + 1, false) {
+    const auto mark = [&](std::int64_t id) {
+        if (id >= 0 && id <= INT16_MAX) used_[static_cast<std::size_t>(id)] = true;
+    };
+    db.ForEach(
+        "SELECT Id FROM Player UNION ALL SELECT Id FROM ScrubPlayer UNION ALL "
+        "SELECT Id FROM Recruit UNION ALL SELECT Id FROM PlayerStats UNION ALL "
+        "SELECT Id FROM CareerPlayerStats",
+        {}, [&](const RowView& r) { mark(r.Int(0)); });
+    // The yearly lines name their player in text: only the id's own spelling is his.
+    db.ForEach("SELECT DISTINCT PlayerId FROM PlayerYearStats WHERE PlayerId IS NOT NULL", {},
+               [&](const RowView& r) {
+                   const std::string text = r.Text(0);
+                   const bool digits = !text.empty() && text.size() <= 5 &&
+                                       text.find_first_not_of("0123456789") == std::string::npos &&
+                                       (text.size() == 1 || text[0] != '0');
+                   if (digits) mark(std::stoll(text));
+               });
+}
+
+int PlayerIdBook::Take(Game& game) {
+    const int id = TakeFreeId(game, [&](int candidate) {
+        return static_cast<bool>(used_[static_cast<std::size_t>(candidate)]);
+    });
+    used_[static_cast<std::size_t>(id)] = true;
+    return id;
 }
 
 void SaveCalendar(Game& game) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string_view>
+#include <vector>
 
 class Database;
 class Game;
@@ -68,6 +69,18 @@ void StoreGameCounter(Game& game);
 // wrapped, an id still held by a player, a background player, a recruit or a
 // statistics row is skipped: a new player must never inherit an old one's history.
 int TakeNextPlayerId(Game& game);
+
+// The same rule for a run that makes many players and removes none (a league's
+// rosters, a season's classes): the ids in use are read once, and each id taken is
+// marked, instead of a look-up per id.
+class PlayerIdBook {
+public:
+    explicit PlayerIdBook(Database& db);
+    int Take(Game& game);
+
+private:
+    std::vector<bool> used_;  // by id, 0 to INT16_MAX
+};
 
 // The counter wraps back to 1 when it passes this bound at the season roll-over.
 inline constexpr int kMaxPlayerId = 25000;

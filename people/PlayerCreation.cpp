@@ -66,6 +66,12 @@ const RecruitSchools& NewPlayerPools::SchoolsByPrestige() {
     return *schools_;
 }
 
+int NewPlayerPools::TakePlayerId() {
+    if (run_ == PlayerRun::Few) return TakeNextPlayerId(game_);
+    if (!ids_) ids_.emplace(game_.Db());
+    return ids_->Take(game_);
+}
+
 void GrowRatings(Game& game, PlayerRecord& r) {
     const Growth& growth = kGrowth[PositionRow(r.PlayerPosition)];
     for (Rating field : growth.major) {
@@ -147,7 +153,7 @@ void CreatePlayer(Game& game, NewPlayerPools& pools, const std::string& school,
         r.AvoidInjury = static_cast<std::int16_t>(game.Rng.Int(55, 45));
         r.TimeInjured = 0;
         r.Health = "Good";
-        r.Id = static_cast<std::int16_t>(TakeNextPlayerId(game));
+        r.Id = static_cast<std::int16_t>(pools.TakePlayerId());
 
         const std::string quality = LeagueQualityWord(game, prestige);
         r.PlayWinner = DrawDrive(game, quality);

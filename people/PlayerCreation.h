@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "league/Config.h"
 #include "people/NamePool.h"
 #include "people/PlayerRecord.h"
 #include "people/PositionDraw.h"
@@ -17,9 +18,14 @@ class Game;
 // kept for a whole run of creations (a league's rosters, a season's walk-ons): the
 // names, each region's high schools and, for recruits, the league's schools by
 // prestige. Creating players changes none of them.
+//
+// A run that makes many players and removes none (`PlayerRun::Many`) also reads the
+// player ids in use once, at its first id, and takes the later ones without a query.
+enum class PlayerRun { Few, Many };
 class NewPlayerPools {
 public:
-    explicit NewPlayerPools(Game& game) : game_(game), names_(game) {}
+    explicit NewPlayerPools(Game& game, PlayerRun run = PlayerRun::Few)
+        : game_(game), run_(run), names_(game) {}
 
     struct HighSchool {
         std::string name;
@@ -30,10 +36,14 @@ public:
     // The region's high schools in the template's order.
     const std::vector<HighSchool>& HighSchools(const std::string& region);
     const RecruitSchools& SchoolsByPrestige();
+    // The next player id, as TakeNextPlayerId hands it out.
+    int TakePlayerId();
 
 private:
     Game& game_;
+    PlayerRun run_;
     NamePool names_;
+    std::optional<PlayerIdBook> ids_;
     std::map<std::string, std::vector<HighSchool>> highSchools_;
     std::optional<RecruitSchools> schools_;
 };

@@ -69,7 +69,7 @@ void CreateAllRosters(Game& game) {
                       [&](const RowView& r) {
                           schools.push_back({r[0].AsText(), r[1].AsText(), r[2].AsInt32()});
                       });
-    NewPlayerPools pools(game);
+    NewPlayerPools pools(game, PlayerRun::Many);
     for (const auto& s : schools) CreateTeamRoster(game, pools, s.name, s.region, s.prestige);
     tx.Commit();
 }
@@ -160,7 +160,7 @@ void CreateScrubPlayer(Game& game, NewPlayerPools& pools, const std::string& sch
         r.AvoidInjury = static_cast<std::int16_t>(game.Rng.Int(55, 45));
         r.TimeInjured = 0;
         r.Health = "Good";
-        r.Id = static_cast<std::int16_t>(TakeNextPlayerId(game));
+        r.Id = static_cast<std::int16_t>(pools.TakePlayerId());
 
         const std::string quality = BackgroundQualityWord(game, prestige);
         DrawClassRatings(game, Physique::Background, cap, quality, playerClass, scout, r);

@@ -51,7 +51,7 @@ void UpdateBackgroundTeams(Game& game) {
         "ScrubPlayer",
         "WHERE Team IN (SELECT SchoolName FROM ScrubTeam) ORDER BY "
         "(SELECT s.rowid FROM ScrubTeam s WHERE s.SchoolName = ScrubPlayer.Team), rowid");
-    NewPlayerPools pools(game);
+    NewPlayerPools pools(game, PlayerRun::Many);
     for (const School& school : schools) {
         PositionBatch batch(game);
         int kept = 0;

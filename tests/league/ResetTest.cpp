@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "league/Config.h"
 #include "league/ResetDatabase.h"
 #include "league/Schema.h"
@@ -123,16 +125,39 @@ TEST(Config, CountersMoveBetweenRowAndMirrors) {
 }
 
 TEST(Config, WrappedPlayerIdsSkipIdsStillInUse) {
-    TestGame t;
-    auto& g = *t.game;
-    auto& db = t.db();
-    db.Execute("INSERT INTO Player (Id, Name) VALUES (1, 'Old Player')");
-    db.Execute("INSERT INTO ScrubPlayer (Id, Name) VALUES (2, 'Old Scrub')");
-    db.Execute("INSERT INTO CareerPlayerStats (Id) VALUES (3)");
-    db.Execute("INSERT INTO PlayerYearStats (PlayerId, Year) VALUES ('4', 2001)");
-    db.Execute("INSERT INTO Recruit (Id) VALUES (6)");
-    g.NextPlayerId = 1;
-    EXPECT_EQ(TakeNextPlayerId(g), 5);
-    EXPECT_EQ(TakeNextPlayerId(g), 7);
-    EXPECT_EQ(g.NextPlayerId, 8);
+    // A look-up per id and the book read once for a run hand out the same ids, each
+    // taken id stored as a new player is.
+    for (const bool book : {false, true}) {
+        SCOPED_TRACE(book ? "book" : "look-up");
+        TestGame t;
+        auto& g = *t.game;
+        auto& db = t.db();
+        db.Execute("INSERT INTO Player (Id, Name) VALUES (1, 'Old Player')");
+        db.Execute("INSERT INTO ScrubPlayer (Id, Name) VALUES (2, 'Old Scrub')");
+        db.Execute("INSERT INTO CareerPlayerStats (Id) VALUES (3)");
+        db.Execute("INSERT INTO PlayerYearStats (PlayerId, Year) VALUES ('4', 2001)");
+        db.Execute("INSERT INTO Recruit (Id) VALUES (6)");
+        // Only an id's own spelling holds it: '08' leaves 8 free.
+        db.Execute("INSERT INTO PlayerYearStats (PlayerId, Year) VALUES ('08', 2001)");
+        db.Execute("INSERT INTO PlayerStats (Id) VALUES (9)");
+        db.Execute("INSERT INTO Player (Id, Name) VALUES (32767, 'Last Id')");
+        std::optional<PlayerIdBook> ids;
+        if (book) ids.emplace(db);
+        const auto take = [&] {
+            const int id = book ? ids->Take(g) : TakeNextPlayerId(g);
+            db.Execute("INSERT INTO Player (Id) VALUES (?)", {id});
+            return id;
+        };
+        g.NextPlayerId = 1;
+        EXPECT_EQ(take(), 5);
+        EXPECT_EQ(take(), 7);
+        EXPECT_EQ(take(), 8);
+        EXPECT_EQ(take(), 10);
+        EXPECT_EQ(g.NextPlayerId, 11);
+        // Past the last id the walk starts again at 1 and skips every id in use.
+        g.NextPlayerId = 32766;
+        EXPECT_EQ(take(), 32766);
+        EXPECT_EQ(take(), 11);
+        EXPECT_EQ(g.NextPlayerId, 12);
+    }
 }
