@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/EngineTables.h"
@@ -82,8 +84,9 @@ constexpr WholeField kWholeFields[] = {
 
 constexpr RealField kRealFields[] = {{&P::Overall, &G::Overall}};
 
-// "SELECT <the text, whole and real fields' columns, in that order> FROM <table> <rest>".
-std::string SelectPlayers(const char* table, const char* rest) {
+// "SELECT <the text, whole and real fields' columns, in that order>[, <more>] FROM
+// <table> <rest>".
+std::string SelectPlayers(const char* table, const char* rest, const char* more = nullptr) {
     std::string columns;
     auto add = [&columns](const char* name) {
         if (!columns.empty()) columns += ", ";
@@ -92,8 +95,17 @@ std::string SelectPlayers(const char* table, const char* rest) {
     for (const TextField& f : kTextFields) add(PlayerColumnName(f.From));
     for (const WholeField& f : kWholeFields) add(PlayerColumnName(f.From));
     for (const RealField& f : kRealFields) add(PlayerColumnName(f.From));
+    if (more) add(more);
     return "SELECT " + columns + " FROM " + table + " " + rest;
 }
+
+// The column after the fields: 1 when the player may play. Background schools have no
+// suspensions.
+constexpr int kAbleColumn =
+    std::size(kTextFields) + std::size(kWholeFields) + std::size(kRealFields);
+constexpr const char* kLeagueAble =
+    "(Inactive = 0 AND Suspended = 0 AND TimeInjured = 0 AND Redshirt <> 1)";
+constexpr const char* kBackgroundAble = "(Inactive = 0 AND TimeInjured = 0 AND Redshirt <> 1)";
 
 GamePlayer ReadPlayer(const RowView& r) {
     GamePlayer p;
@@ -134,6 +146,119 @@ void DressChartedPlayers(Database& db, const std::string& school,
     std::stable_sort(players.begin(), players.end(),
                      [](const GamePlayer& a, const GamePlayer& b) { return a.Id < b.Id; });
 }
+
+// Every player row of each school read so far, league and background, kept for as long
+// as the connection: a school plays most days, and its players' rows change on few of
+// them. Before each read the rows changed since the last one (the database records them)
+// make the schools they belonged to, and the schools they belong to now, be read afresh.
+class SchoolPlayersBook : public KeptByConnection {
+public:
+    explicit SchoolPlayersBook(Database& db) {
+        for (const char* table : kTables) db.WatchRows(table);
+    }
+
+    std::vector<GamePlayer> Able(Database& db, const std::string& school) {
+        Refresh(db);
+        const std::string key = NoCaseKey(school);
+        auto it = schools_.find(key);
+        if (it == schools_.end()) {
+            Kept kept;
+            kept.Rows[kLeague] = Read(db, kLeague, school);
+            it = schools_.emplace(key, std::move(kept)).first;
+            Own(kLeague, key, *it->second.Rows[kLeague]);
+        }
+        Kept& kept = it->second;
+        std::vector<GamePlayer> able = AbleOf(*kept.Rows[kLeague]);
+        if (!able.empty()) return able;
+        // A school without league players who may play plays with its background ones.
+        if (!kept.Rows[kBackground]) {
+            kept.Rows[kBackground] = Read(db, kBackground, school);
+            Own(kBackground, key, *kept.Rows[kBackground]);
+        }
+        return AbleOf(*kept.Rows[kBackground]);
+    }
+
+private:
+    enum Table { kLeague, kBackground };
+    static constexpr const char* kTables[] = {"Player", "ScrubPlayer"};
+
+    struct Row {
+        GamePlayer Player;
+        bool Able = false;
+    };
+    struct Kept {
+        std::optional<std::vector<Row>> Rows[2];  // read on first need
+    };
+
+    static std::vector<Row> Read(Database& db, Table table, const std::string& school) {
+        static const std::string sql[] = {
+            SelectPlayers("Player", "WHERE Team = ? ORDER BY Id", kLeagueAble),
+            SelectPlayers("ScrubPlayer", "WHERE Team = ? ORDER BY Id", kBackgroundAble)};
+        std::vector<Row> rows;
+        db.ForEach(sql[table], {school}, [&](const RowView& r) {
+            rows.push_back({ReadPlayer(r), r.Int(kAbleColumn) == 1});
+        });
+        return rows;
+    }
+
+    static std::vector<GamePlayer> AbleOf(const std::vector<Row>& rows) {
+        std::vector<GamePlayer> able;
+        able.reserve(rows.size());
+        for (const Row& r : rows)
+            if (r.Able) able.push_back(r.Player);
+        return able;
+    }
+
+    void Own(Table table, const std::string& key, const std::vector<Row>& rows) {
+        for (const Row& r : rows) owner_[table][r.Player.Id] = key;
+    }
+
+    void Forget(const std::string& key) {
+        auto it = schools_.find(key);
+        if (it == schools_.end()) return;
+        for (int t : {kLeague, kBackground})
+            if (it->second.Rows[t])
+                for (const Row& r : *it->second.Rows[t]) owner_[t].erase(r.Player.Id);
+        schools_.erase(it);
+    }
+
+    void Refresh(Database& db) {
+        RowChanges changes[2] = {db.TakeRowChanges(kTables[kLeague]),
+                                 db.TakeRowChanges(kTables[kBackground])};
+        if (changes[kLeague].All || changes[kBackground].All) {
+            schools_.clear();
+            for (auto& owner : owner_) owner.clear();
+            return;
+        }
+        try {
+            for (int t : {kLeague, kBackground}) {
+                std::vector<std::int64_t>& rows = changes[t].Rows;
+                std::sort(rows.begin(), rows.end());
+                rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+                for (std::int64_t row : rows) {
+                    if (schools_.empty()) return;
+                    if (auto owner = owner_[t].find(row); owner != owner_[t].end())
+                        Forget(std::string(owner->second));
+                    // The row may have joined another school, or be new.
+                    static const std::string teamOf[] = {
+                        "SELECT Team FROM Player WHERE rowid = ?",
+                        "SELECT Team FROM ScrubPlayer WHERE rowid = ?"};
+                    const Value team = db.Scalar(teamOf[t], {row});
+                    if (!team.IsNull()) Forget(NoCaseKey(team.AsText()));
+                }
+            }
+        } catch (...) {
+            // The changes are taken: what they would have dropped is not known.
+            schools_.clear();
+            for (auto& owner : owner_) owner.clear();
+            throw;
+        }
+    }
+
+    std::unordered_map<std::string, Kept> schools_;  // by NoCaseKey
+    // The school (key) whose kept rows hold each player, by table.
+    std::unordered_map<std::int64_t, std::string> owner_[2];
+};
 
 int CourtEdge(double teamRating, double prestige) {
     const double rating = std::max(430.0, teamRating);
@@ -201,20 +326,7 @@ void LoadGameStaff(Database& db, TeamSetup& team) {
 }
 
 std::vector<GamePlayer> LoadAblePlayers(Database& db, const std::string& school) {
-    std::vector<GamePlayer> players;
-    auto add = [&](const RowView& r) { players.push_back(ReadPlayer(r)); };
-    static const std::string league = SelectPlayers(
-        "Player",
-        "WHERE Team = ? AND Inactive = 0 AND Suspended = 0 AND TimeInjured = 0 AND Redshirt <> 1 "
-        "ORDER BY Id");
-    // Background schools have no suspensions.
-    static const std::string background =
-        SelectPlayers("ScrubPlayer",
-                      "WHERE Team = ? AND Inactive = 0 AND TimeInjured = 0 AND Redshirt <> 1 "
-                      "ORDER BY Id");
-    db.ForEach(league, {school}, add);
-    if (players.empty()) db.ForEach(background, {school}, add);
-    return players;
+    return db.Kept<SchoolPlayersBook>().Able(db, school);
 }
 
 std::vector<GamePlayer> DressPlayers(Database& db, const std::string& school,

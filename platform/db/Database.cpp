@@ -5,6 +5,8 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 #include "platform/Numeric.h"
 #include "platform/db/Recordset.h"
@@ -72,6 +74,9 @@ DbErrorKind KindOf(int rc) {
     }
 }
 
+// Rows kept past this many changes of a table are not worth listing one by one.
+constexpr std::size_t kMaxListedChanges = 4096;
+
 bool IsPlainName(std::string_view name) {
     if (name.empty()) return false;
     if (!(std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_')) return false;
@@ -89,6 +94,9 @@ Database::~Database() {
 }
 
 void Database::Close() {
+    kept_.clear();
+    keptTypes_.clear();
+    watches_.clear();
     for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
     cache_.clear();
     if (db_) {
@@ -123,6 +131,7 @@ std::unique_ptr<Database> Database::OpenImpl(const std::filesystem::path& file,
     std::unique_ptr<Database> db(new Database(raw, file));
     if (rc != SQLITE_OK) db->Fail("Cannot open " + file.string());
     db->Configure(untrusted);
+    db->InstallWatch();
     db->VerifyKey(password);
     return db;
 }
@@ -152,6 +161,7 @@ std::unique_ptr<Database> Database::Create(const std::filesystem::path& file,
     std::unique_ptr<Database> db(new Database(raw, file));
     if (rc != SQLITE_OK) db->Fail("Cannot create " + file.string());
     db->Configure(false);
+    db->InstallWatch();
     db->WriteKey(password);
     return db;
 }
@@ -221,7 +231,7 @@ sqlite3_stmt* Database::Prepare(std::string_view sql) {
     return stmt;
 }
 
-void Database::Bind(sqlite3_stmt* stmt, const Params& params) {
+void Database::Bind(sqlite3_stmt* stmt, Values params) {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(stmt))
@@ -238,8 +248,9 @@ void Database::Bind(sqlite3_stmt* stmt, const Params& params) {
         else if (auto d = std::get_if<double>(&raw))
             rc = sqlite3_bind_double(stmt, i, *d);
         else if (auto s = std::get_if<std::string>(&raw))
-            rc = sqlite3_bind_text(stmt, i, s->data(), static_cast<int>(s->size()),
-                                   SQLITE_TRANSIENT);
+            // Not copied: every caller resets the statement (ResetStatement, or Bind
+            // before its next run) while the values are still alive.
+            rc = sqlite3_bind_text(stmt, i, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
         if (rc != SQLITE_OK) Fail("Cannot bind a value");
         ++i;
     }
@@ -259,48 +270,64 @@ void Database::ResetStatement(sqlite3_stmt* stmt) {
     sqlite3_clear_bindings(stmt);
 }
 
-Value Database::ColumnValue(sqlite3_stmt* stmt, int col) {
-    switch (sqlite3_column_type(stmt, col)) {
+// The readers take the field once as the engine's own value and ask it for its type and
+// contents, instead of going through the statement for each. (Such a value is not
+// guarded for use by several threads; a connection is used by one thread at a time.)
+namespace {
+
+Value ValueOf(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
-            return Value(static_cast<long long>(sqlite3_column_int64(stmt, col)));
+            return Value(static_cast<long long>(sqlite3_value_int64(v)));
         case SQLITE_FLOAT:
-            return Value(sqlite3_column_double(stmt, col));
+            return Value(sqlite3_value_double(v));
         case SQLITE_TEXT:
-            return Value(
-                std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)),
-                                 static_cast<std::size_t>(sqlite3_column_bytes(stmt, col))));
+            return Value(std::string_view(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                                          static_cast<std::size_t>(sqlite3_value_bytes(v))));
         case SQLITE_BLOB:
-            return Value(
-                std::string_view(static_cast<const char*>(sqlite3_column_blob(stmt, col)),
-                                 static_cast<std::size_t>(sqlite3_column_bytes(stmt, col))));
+            return Value(std::string_view(static_cast<const char*>(sqlite3_value_blob(v)),
+                                          static_cast<std::size_t>(sqlite3_value_bytes(v))));
         default:
             return Value();
     }
 }
 
+}  // namespace
+
+Value Database::ColumnValue(sqlite3_stmt* stmt, int col) {
+    return ValueOf(sqlite3_column_value(stmt, col));
+}
+
 std::int64_t Database::ColumnInt(sqlite3_stmt* stmt, int col) {
-    if (sqlite3_column_type(stmt, col) == SQLITE_INTEGER) return sqlite3_column_int64(stmt, col);
-    return ColumnValue(stmt, col).AsInt();
+    sqlite3_value* v = sqlite3_column_value(stmt, col);
+    if (sqlite3_value_type(v) == SQLITE_INTEGER) return sqlite3_value_int64(v);
+    return ValueOf(v).AsInt();
 }
 
 double Database::ColumnDouble(sqlite3_stmt* stmt, int col) {
-    switch (sqlite3_column_type(stmt, col)) {
+    sqlite3_value* v = sqlite3_column_value(stmt, col);
+    switch (sqlite3_value_type(v)) {
         case SQLITE_FLOAT:
-            return sqlite3_column_double(stmt, col);
+            return sqlite3_value_double(v);
         case SQLITE_INTEGER:
-            return static_cast<double>(sqlite3_column_int64(stmt, col));
+            return static_cast<double>(sqlite3_value_int64(v));
         default:
-            return ColumnValue(stmt, col).AsDouble();
+            return ValueOf(v).AsDouble();
     }
 }
 
 std::string Database::ColumnText(sqlite3_stmt* stmt, int col) {
-    if (sqlite3_column_type(stmt, col) != SQLITE_TEXT) return ColumnValue(stmt, col).AsText();
-    return std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)),
-                       static_cast<std::size_t>(sqlite3_column_bytes(stmt, col)));
+    sqlite3_value* v = sqlite3_column_value(stmt, col);
+    if (sqlite3_value_type(v) != SQLITE_TEXT) return ValueOf(v).AsText();
+    return std::string(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                       static_cast<std::size_t>(sqlite3_value_bytes(v)));
 }
 
 int Database::Execute(std::string_view sql, const Params& params) {
+    return ExecuteValues(sql, params);
+}
+
+int Database::ExecuteValues(std::string_view sql, Values params) {
     sqlite3_stmt* stmt = Prepare(sql);
     Bind(stmt, params);
     while (StepRow(stmt)) {
@@ -310,6 +337,10 @@ int Database::Execute(std::string_view sql, const Params& params) {
 }
 
 Recordset Database::Query(std::string_view sql, const Params& params) {
+    return QueryValues(sql, params);
+}
+
+Recordset Database::QueryValues(std::string_view sql, Values params) {
     sqlite3_stmt* stmt = Prepare(sql);
     Bind(stmt, params);
     Recordset rs;
@@ -327,10 +358,14 @@ Recordset Database::Query(std::string_view sql, const Params& params) {
 }
 
 Recordset Database::Query(std::string_view sql, std::initializer_list<Value> params) {
-    return Query(sql, Params(params));
+    return QueryValues(sql, Values(params.begin(), params.size()));
 }
 
 Value Database::Scalar(std::string_view sql, const Params& params) {
+    return ScalarValues(sql, params);
+}
+
+Value Database::ScalarValues(std::string_view sql, Values params) {
     sqlite3_stmt* stmt = Prepare(sql);
     Bind(stmt, params);
     Value v;
@@ -431,6 +466,75 @@ std::string Database::IntegrityCheck() {
     return report;
 }
 
+void Database::InstallWatch() {
+    sqlite3_update_hook(db_, &Database::OnRowWrite, this);
+    sqlite3_rollback_hook(db_, &Database::OnRollback, this);
+    sqlite3_set_authorizer(db_, &Database::OnAuthorize, this);
+}
+
+void Database::WatchRows(std::string_view table) {
+    for (const Watch& w : watches_)
+        if (EqualsNoCase(w.Table, table)) return;
+    watches_.push_back({std::string(table), RowChanges{true, {}}});
+    // Statements made before are made again, so that a DELETE of the table's every row
+    // goes row by row and is recorded (see OnAuthorize).
+    sqlite3_set_authorizer(db_, &Database::OnAuthorize, this);
+}
+
+RowChanges Database::TakeRowChanges(std::string_view table) {
+    for (Watch& w : watches_)
+        if (EqualsNoCase(w.Table, table)) return std::exchange(w.Changes, RowChanges{});
+    return RowChanges{true, {}};
+}
+
+void Database::ChangedEverything() {
+    for (Watch& w : watches_) {
+        w.Changes.All = true;
+        w.Changes.Rows.clear();
+    }
+}
+
+void Database::OnRowWrite(void* self, int kind, const char* database, const char* table,
+                          long long rowid) {
+    auto& db = *static_cast<Database*>(self);
+    if (std::strcmp(database, "main") != 0) return;
+    for (Watch& w : db.watches_) {
+        if (!EqualsNoCase(w.Table, table) || w.Changes.All) continue;
+        if (w.Changes.Rows.size() == kMaxListedChanges) {
+            w.Changes.All = true;
+            w.Changes.Rows.clear();
+        } else {
+            w.Changes.Rows.push_back(rowid);
+        }
+    }
+    if (db.observer_) db.observer_(kind, table);
+}
+
+int Database::OnAuthorize(void* self, int action, const char* a, const char*, const char*,
+                          const char*) {
+    auto& db = *static_cast<Database*>(self);
+    switch (action) {
+        case SQLITE_DELETE:
+            // The engine empties a table whole without reporting its rows unless told to
+            // ignore the shortcut; it then deletes row by row, as for any other DELETE.
+            for (const Watch& w : db.watches_)
+                if (a && EqualsNoCase(w.Table, a)) return SQLITE_IGNORE;
+            return SQLITE_OK;
+        case SQLITE_CREATE_TABLE:
+        case SQLITE_DROP_TABLE:
+        case SQLITE_ALTER_TABLE:
+            // A table made, dropped, renamed or reshaped may be a watched one by the end.
+            db.ChangedEverything();
+            return SQLITE_OK;
+        default:
+            return SQLITE_OK;
+    }
+}
+
+void Database::OnRollback(void* self) {
+    static_cast<Database*>(self)->ChangedEverything();
+}
+
 Transaction::Transaction(Database& db) : db_(db) {
     name_ = "sp" + std::to_string(++db_.savepointDepth_);
     db_.Execute("SAVEPOINT " + name_);
@@ -438,6 +542,8 @@ Transaction::Transaction(Database& db) : db_(db) {
 
 Transaction::~Transaction() {
     if (done_) return;
+    // What the unit wrote is undone without a word from the engine about its rows.
+    db_.ChangedEverything();
     try {
         db_.Execute("ROLLBACK TO " + name_);
         db_.Execute("RELEASE " + name_);

@@ -1,11 +1,14 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -35,6 +38,21 @@ private:
 };
 
 using Params = std::vector<Value>;
+
+// What changed in a watched table since a reader last looked (Database::WatchRows).
+struct RowChanges {
+    // Anything may have changed (a rollback, a change of the tables' layout, or more
+    // changes than are worth listing): whatever the reader keeps of the table is stale.
+    bool All = false;
+    // The rowids inserted, updated or deleted, in order; a row may appear more than once.
+    std::vector<std::int64_t> Rows;
+};
+
+// What a reader keeps for as long as one connection lives (Database::Kept).
+class KeptByConnection {
+public:
+    virtual ~KeptByConnection() = default;
+};
 
 // A column of a table as the engine reports it.
 struct ColumnInfo {
@@ -74,7 +92,7 @@ public:
     // Runs one statement; returns the number of rows it changed.
     int Execute(std::string_view sql, const Params& params = {});
     int Execute(std::string_view sql, std::initializer_list<Value> params) {
-        return Execute(sql, Params(params));
+        return ExecuteValues(sql, Values(params.begin(), params.size()));
     }
 
     // Runs a query and returns its rows (read-only).
@@ -84,13 +102,19 @@ public:
     // The first field of the first row, or null when there is no row.
     Value Scalar(std::string_view sql, const Params& params = {});
     Value Scalar(std::string_view sql, std::initializer_list<Value> params) {
-        return Scalar(sql, Params(params));
+        return ScalarValues(sql, Values(params.begin(), params.size()));
     }
 
     // Streams the rows of a query to a callback without keeping them: for hot paths.
     // The callback reads fields by position.
     template <typename F>
-    void ForEach(std::string_view sql, const Params& params, F&& onRow);
+    void ForEach(std::string_view sql, const Params& params, F&& onRow) {
+        ForEachValues(sql, params, onRow);
+    }
+    template <typename F>
+    void ForEach(std::string_view sql, std::initializer_list<Value> params, F&& onRow) {
+        ForEachValues(sql, Values(params.begin(), params.size()), onRow);
+    }
 
     // Opens a table for editing through a record set (AddNew, Edit, Update, Delete,
     // Seek). `tail` is fixed SQL text after the table name ("WHERE Team = ? ORDER BY
@@ -122,6 +146,27 @@ public:
     // Releases the file. Afterwards the object must not be used.
     void Close();
 
+    // Starts recording which rows of `table` change, for a reader that keeps copies of
+    // them between its reads; the first look reports All. Every insert, update and
+    // delete is recorded (a DELETE without WHERE goes row by row on a watched table),
+    // a rollback and a change of any table's layout report All. A row is never expected
+    // to change its rowid.
+    void WatchRows(std::string_view table);
+    // What changed in the watched `table` since the last call; the record starts afresh.
+    RowChanges TakeRowChanges(std::string_view table);
+
+    // The reader's object of type T (made from this database on first use), kept until
+    // the connection closes: copies of rows that stay good as long as the rows they were
+    // read from, checked against TakeRowChanges.
+    template <typename T>
+    T& Kept();
+
+    // Calls `observer` after every row written to one of the file's tables, with the
+    // engine's kind of write (SQLITE_INSERT, SQLITE_UPDATE or SQLITE_DELETE), for tests
+    // that fail a step at a chosen write. An empty function stops it.
+    using RowWriteObserver = std::function<void(int kind, std::string_view table)>;
+    void ObserveRowWrites(RowWriteObserver observer) { observer_ = std::move(observer); }
+
     // Statement cache; used by Statement-level helpers of the layer itself.
     sqlite3_stmt* Prepare(std::string_view sql);
     sqlite3* handle() { return db_; }
@@ -135,8 +180,23 @@ private:
     Database(sqlite3* db, std::filesystem::path path);
     static std::unique_ptr<Database> OpenImpl(const std::filesystem::path& file,
                                               std::string_view password, bool untrusted);
-    void Bind(sqlite3_stmt* stmt, const Params& params);
+    using Values = std::span<const Value>;
+    int ExecuteValues(std::string_view sql, Values params);
+    Recordset QueryValues(std::string_view sql, Values params);
+    Value ScalarValues(std::string_view sql, Values params);
+    template <typename F>
+    void ForEachValues(std::string_view sql, Values params, F& onRow);
+    // Binds text without a copy: the values must live until the statement is reset.
+    void Bind(sqlite3_stmt* stmt, Values params);
     void Configure(bool untrusted);
+    // The row-change record and the checks that keep it honest.
+    void InstallWatch();
+    void ChangedEverything();
+    static void OnRowWrite(void* self, int kind, const char* database, const char* table,
+                           long long rowid);
+    static int OnAuthorize(void* self, int action, const char* a, const char* b,
+                           const char* database, const char* trigger);
+    static void OnRollback(void* self);
     void VerifyKey(std::string_view password);
     void WriteKey(std::string_view password);
     Value ColumnValue(sqlite3_stmt* stmt, int col);
@@ -146,15 +206,32 @@ private:
 
     sqlite3* db_ = nullptr;
     std::filesystem::path path_;
-    // Looked up by the statement's text as the caller holds it, without a copy.
+    // Looked up by the statement's text as the caller holds it, without a copy. The hash
+    // reads the length, the last bytes and a sample of the rest: texts that share it are
+    // told apart whole, and a statement is looked up far more often than made.
     struct SqlHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view sql) const noexcept {
-            return std::hash<std::string_view>{}(sql);
+            std::uint64_t h = 1469598103934665603ull ^ sql.size();
+            auto mix = [&h](unsigned char c) { h = (h ^ c) * 1099511628211ull; };
+            const std::size_t step = sql.size() / 32 + 1;
+            for (std::size_t i = 0; i < sql.size(); i += step) mix(sql[i]);
+            for (std::size_t i = sql.size() > 8 ? sql.size() - 8 : 0; i < sql.size(); ++i)
+                mix(sql[i]);
+            return h;
         }
     };
     std::unordered_map<std::string, sqlite3_stmt*, SqlHash, std::equal_to<>> cache_;
     int savepointDepth_ = 0;
+
+    struct Watch {
+        std::string Table;
+        RowChanges Changes;
+    };
+    std::vector<Watch> watches_;
+    std::vector<std::unique_ptr<KeptByConnection>> kept_;
+    std::vector<const std::type_info*> keptTypes_;
+    RowWriteObserver observer_;
 
 public:
     // Used by ForEach; reads one field of the current row.
@@ -183,8 +260,19 @@ private:
     sqlite3_stmt* stmt_;
 };
 
+template <typename T>
+T& Database::Kept() {
+    for (std::size_t i = 0; i < keptTypes_.size(); ++i)
+        if (*keptTypes_[i] == typeid(T)) return static_cast<T&>(*kept_[i]);
+    auto made = std::make_unique<T>(*this);
+    T& kept = *made;
+    kept_.push_back(std::move(made));
+    keptTypes_.push_back(&typeid(T));
+    return kept;
+}
+
 template <typename F>
-void Database::ForEach(std::string_view sql, const Params& params, F&& onRow) {
+void Database::ForEachValues(std::string_view sql, Values params, F& onRow) {
     sqlite3_stmt* stmt = Prepare(sql);
     Bind(stmt, params);
     struct Reset {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "EngineTestSupport.h"
 #include "engine/DayResults.h"
@@ -255,4 +258,65 @@ TEST(GameSetup, AShortHandedComputerSchoolPlaysItsHurt) {
     for (const GamePlayer& p :
          DressPlayers(w.db(), w.schools[2], chart, LoadAblePlayers(w.db(), w.schools[2])))
         EXPECT_NE(p.Id, starter);
+}
+
+// A school's players are kept with the connection from one game to the next; whatever
+// changes their rows, the next read sees what a fresh read of the file would.
+TEST(GameSetup, KeptPlayersFollowEveryChangeOfTheirRows) {
+    World w;
+    Database& db = w.db();
+    const std::string a = w.schools[0];
+    const std::string b = w.schools[1];
+    using Seen = std::vector<std::pair<int, int>>;  // Id and Jumpshot of each able player
+    auto fresh = [&](const std::string& school) {
+        Seen seen;
+        db.ForEach(
+            "SELECT Id, Jumpshot FROM Player WHERE Team = ? AND Inactive = 0 AND Suspended = 0 "
+            "AND TimeInjured = 0 AND Redshirt <> 1 ORDER BY Id",
+            {school}, [&](const RowView& r) {
+                seen.emplace_back(static_cast<int>(r.Int(0)), static_cast<int>(r.Int(1)));
+            });
+        return seen;
+    };
+    auto kept = [&](const std::string& school) {
+        Seen seen;
+        for (const GamePlayer& p : LoadAblePlayers(db, school)) seen.emplace_back(p.Id, p.Jumpshot);
+        return seen;
+    };
+    const int first = db.Scalar("SELECT min(Id) FROM Player WHERE Team = ?", {a}).AsInt32();
+    const int fresher = db.Scalar("SELECT max(Id) + 1 FROM Player").AsInt32();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"hurt", [&] { db.Execute("UPDATE Player SET TimeInjured = 2 WHERE Id = ?", {first}); }},
+        {"healed", [&] { db.Execute("UPDATE Player SET TimeInjured = 0 WHERE Id = ?", {first}); }},
+        {"a rating", [&] { db.Execute("UPDATE Player SET Jumpshot = 99 WHERE Id = ?", {first}); }},
+        {"moved",
+         [&] {
+             db.Execute("UPDATE Player SET Team = ? WHERE Id = ?", {b, first});
+         }},
+        {"moved back in a unit undone",
+         [&] {
+             Transaction tx(db);
+             db.Execute("UPDATE Player SET Team = ? WHERE Id = ?", {a, first});
+             kept(a);
+             kept(b);
+         }},
+        {"new",
+         [&] {
+             db.Execute("INSERT INTO Player (Id, Name, Team, Jumpshot) VALUES (?, 'New', ?, 50)",
+                        {fresher, a});
+         }},
+        {"gone", [&] { db.Execute("DELETE FROM Player WHERE Id = ?", {fresher}); }},
+        {"everybody gone", [&] { db.Execute("DELETE FROM Player"); }},
+    };
+    for (const Case& c : cases) {
+        kept(a);
+        kept(b);
+        c.change();
+        EXPECT_EQ(kept(a), fresh(a)) << c.what;
+        EXPECT_EQ(kept(b), fresh(b)) << c.what;
+    }
 }

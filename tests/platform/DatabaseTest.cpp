@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -193,6 +194,62 @@ TEST_F(DatabaseTest, TypedRowReadersAnswerAsValuesDo) {
             EXPECT_EQ(r.Double(0), field.AsDouble()) << field.AsText();
             EXPECT_EQ(r.Text(0), field.AsText()) << field.AsText();
         });
+    }
+}
+
+// A reader keeping copies of a table's rows learns which rows changed, and is told to
+// start afresh whenever the engine changes rows without naming them.
+TEST_F(DatabaseTest, WatchedRowsReportEveryChange) {
+    db->Execute("CREATE TABLE Other (Id INTEGER PRIMARY KEY, N INTEGER)");
+    db->WatchRows("Coach");
+    EXPECT_TRUE(db->TakeRowChanges("Coach").All) << "nothing was known before";
+    EXPECT_TRUE(db->TakeRowChanges("Other").All) << "an unwatched table is never known";
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool all;
+        std::vector<std::int64_t> rows;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false, {}},
+        {"update",
+         [&] { db->Execute("UPDATE Coach SET Salary = 1 WHERE Id = ?", {2}); },
+         false,
+         {2}},
+        {"insert and delete",
+         [&] {
+             db->Execute("INSERT INTO Coach (Id, Name) VALUES (7, 'New')");
+             db->Execute("DELETE FROM Coach WHERE Id = 1");
+         },
+         false,
+         {7, 1}},
+        {"another table", [&] { db->Execute("INSERT INTO Other (N) VALUES (1)"); }, false, {}},
+        {"an edit through a record set",
+         [&] {
+             Recordset rs = db->OpenTable("Coach", "WHERE Id = 3");
+             rs.Edit();
+             rs.Set("Salary", 9);
+             rs.Update();
+         },
+         false,
+         {3}},
+        {"every row at once", [&] { db->Execute("DELETE FROM Coach"); }, false, {2, 3, 7}},
+        {"a unit undone",
+         [&] {
+             Transaction tx(*db);
+             db->Execute("INSERT INTO Coach (Id, Name) VALUES (8, 'Gone')");
+         },
+         true,
+         {}},
+        {"a table made", [&] { db->Execute("CREATE TABLE Made (N INTEGER)"); }, true, {}},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        const RowChanges changes = db->TakeRowChanges("Coach");
+        EXPECT_EQ(changes.All, c.all) << c.what;
+        if (!c.all) {
+            EXPECT_EQ(changes.Rows, c.rows) << c.what;
+        }
     }
 }
 

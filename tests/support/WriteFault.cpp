@@ -9,8 +9,8 @@
 
 namespace {
 
-// The hook stays on the connection it was set on (a run may close that connection and
-// open another); it writes only while a recording runs.
+// The observer stays on the connection it was set on (a run may close that connection
+// and open another); it writes only while a recording runs.
 struct Recording {
     bool on = false;
     std::vector<RowWrite> writes;
@@ -18,10 +18,10 @@ struct Recording {
 };
 Recording recording;
 
-void OnRowWrite(void*, int kind, const char* database, const char* table, sqlite3_int64) {
-    if (!recording.on || std::string(database) != "main") return;
-    const int nth = ++recording.counts[{kind, table}];
-    recording.writes.push_back({kind, table, nth});
+void OnRowWrite(int kind, std::string_view table) {
+    if (!recording.on) return;
+    const int nth = ++recording.counts[{kind, std::string(table)}];
+    recording.writes.push_back({kind, std::string(table), nth});
 }
 
 const char* KindWord(int kind) {
@@ -40,7 +40,7 @@ const char* KindWord(int kind) {
 std::vector<RowWrite> RecordRowWrites(Database& db, const std::function<void()>& run) {
     recording = {};
     recording.on = true;
-    sqlite3_update_hook(db.handle(), OnRowWrite, nullptr);
+    db.ObserveRowWrites(OnRowWrite);
     try {
         run();
     } catch (...) {
