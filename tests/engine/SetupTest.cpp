@@ -320,3 +320,59 @@ TEST(GameSetup, KeptPlayersFollowEveryChangeOfTheirRows) {
         EXPECT_EQ(kept(b), fresh(b)) << c.what;
     }
 }
+
+// The rest of a school's side is kept the same way: its chart and tactics from its row,
+// its staff from the coaches' and trainers' rows, wherever those rows move.
+TEST(GameSetup, KeptSidesFollowTheirSchoolAndStaffRows) {
+    World w;
+    Database& db = w.db();
+    const std::string a = w.schools[0];
+    const std::string b = w.schools[1];
+    using Seen = std::vector<int>;  // the chart's places, then the staff's ratings
+    auto seen = [&](const TeamSetup& team) {
+        Seen s(team.Chart.Slots.begin() + 1, team.Chart.Slots.end());
+        s.insert(s.end(), {team.OffCoach, team.DefCoach, team.TrainerAbility});
+        return s;
+    };
+    auto fresh = [&](const std::string& school) {
+        TeamSetup team;
+        team.School = school;
+        team.Chart = LoadDepthChartAndStrategy(db, school);
+        LoadGameStaff(db, team);
+        return seen(team);
+    };
+    auto kept = [&](const std::string& school) { return seen(LoadSchoolSetup(db, school).Team); };
+    const int coach =
+        db.Scalar("SELECT min(Id) FROM Coach WHERE Team = ? AND OffPoints = 1", {a}).AsInt32();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the chart", [&] { db.Execute("UPDATE Team SET PG1 = 0 WHERE SchoolName = ?", {a}); }},
+        {"a coach's rating",
+         [&] { db.Execute("UPDATE Coach SET OffCoach = 11 WHERE Id = ?", {coach}); }},
+        {"a coach moved",
+         [&] {
+             db.Execute("UPDATE Coach SET Team = ? WHERE Id = ?", {b, coach});
+         }},
+        {"a trainer's ability",
+         [&] { db.Execute("UPDATE Trainer SET Ability = 12 WHERE Team = ?", {a}); }},
+        {"a trainer gone", [&] { db.Execute("DELETE FROM Trainer WHERE Team = ?", {b}); }},
+        {"a new coach",
+         [&] {
+             db.Execute(
+                 "INSERT INTO Coach (Id, Name, Team, OffCoach, DefCoach, DefPoints) VALUES "
+                 "((SELECT max(Id) + 1 FROM Coach), 'New', ?, 50, 13, 1)",
+                 {a});
+             db.Execute("UPDATE Coach SET DefPoints = 0 WHERE Team = ? AND Name <> 'New'", {a});
+         }},
+    };
+    for (const Case& c : cases) {
+        kept(a);
+        kept(b);
+        c.change();
+        EXPECT_EQ(kept(a), fresh(a)) << c.what;
+        EXPECT_EQ(kept(b), fresh(b)) << c.what;
+    }
+}
