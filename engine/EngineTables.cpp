@@ -44,20 +44,8 @@ SubBand SubBandAt(int period, int gameClock) {
     return SubBand::SecondHalfLate;
 }
 
-const SubRule* FindSubRule(SubRate rate, SubBand band) {
-    int row;
-    switch (rate) {
-        case SubRate::Normal:
-            row = 0;
-            break;
-        case SubRate::More:
-            row = 1;
-            break;
-        case SubRate::Less:
-            row = 2;
-            break;
-        default:
-            return nullptr;
-    }
-    return &kSubRules[row][static_cast<int>(band)];
+SubRules SubRulesAt(SubBand band) {
+    static_assert(static_cast<int>(SubRate::Other) == 3, "the rules follow SubRate");
+    const int b = static_cast<int>(band);
+    return {&kSubRules[2][b], &kSubRules[0][b], &kSubRules[1][b], nullptr};
 }

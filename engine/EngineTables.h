@@ -73,8 +73,10 @@ struct SubRule {
 // The time bands of the rules.
 enum class SubBand { FirstHalf, SecondHalfEarly, SecondHalfMiddle, SecondHalfLate, Overtime };
 SubBand SubBandAt(int period, int gameClock);
-// The rule of a pattern in a band; nullptr for a pattern the computer never rests.
-const SubRule* FindSubRule(SubRate rate, SubBand band);
+// The rule of each pattern in a band, by SubRate; nullptr for a pattern the computer
+// never rests.
+using SubRules = std::array<const SubRule*, 4>;
+SubRules SubRulesAt(SubBand band);
 
 // The depth places tried, in order, to replace the player in floor slot s: the
 // position's three strings, then the second and third strings of two neighbours.

@@ -67,16 +67,11 @@ void MatchEngine::SetRunningChart(int side, const std::array<int, 16>& slots) {
             if (s.OnFloor[slot].Roster == rosterIndex && s.OnFloor[slot].Id != 0) return true;
         return false;
     };
-    auto rosterIndexOf = [&s](int id) {
-        for (int i = 1; i <= s.RosterCount && id != 0; ++i)
-            if (s.Roster[i].Id == id) return i;
-        return 0;
-    };
     std::array<bool, 16> placed{};
     // The bench follows the new chart's second and third strings.
     s.Bench.fill(Place{});
     for (int k = 1; k <= 10; ++k) {
-        const int i = rosterIndexOf(s.DepthChart[k + 5]);
+        const int i = s.RosterIndexOf(s.DepthChart[k + 5]);
         if (i == 0 || onFloor(i) || placed[i]) continue;
         s.Bench[k] = Place{i, s.Roster[i].Id};
         placed[i] = true;
@@ -84,7 +79,7 @@ void MatchEngine::SetRunningChart(int side, const std::array<int, 16>& slots) {
     // A starter resting on the bench keeps a bench place, so that the computer can
     // bring him back.
     for (int slot = 1; slot <= 5; ++slot) {
-        const int i = rosterIndexOf(s.DepthChart[slot]);
+        const int i = s.RosterIndexOf(s.DepthChart[slot]);
         if (i == 0 || onFloor(i) || placed[i]) continue;
         for (int k = 1; k <= 10; ++k) {
             if (s.Bench[k].Id != 0) continue;

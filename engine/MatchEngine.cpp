@@ -47,10 +47,12 @@ MatchEngine::MatchEngine(Random& rng, GameSetup setup, bool coachLive)
         s.LeagueSchool = team.LeagueSchool;
         if (team.Players.size() > static_cast<size_t>(kMaxDressed))
             throw EngineError(1, "More players than a side can dress");
+        // The players move into the side: nothing reads them from the set-up again.
+        s.Roster.reserve(team.Players.size() + 1);
         s.Roster.assign(1, GamePlayer{});
         for (GamePlayer& p : team.Players) {
             p.Rate = ParseSubRate(p.SubPattern);
-            s.Roster.push_back(p);
+            s.Roster.push_back(std::move(p));
         }
         s.RosterCount = static_cast<int>(team.Players.size());
         for (int k = 1; k <= s.RosterCount; ++k) {
@@ -108,33 +110,22 @@ void MatchEngine::SetEndGameCodes(int side, int ballControl, int shotSelection) 
 }
 
 void MatchEngine::SetGameLineups() {
-    for (int slot = 1; slot <= 15; ++slot) {
-        for (int side : {kHome, kAway}) {
-            SideState& s = sides_[side];
-            for (int j = 1; j <= s.RosterCount; ++j) {
-                if (s.Roster[j].Id != s.DepthChart[slot]) continue;
-                const Place place{j, s.Roster[j].Id};
-                if (slot <= 5)
-                    s.OnFloor[slot] = place;
-                else
-                    s.Bench[slot - 5] = place;
-            }
+    for (SideState& s : sides_) {
+        // Who holds a depth place; the others wait on the deep bench.
+        std::array<bool, kMaxDressed + 1> listed{};
+        for (int slot = 1; slot <= 15; ++slot) {
+            const int j = s.RosterIndexOf(s.DepthChart[slot]);
+            if (j == 0) continue;
+            listed[j] = true;
+            const Place place{j, s.Roster[j].Id};
+            if (slot <= 5)
+                s.OnFloor[slot] = place;
+            else
+                s.Bench[slot - 5] = place;
         }
-    }
-    BuildDeepBench(kHome);
-    BuildDeepBench(kAway);
-}
-
-void MatchEngine::BuildDeepBench(int side) {
-    SideState& s = sides_[side];
-    s.DeepBenchNext = 1;
-    for (int i = 1; i <= s.RosterCount; ++i) {
-        bool listed = false;
-        for (int slot = 1; slot <= 15 && !listed; ++slot)
-            listed = s.DepthChart[slot] == s.Roster[i].Id;
-        if (listed) continue;
-        s.DeepBench[s.DeepBenchNext] = Place{i, s.Roster[i].Id};
-        ++s.DeepBenchNext;
+        s.DeepBenchNext = 1;
+        for (int i = 1; i <= s.RosterCount; ++i)
+            if (!listed[i]) s.DeepBench[s.DeepBenchNext++] = Place{i, s.Roster[i].Id};
     }
 }
 
@@ -657,14 +648,6 @@ bool MatchEngine::IsUserSchool(int side) const {
 
 GameStatLine& MatchEngine::Line(int side, int slot) {
     return sides_[side].Stats[sides_[side].OnFloor[slot].Roster];
-}
-
-int MatchEngine::LastLineOf(int side, int id) const {
-    if (id == 0) return 0;
-    const SideState& s = sides_[side];
-    for (int k = s.RosterCount; k >= 1; --k)
-        if (s.Stats[k].Id == id) return k;
-    return 0;
 }
 
 int MatchEngine::OccupiedSlot(int side, int preferred) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <functional>
@@ -63,6 +64,13 @@ struct SideState {
 
     const GamePlayer& Player(const Place& place) const { return Roster[place.Roster]; }
     const GamePlayer& FloorPlayer(int slot) const { return Roster[OnFloor[slot].Roster]; }
+    // The roster index of the dressed player with this Id (a roster holds each
+    // player once), 0 for none; his line of the game has the same index.
+    int RosterIndexOf(int id) const {
+        for (int i = 1; i <= RosterCount && id != 0; ++i)
+            if (Roster[i].Id == id) return i;
+        return 0;
+    }
     // Fouled out or hurt: he does not play again in this game.
     bool OutOfGame(int rosterIndex) const {
         const GamePlayer& p = Roster[rosterIndex];
@@ -249,8 +257,7 @@ private:
     void PrepareReboundConstants();
 
     // Stoppages and injuries.
-    void AutoSubstitute(int energyFloor, int slot, int foulLimit, const GameStatLine& line,
-                        bool blowout, int side, int restMargin);
+    void AutoSubstitute(const SubRule& rule, int slot, int side);
     void InjurePlayerInGame();
     void RecordInjury(int side, int slot);
     bool IsManualSide(int side) const;
@@ -265,6 +272,9 @@ private:
     template <typename... Parts>
     void Say(LineKind kind, const Parts&... parts);
     void AddPlayByPlayLine(LineKind kind, std::string_view text);
+    // The rest of a line that fills empty places or that someone reads: kept out of
+    // line, so that the lines of a game nobody reads cost only their clocks.
+    [[gnu::noinline]] void HandLineOn(LineKind kind, std::string_view text);
     // The line of a side naming its player at a roster index, handed to the sinks
     // with the scoreboard as it stands.
     void TellLine(LineKind kind, int side, int player, std::string_view text);
@@ -276,14 +286,12 @@ private:
 
     // Helpers.
     void ResetGameStatLines();
-    void BuildDeepBench(int side);
     bool IsTired(int energy) const { return energy < TiredThreshold(); }
     int TiredThreshold() const { return ::TiredThreshold(period_, gameClock_); }
     const GameStatLine& LineOrEmpty(int side, const Place& place) const {
         static const GameStatLine kEmpty{};
         return place.Id == 0 ? kEmpty : sides_[side].Stats[place.Roster];
     }
-    int LastLineOf(int side, int id) const;
     int OccupiedSlot(int side, int preferred) const;
     void Reseed() { rng_.Randomize(); }
     // Inline: a game draws several thousand times.
@@ -340,7 +348,94 @@ private:
     std::string sayText_;  // the text of the line being told
 };
 
+// --- Box-score events -----------------------------------------------------------------
+
+// Inline: every call names its event, so each call site keeps only its own counts.
+inline void MatchEngine::BookGameStat(StatEvent event, bool offense, int slot) {
+    const int side = offense ? ballSide_ : OtherSide(ballSide_);
+    SideState& s = sides_[side];
+    const Place& place = s.OnFloor[slot];
+    // Nothing is ever booked on an empty place.
+    if (place.Id == 0) return;
+    GameStatLine& p = s.Stats[place.Roster];
+    GameStatLine& t = s.Stats[kTotalsLine];
+    switch (event) {
+        case StatEvent::Assist:
+            ++p.Assists;
+            ++t.Assists;
+            break;
+        case StatEvent::ShotAttempt:
+            ++p.Shots;
+            ++t.Shots;
+            break;
+        case StatEvent::ShotMade:
+            ++p.ShotsMade;
+            p.Points += 2;
+            p.PlusMinus += 2;
+            ++t.ShotsMade;
+            t.Points += 2;
+            break;
+        case StatEvent::ThreeAttempt:
+            ++p.Threes;
+            ++t.Threes;
+            break;
+        case StatEvent::ThreeMade:
+            ++p.ThreesMade;
+            p.Points += 1;
+            p.PlusMinus += 1;
+            ++t.ThreesMade;
+            t.Points += 1;
+            break;
+        case StatEvent::OffRebound:
+            ++p.OffRebounds;
+            ++t.OffRebounds;
+            break;
+        case StatEvent::Turnover:
+            ++p.Turnovers;
+            ++t.Turnovers;
+            break;
+        case StatEvent::FreeThrowAttempt:
+            ++p.FreeThrows;
+            ++t.FreeThrows;
+            break;
+        case StatEvent::FreeThrowMade:
+            ++p.FTMade;
+            p.Points += 1;
+            p.PlusMinus += 1;
+            ++t.FTMade;
+            t.Points += 1;
+            break;
+        case StatEvent::DefRebound:
+            ++p.DefRebounds;
+            ++t.DefRebounds;
+            break;
+        case StatEvent::ShotBlock:
+            ++p.ShotBlocks;
+            ++t.ShotBlocks;
+            break;
+        case StatEvent::Steal:
+            ++p.Steals;
+            ++t.Steals;
+            break;
+        case StatEvent::Foul:
+            ++p.Fouls;
+            ++t.Fouls;
+            ++s.TeamFouls;
+            break;
+        case StatEvent::AllowPoint:
+            --p.PlusMinus;
+            break;
+    }
+}
+
 // --- Play-by-play composition -------------------------------------------------------
+
+inline void MatchEngine::AddPlayByPlayLine(LineKind kind, std::string_view text) {
+    if (UserTimeoutRequested == 1) TimeoutPending = 1;
+    gameClock_ = std::max(gameClock_, 0);
+    shotClock_ = std::max(shotClock_, 0);
+    if (kind == LineKind::Foul || !sinks_.empty()) HandLineOn(kind, text);
+}
 
 namespace engine_detail {
 inline void AppendPart(std::string& out, std::string_view part) {

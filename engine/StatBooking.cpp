@@ -1,82 +1,5 @@
-// Counting box-score events, the play texts and the play-by-play line hand-off.
+// The play texts and the play-by-play line hand-off.
 #include "engine/MatchEngine.h"
-
-void MatchEngine::BookGameStat(StatEvent event, bool offense, int slot) {
-    const int side = offense ? ballSide_ : OtherSide(ballSide_);
-    SideState& s = sides_[side];
-    const Place& place = s.OnFloor[slot];
-    // Nothing is ever booked on an empty place.
-    if (place.Id == 0) return;
-    GameStatLine& p = s.Stats[place.Roster];
-    GameStatLine& t = s.Stats[kTotalsLine];
-    switch (event) {
-        case StatEvent::Assist:
-            ++p.Assists;
-            ++t.Assists;
-            break;
-        case StatEvent::ShotAttempt:
-            ++p.Shots;
-            ++t.Shots;
-            break;
-        case StatEvent::ShotMade:
-            ++p.ShotsMade;
-            p.Points += 2;
-            p.PlusMinus += 2;
-            ++t.ShotsMade;
-            t.Points += 2;
-            break;
-        case StatEvent::ThreeAttempt:
-            ++p.Threes;
-            ++t.Threes;
-            break;
-        case StatEvent::ThreeMade:
-            ++p.ThreesMade;
-            p.Points += 1;
-            p.PlusMinus += 1;
-            ++t.ThreesMade;
-            t.Points += 1;
-            break;
-        case StatEvent::OffRebound:
-            ++p.OffRebounds;
-            ++t.OffRebounds;
-            break;
-        case StatEvent::Turnover:
-            ++p.Turnovers;
-            ++t.Turnovers;
-            break;
-        case StatEvent::FreeThrowAttempt:
-            ++p.FreeThrows;
-            ++t.FreeThrows;
-            break;
-        case StatEvent::FreeThrowMade:
-            ++p.FTMade;
-            p.Points += 1;
-            p.PlusMinus += 1;
-            ++t.FTMade;
-            t.Points += 1;
-            break;
-        case StatEvent::DefRebound:
-            ++p.DefRebounds;
-            ++t.DefRebounds;
-            break;
-        case StatEvent::ShotBlock:
-            ++p.ShotBlocks;
-            ++t.ShotBlocks;
-            break;
-        case StatEvent::Steal:
-            ++p.Steals;
-            ++t.Steals;
-            break;
-        case StatEvent::Foul:
-            ++p.Fouls;
-            ++t.Fouls;
-            ++s.TeamFouls;
-            break;
-        case StatEvent::AllowPoint:
-            --p.PlusMinus;
-            break;
-    }
-}
 
 std::string_view MatchEngine::PickPlayText(int distance, PlayTextKind kind) {
     Reseed();
@@ -84,13 +7,11 @@ std::string_view MatchEngine::PickPlayText(int distance, PlayTextKind kind) {
     lastTextCharge_ = kind == PlayTextKind::Travel && IsChargeDraw(r);
     // The charge counts as a personal and team foul of the ball handler.
     if (lastTextCharge_) BookGameStat(StatEvent::Foul, true, ballHandlerSlot_);
-    return PlayTextFor(kind, distance, r);
+    // The phrase goes only into a line, composed only when someone reads the lines.
+    return sinks_.empty() ? std::string_view{} : PlayTextFor(kind, distance, r);
 }
 
-void MatchEngine::AddPlayByPlayLine(LineKind kind, std::string_view text) {
-    if (UserTimeoutRequested == 1) TimeoutPending = 1;
-    if (gameClock_ < 0) gameClock_ = 0;
-    if (shotClock_ < 0) shotClock_ = 0;
+void MatchEngine::HandLineOn(LineKind kind, std::string_view text) {
     const int side =
         kind == LineKind::Offense || kind == LineKind::Pass ? ballSide_ : OtherSide(ballSide_);
     // The line names who stands in the ball handler's place as it is told, even when

@@ -47,24 +47,13 @@ void MatchEngine::CheckFoulsInjuriesAndSubs() {
 
     // The computer rests tired players and players in foul trouble, never the one
     // with the ball.
-    // The rule of each pattern at this time of the game, by SubRate.
-    static_assert(static_cast<int>(SubRate::Other) == 3, "the rules below follow SubRate");
-    const SubBand band = SubBandAt(period_, gameClock_);
-    const std::array<const SubRule*, 4> rules = {
-        FindSubRule(SubRate::Less, band), FindSubRule(SubRate::Normal, band),
-        FindSubRule(SubRate::More, band), FindSubRule(SubRate::Other, band)};
+    const SubRules rules = SubRulesAt(SubBandAt(period_, gameClock_));
     for (int slot = 1; slot <= 5; ++slot) {
         for (int side : {kHome, kAway}) {
             if (side == manual) continue;
             if (side == ballSide_ && slot == ballHandlerSlot_) continue;
-            const SideState& s = sides_[side];
-            const Place place = s.OnFloor[slot];
-            const SubRule* rule = rules[static_cast<int>(s.Player(place).Rate)];
-            if (!rule) continue;
-            const GameStatLine& line = LineOrEmpty(side, place);
-            AutoSubstitute(rule->EnergyFloor, slot,
-                           side == kHome ? rule->FoulLimitHome : rule->FoulLimitAway, line,
-                           rule->Blowout, side, rule->RestMargin);
+            const SubRule* rule = rules[static_cast<int>(sides_[side].FloorPlayer(slot).Rate)];
+            if (rule) AutoSubstitute(*rule, slot, side);
         }
     }
 
@@ -80,23 +69,25 @@ void MatchEngine::CheckFoulsInjuriesAndSubs() {
     for (PlayByPlaySink* sink : sinks_) sink->OnStopInPlay();
 }
 
-void MatchEngine::AutoSubstitute(int energyFloor, int slot, int foulLimit, const GameStatLine& line,
-                                 bool blowout, int side, int restMargin) {
+void MatchEngine::AutoSubstitute(const SubRule& rule, int slot, int side) {
     const SideState& s = sides_[side];
+    const int energyFloor = rule.EnergyFloor;
+    const int foulLimit = side == kHome ? rule.FoulLimitHome : rule.FoulLimitAway;
+    const GameStatLine& line = LineOrEmpty(side, s.OnFloor[slot]);
     const int margin = s.Score - sides_[OtherSide(side)].Score;
     if (s.OnFloor[slot].Id != s.DepthChart[slot]) {
         // A substitute is in: the rested starter comes back once he is fresh. A
         // starter who is hurt is never called for: the call would only swap one
         // substitute for another at every stop.
-        const int k = LastLineOf(side, s.DepthChart[slot]);
+        const int k = s.RosterIndexOf(s.DepthChart[slot]);
         if (k == 0 || s.OutOfGame(k)) return;
         const GameStatLine& starter = s.Stats[k];
-        if (starter.Energy > energyFloor + restMargin && starter.Fouls < foulLimit)
+        if (starter.Energy > energyFloor + rule.RestMargin && starter.Fouls < foulLimit)
             MakeSubstitution(slot, side, energyFloor);
         return;
     }
     if (line.Fouls < foulLimit && line.Energy >= energyFloor) {
-        if (blowout && s.StarterIn[slot] == 1 && margin >= 20)
+        if (rule.Blowout && s.StarterIn[slot] == 1 && margin >= 20)
             MakeSubstitution(slot, side, energyFloor);
     } else {
         MakeSubstitution(slot, side, energyFloor);
@@ -110,13 +101,10 @@ int MatchEngine::FindSubCandidate(int depthSlot, int side, int minEnergy) const 
     for (int slot = 1; slot <= 5; ++slot)
         if (s.OnFloor[slot].Id == c) return 0;
     static const GameStatLine kNone{};
-    const int k = LastLineOf(side, c);
+    const int k = s.RosterIndexOf(c);
     const GameStatLine& line = k == 0 ? kNone : s.Stats[k];
-    int rosterIndex = 0;
-    for (int i = 1; i <= s.RosterCount && rosterIndex == 0; ++i)
-        if (s.Roster[i].Id == c) rosterIndex = i;
     // Who fouled out or is hurt never comes back.
-    if (line.Energy < minEnergy || s.OutOfGame(rosterIndex)) return 0;
+    if (line.Energy < minEnergy || s.OutOfGame(k)) return 0;
     if (period_ == 1 && line.Fouls >= 3) return 0;
     if (period_ == 2 && gameClock_ >= 301 && line.Fouls >= 4) return 0;
     return c;
