@@ -260,6 +260,30 @@ TEST(GameSetup, AShortHandedComputerSchoolPlaysItsHurt) {
         EXPECT_NE(p.Id, starter);
 }
 
+namespace {
+
+// A change of the file, named for the report.
+struct Change {
+    const char* what;
+    std::function<void()> run;
+};
+
+// Makes each change after both schools were read once, then checks that what is kept of
+// each reads as a fresh read of the file does.
+template <typename Kept, typename Fresh>
+void ExpectKeptFollows(const std::vector<Change>& changes, const std::string& a,
+                       const std::string& b, Kept kept, Fresh fresh) {
+    for (const Change& c : changes) {
+        kept(a);
+        kept(b);
+        c.run();
+        EXPECT_EQ(kept(a), fresh(a)) << c.what;
+        EXPECT_EQ(kept(b), fresh(b)) << c.what;
+    }
+}
+
+}  // namespace
+
 // A school's players are kept with the connection from one game to the next; whatever
 // changes their rows, the next read sees what a fresh read of the file would.
 TEST(GameSetup, KeptPlayersFollowEveryChangeOfTheirRows) {
@@ -285,11 +309,7 @@ TEST(GameSetup, KeptPlayersFollowEveryChangeOfTheirRows) {
     };
     const int first = db.Scalar("SELECT min(Id) FROM Player WHERE Team = ?", {a}).AsInt32();
     const int fresher = db.Scalar("SELECT max(Id) + 1 FROM Player").AsInt32();
-    struct Case {
-        const char* what;
-        std::function<void()> change;
-    };
-    const Case cases[] = {
+    const std::vector<Change> changes = {
         {"hurt", [&] { db.Execute("UPDATE Player SET TimeInjured = 2 WHERE Id = ?", {first}); }},
         {"healed", [&] { db.Execute("UPDATE Player SET TimeInjured = 0 WHERE Id = ?", {first}); }},
         {"a rating", [&] { db.Execute("UPDATE Player SET Jumpshot = 99 WHERE Id = ?", {first}); }},
@@ -312,13 +332,7 @@ TEST(GameSetup, KeptPlayersFollowEveryChangeOfTheirRows) {
         {"gone", [&] { db.Execute("DELETE FROM Player WHERE Id = ?", {fresher}); }},
         {"everybody gone", [&] { db.Execute("DELETE FROM Player"); }},
     };
-    for (const Case& c : cases) {
-        kept(a);
-        kept(b);
-        c.change();
-        EXPECT_EQ(kept(a), fresh(a)) << c.what;
-        EXPECT_EQ(kept(b), fresh(b)) << c.what;
-    }
+    ExpectKeptFollows(changes, a, b, kept, fresh);
 }
 
 // The rest of a school's side is kept the same way: its chart and tactics from its row,
@@ -344,11 +358,7 @@ TEST(GameSetup, KeptSidesFollowTheirSchoolAndStaffRows) {
     auto kept = [&](const std::string& school) { return seen(LoadSchoolSetup(db, school).Team); };
     const int coach =
         db.Scalar("SELECT min(Id) FROM Coach WHERE Team = ? AND OffPoints = 1", {a}).AsInt32();
-    struct Case {
-        const char* what;
-        std::function<void()> change;
-    };
-    const Case cases[] = {
+    const std::vector<Change> changes = {
         {"the chart", [&] { db.Execute("UPDATE Team SET PG1 = 0 WHERE SchoolName = ?", {a}); }},
         {"a coach's rating",
          [&] { db.Execute("UPDATE Coach SET OffCoach = 11 WHERE Id = ?", {coach}); }},
@@ -368,11 +378,5 @@ TEST(GameSetup, KeptSidesFollowTheirSchoolAndStaffRows) {
              db.Execute("UPDATE Coach SET DefPoints = 0 WHERE Team = ? AND Name <> 'New'", {a});
          }},
     };
-    for (const Case& c : cases) {
-        kept(a);
-        kept(b);
-        c.change();
-        EXPECT_EQ(kept(a), fresh(a)) << c.what;
-        EXPECT_EQ(kept(b), fresh(b)) << c.what;
-    }
+    ExpectKeptFollows(changes, a, b, kept, fresh);
 }
