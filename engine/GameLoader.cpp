@@ -19,9 +19,10 @@ namespace {
 // A school's row: its chart and tactics, then what its court edge is made of.
 constexpr const char* kSchoolRowSql[] = {
     "SELECT PG1, SG1, SF1, PF1, C1, PG2, SG2, SF2, PF2, C2, PG3, SG3, SF3, PF3, C3, Tempo, "
-    "OffenseType, Defense, Press, TeamRating, Prestige FROM Team WHERE SchoolName = ? LIMIT 1",
+    "OffenseType, Defense, Press, TeamRating, Prestige, rowid FROM Team WHERE SchoolName = ? "
+    "LIMIT 1",
     "SELECT PG1, SG1, SF1, PF1, C1, PG2, SG2, SF2, PF2, C2, PG3, SG3, SF3, PF3, C3, Tempo, "
-    "OffenseType, Defense, Press, TeamRating, Prestige FROM ScrubTeam WHERE SchoolName = ? "
+    "OffenseType, Defense, Press, TeamRating, Prestige, rowid FROM ScrubTeam WHERE SchoolName = ? "
     "LIMIT 1",
 };
 
@@ -147,119 +148,6 @@ void DressChartedPlayers(Database& db, const std::string& school,
                      [](const GamePlayer& a, const GamePlayer& b) { return a.Id < b.Id; });
 }
 
-// Every player row of each school read so far, league and background, kept for as long
-// as the connection: a school plays most days, and its players' rows change on few of
-// them. Before each read the rows changed since the last one (the database records them)
-// make the schools they belonged to, and the schools they belong to now, be read afresh.
-class SchoolPlayersBook : public KeptByConnection {
-public:
-    explicit SchoolPlayersBook(Database& db) {
-        for (const char* table : kTables) db.WatchRows(table);
-    }
-
-    std::vector<GamePlayer> Able(Database& db, const std::string& school) {
-        Refresh(db);
-        const std::string key = NoCaseKey(school);
-        auto it = schools_.find(key);
-        if (it == schools_.end()) {
-            Kept kept;
-            kept.Rows[kLeague] = Read(db, kLeague, school);
-            it = schools_.emplace(key, std::move(kept)).first;
-            Own(kLeague, key, *it->second.Rows[kLeague]);
-        }
-        Kept& kept = it->second;
-        std::vector<GamePlayer> able = AbleOf(*kept.Rows[kLeague]);
-        if (!able.empty()) return able;
-        // A school without league players who may play plays with its background ones.
-        if (!kept.Rows[kBackground]) {
-            kept.Rows[kBackground] = Read(db, kBackground, school);
-            Own(kBackground, key, *kept.Rows[kBackground]);
-        }
-        return AbleOf(*kept.Rows[kBackground]);
-    }
-
-private:
-    enum Table { kLeague, kBackground };
-    static constexpr const char* kTables[] = {"Player", "ScrubPlayer"};
-
-    struct Row {
-        GamePlayer Player;
-        bool Able = false;
-    };
-    struct Kept {
-        std::optional<std::vector<Row>> Rows[2];  // read on first need
-    };
-
-    static std::vector<Row> Read(Database& db, Table table, const std::string& school) {
-        static const std::string sql[] = {
-            SelectPlayers("Player", "WHERE Team = ? ORDER BY Id", kLeagueAble),
-            SelectPlayers("ScrubPlayer", "WHERE Team = ? ORDER BY Id", kBackgroundAble)};
-        std::vector<Row> rows;
-        db.ForEach(sql[table], {school}, [&](const RowView& r) {
-            rows.push_back({ReadPlayer(r), r.Int(kAbleColumn) == 1});
-        });
-        return rows;
-    }
-
-    static std::vector<GamePlayer> AbleOf(const std::vector<Row>& rows) {
-        std::vector<GamePlayer> able;
-        able.reserve(rows.size());
-        for (const Row& r : rows)
-            if (r.Able) able.push_back(r.Player);
-        return able;
-    }
-
-    void Own(Table table, const std::string& key, const std::vector<Row>& rows) {
-        for (const Row& r : rows) owner_[table][r.Player.Id] = key;
-    }
-
-    void Forget(const std::string& key) {
-        auto it = schools_.find(key);
-        if (it == schools_.end()) return;
-        for (int t : {kLeague, kBackground})
-            if (it->second.Rows[t])
-                for (const Row& r : *it->second.Rows[t]) owner_[t].erase(r.Player.Id);
-        schools_.erase(it);
-    }
-
-    void Refresh(Database& db) {
-        RowChanges changes[2] = {db.TakeRowChanges(kTables[kLeague]),
-                                 db.TakeRowChanges(kTables[kBackground])};
-        if (changes[kLeague].All || changes[kBackground].All) {
-            schools_.clear();
-            for (auto& owner : owner_) owner.clear();
-            return;
-        }
-        try {
-            for (int t : {kLeague, kBackground}) {
-                std::vector<std::int64_t>& rows = changes[t].Rows;
-                std::sort(rows.begin(), rows.end());
-                rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-                for (std::int64_t row : rows) {
-                    if (schools_.empty()) return;
-                    if (auto owner = owner_[t].find(row); owner != owner_[t].end())
-                        Forget(std::string(owner->second));
-                    // The row may have joined another school, or be new.
-                    static const std::string teamOf[] = {
-                        "SELECT Team FROM Player WHERE rowid = ?",
-                        "SELECT Team FROM ScrubPlayer WHERE rowid = ?"};
-                    const Value team = db.Scalar(teamOf[t], {row});
-                    if (!team.IsNull()) Forget(NoCaseKey(team.AsText()));
-                }
-            }
-        } catch (...) {
-            // The changes are taken: what they would have dropped is not known.
-            schools_.clear();
-            for (auto& owner : owner_) owner.clear();
-            throw;
-        }
-    }
-
-    std::unordered_map<std::string, Kept> schools_;  // by NoCaseKey
-    // The school (key) whose kept rows hold each player, by table.
-    std::unordered_map<std::int64_t, std::string> owner_[2];
-};
-
 int CourtEdge(double teamRating, double prestige) {
     const double rating = std::max(430.0, teamRating);
     return static_cast<int>(RoundHalfEven(0.6 * prestige + 0.4 * (rating - 430)));
@@ -270,6 +158,7 @@ struct SchoolRow {
     DepthChartAndStrategy Chart;  // Found: the school has a row
     bool LeagueSchool = false;
     int HomeCourtEdge = 10;  // a school in neither table
+    std::int64_t RowId = 0;  // of the row in its table
 };
 
 SchoolRow LoadSchoolRow(Database& db, const std::string& school) {
@@ -285,10 +174,187 @@ SchoolRow LoadSchoolRow(Database& db, const std::string& school) {
             chart.Defense = r.Text(17);
             chart.Press = r[18].IsNull() ? "None" : r.Text(18);
             row.HomeCourtEdge = CourtEdge(r.Double(19), r.Double(20));
+            row.RowId = r.Int(21);
         });
     }
     return row;
 }
+
+// Every school read so far, whole: its row (chart, tactics and court edge), its staff
+// and all its player rows, league and background, kept for as long as the connection. A
+// school plays most days, and what it is made of changes on few of them. Before each read
+// the rows changed since the last one (the database records them) make the schools they
+// belonged to, and the schools they belong to now, be read afresh.
+class SchoolBook : public KeptByConnection {
+public:
+    explicit SchoolBook(Database& db) {
+        for (const Source& source : kSources) db.WatchRows(source.Table);
+    }
+
+    SchoolSetup Setup(Database& db, const std::string& school) {
+        Refresh(db);
+        const std::string key = NoCaseKey(school);
+        Kept& kept = Entry(key);
+        if (!kept.Head) {
+            SchoolSetup head;
+            SchoolRow row = LoadSchoolRow(db, school);
+            head.Team.School = school;
+            head.Team.LeagueSchool = row.LeagueSchool;
+            head.Team.Chart = std::move(row.Chart);
+            head.HomeCourtEdge = row.HomeCourtEdge;
+            LoadGameStaff(db, head.Team);
+            if (head.Team.Chart.Found) Own(row.LeagueSchool ? kTeam : kScrubTeam, key, row.RowId);
+            // Whichever of these rows changes may change the staff.
+            db.ForEach(
+                "SELECT 0, rowid FROM Coach WHERE Team = ?1 UNION ALL "
+                "SELECT 1, rowid FROM Trainer WHERE Team = ?1 UNION ALL "
+                "SELECT 2, rowid FROM ScrubTeam WHERE SchoolName = ?1",
+                {school}, [&](const RowView& r) {
+                    static constexpr Table kStaffTables[] = {kCoach, kTrainer, kScrubTeam};
+                    Own(kStaffTables[r.Int(0)], key, r.Int(1));
+                });
+            kept.Head = std::move(head);
+        }
+        SchoolSetup s = *kept.Head;
+        s.Able = Able(db, school, key, kept);
+        return s;
+    }
+
+    std::vector<GamePlayer> Able(Database& db, const std::string& school) {
+        Refresh(db);
+        const std::string key = NoCaseKey(school);
+        return Able(db, school, key, Entry(key));
+    }
+
+private:
+    enum Table { kPlayer, kScrubPlayer, kTeam, kScrubTeam, kCoach, kTrainer, kTableCount };
+    // Each table a school is read from, and the statement that finds which school a row
+    // of it belongs to.
+    struct Source {
+        const char* Table;
+        const char* SchoolOfRow;
+    };
+    static constexpr Source kSources[kTableCount] = {
+        {"Player", "SELECT Team FROM Player WHERE rowid = ?"},
+        {"ScrubPlayer", "SELECT Team FROM ScrubPlayer WHERE rowid = ?"},
+        {"Team", "SELECT SchoolName FROM Team WHERE rowid = ?"},
+        {"ScrubTeam", "SELECT SchoolName FROM ScrubTeam WHERE rowid = ?"},
+        {"Coach", "SELECT Team FROM Coach WHERE rowid = ?"},
+        {"Trainer", "SELECT Team FROM Trainer WHERE rowid = ?"},
+    };
+
+    struct Row {
+        GamePlayer Player;
+        bool Able = false;
+    };
+    // A school's two parts, each read on first need and forgotten on its own: its players
+    // (league, background) from the player tables, its head (the set-up without the
+    // players) from the others.
+    struct Kept {
+        std::optional<std::vector<Row>> Players[2];
+        std::optional<SchoolSetup> Head;
+        std::vector<std::int64_t> Owned[kTableCount];  // the rows each part was read from
+    };
+    static bool OfPlayers(int table) { return table == kPlayer || table == kScrubPlayer; }
+
+    Kept& Entry(const std::string& key) { return schools_[key]; }
+
+    std::vector<GamePlayer> Able(Database& db, const std::string& school, const std::string& key,
+                                 Kept& kept) {
+        std::vector<GamePlayer> able = AbleOf(Players(db, school, key, kept, kPlayer));
+        if (!able.empty()) return able;
+        // A school without league players who may play plays with its background ones.
+        return AbleOf(Players(db, school, key, kept, kScrubPlayer));
+    }
+
+    const std::vector<Row>& Players(Database& db, const std::string& school, const std::string& key,
+                                    Kept& kept, Table table) {
+        static const std::string sql[] = {
+            SelectPlayers("Player", "WHERE Team = ? ORDER BY Id", kLeagueAble),
+            SelectPlayers("ScrubPlayer", "WHERE Team = ? ORDER BY Id", kBackgroundAble)};
+        std::optional<std::vector<Row>>& rows = kept.Players[table];
+        if (!rows) {
+            std::vector<Row> read;
+            db.ForEach(sql[table], {school}, [&](const RowView& r) {
+                read.push_back({ReadPlayer(r), r.Int(kAbleColumn) == 1});
+            });
+            for (const Row& r : read) Own(table, key, r.Player.Id);
+            rows = std::move(read);
+        }
+        return *rows;
+    }
+
+    static std::vector<GamePlayer> AbleOf(const std::vector<Row>& rows) {
+        std::vector<GamePlayer> able;
+        able.reserve(rows.size());
+        for (const Row& r : rows)
+            if (r.Able) able.push_back(r.Player);
+        return able;
+    }
+
+    void Own(Table table, const std::string& key, std::int64_t row) {
+        owner_[table][row] = key;
+        schools_[key].Owned[table].push_back(row);
+    }
+
+    // Forgets the part of the school read from `table`.
+    void Forget(const std::string& key, int table) {
+        auto it = schools_.find(key);
+        if (it == schools_.end()) return;
+        Kept& kept = it->second;
+        for (int t = 0; t < kTableCount; ++t) {
+            if (OfPlayers(t) != OfPlayers(table)) continue;
+            for (std::int64_t row : kept.Owned[t]) {
+                auto owner = owner_[t].find(row);
+                if (owner != owner_[t].end() && owner->second == key) owner_[t].erase(owner);
+            }
+            kept.Owned[t].clear();
+        }
+        if (OfPlayers(table)) {
+            for (auto& players : kept.Players) players.reset();
+        } else {
+            kept.Head.reset();
+        }
+    }
+
+    void Clear() {
+        schools_.clear();
+        for (auto& owner : owner_) owner.clear();
+    }
+
+    void Refresh(Database& db) {
+        RowChanges changes[kTableCount];
+        bool all = false;
+        for (int t = 0; t < kTableCount; ++t) {
+            changes[t] = db.TakeRowChanges(kSources[t].Table);
+            all = all || changes[t].All;
+        }
+        if (all) return Clear();
+        try {
+            for (int t = 0; t < kTableCount; ++t) {
+                std::vector<std::int64_t>& rows = changes[t].Rows;
+                std::sort(rows.begin(), rows.end());
+                rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+                for (std::int64_t row : rows) {
+                    if (schools_.empty()) return;
+                    if (auto owner = owner_[t].find(row); owner != owner_[t].end())
+                        Forget(std::string(owner->second), t);
+                    // The row may have joined another school, or be new.
+                    const Value school = db.Scalar(kSources[t].SchoolOfRow, {row});
+                    if (!school.IsNull()) Forget(NoCaseKey(school.AsText()), t);
+                }
+            }
+        } catch (...) {
+            // The changes are taken: what they would have dropped is not known.
+            Clear();
+            throw;
+        }
+    }
+
+    std::unordered_map<std::string, Kept> schools_;  // by NoCaseKey
+    // The school (key) each row was read for, by table.
+    std::unordered_map<std::int64_t, std::string> owner_[kTableCount];
+};
 
 }  // namespace
 
@@ -326,7 +392,7 @@ void LoadGameStaff(Database& db, TeamSetup& team) {
 }
 
 std::vector<GamePlayer> LoadAblePlayers(Database& db, const std::string& school) {
-    return db.Kept<SchoolPlayersBook>().Able(db, school);
+    return db.Kept<SchoolBook>().Able(db, school);
 }
 
 std::vector<GamePlayer> DressPlayers(Database& db, const std::string& school,
@@ -356,14 +422,8 @@ std::vector<GamePlayer> DressPlayers(Database& db, const std::string& school,
 }
 
 SchoolSetup LoadSchoolSetup(Database& db, const std::string& school) {
-    SchoolSetup s;
-    SchoolRow row = LoadSchoolRow(db, school);
-    s.Team.School = school;
-    s.Team.LeagueSchool = row.LeagueSchool;
-    s.Team.Chart = std::move(row.Chart);
-    s.HomeCourtEdge = row.HomeCourtEdge;
-    LoadGameStaff(db, s.Team);
-    s.Able = LoadAblePlayers(db, school);
+    SchoolSetup s = db.Kept<SchoolBook>().Setup(db, school);
+    s.Team.School = school;  // as this caller names it
     return s;
 }
 

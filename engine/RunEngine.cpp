@@ -12,7 +12,9 @@
 #include "league/GameFiles.h"
 #include "platform/Game.h"
 #include "platform/Paths.h"
+#include "platform/Worker.h"
 #include "platform/db/Database.h"
+#include "platform/db/Value.h"
 #include "team/DepthChart.h"
 
 namespace {
@@ -44,7 +46,32 @@ void FindLeaders(const MatchEngine& engine, GameLeaders& leaders) {
     }
 }
 
+// Has the day's set-up reader load these schools' sides while the game plays: the
+// engine touches neither the database nor the set-up. A school that cannot be read
+// is read again, and its failure met, at its own game.
+void ReadAhead(Game& game, DayResults& day, std::vector<std::string> schools) {
+    if (schools.empty()) return;
+    day.SetupReader.Post([&db = game.Db(), &setups = day.Setups, schools = std::move(schools)] {
+        try {
+            for (const std::string& school : schools) setups.School(db, school);
+        } catch (...) {
+        }
+    });
+}
+
 }  // namespace
+
+std::vector<std::string> SchoolsToReadAhead(const RunEngineArgs& args,
+                                            std::string_view userSchool) {
+    std::vector<std::string> schools;
+    if (args.NextHome.empty()) return schools;
+    for (const std::string* next : {&args.NextHome, &args.NextAway}) {
+        for (const std::string* playing : {&args.Home, &args.Away})
+            if (EqualsNoCase(*next, *playing)) return {};
+        if (!EqualsNoCase(*next, userSchool)) schools.push_back(*next);
+    }
+    return schools;
+}
 
 void RepairDepthChart(Game& game, const std::string& school) {
     if (!game.Db().Scalar("SELECT 1 FROM Team WHERE SchoolName = ?", {school}).IsNull())
@@ -198,7 +225,11 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChar
             // The console returns with the game over; should it not, play on.
             engine->CoachLive = 0;
         }
-        engine->PlayToEnd();
+        {
+            const WaitForWorker readAhead(day.SetupReader);
+            if (!live) ReadAhead(game, day, SchoolsToReadAhead(args, game.UserSchool));
+            engine->PlayToEnd();
+        }
         // The files are the day's from here on: a day undone removes them. The player's
         // coached game is written at once (the console has just shown its box score);
         // every other game's files go to the day's writer while the next game plays.

@@ -1,16 +1,14 @@
 #include "league/GameFiles.h"
 
-#include <condition_variable>
-#include <deque>
 #include <exception>
 #include <fstream>
 #include <mutex>
-#include <thread>
 
 #include "league/Schema.h"
 #include "league/StoredName.h"
 #include "platform/Game.h"
 #include "platform/Paths.h"
+#include "platform/Worker.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -44,89 +42,45 @@ void WriteWholeFile(const std::filesystem::path& file, std::string_view text) {
     if (!out) throw GameFileError("Cannot write " + file.string());
 }
 
-namespace {
 // The writer is woken for a batch of texts rather than for each one: waking a
 // sleeping thread costs the game loop more than writing a file costs the writer.
 constexpr size_t kWakeBatch = 16;
-}  // namespace
 
 struct DayFiles::Writer {
-    struct Text {
-        std::filesystem::path file;
-        std::string text;
-    };
-
-    // The writer thread: takes the texts in the order handed over, so a name written
-    // twice keeps the later text, until told to stop with nothing left.
-    void Run() {
-        std::unique_lock lock(mutex);
-        while (true) {
-            wake.wait(lock, [this] { return stop || !queue.empty(); });
-            if (queue.empty()) return;
-            Text next = std::move(queue.front());
-            queue.pop_front();
-            const bool skip = failure != nullptr;  // the day is lost: save the disk the work
-            busy = true;
-            lock.unlock();
-            std::exception_ptr error;
-            if (!skip) {
-                try {
-                    WriteWholeFile(next.file, next.text);
-                } catch (...) {
-                    error = std::current_exception();
-                }
-            }
-            next = {};  // the text is freed outside the lock
-            lock.lock();
-            busy = false;
-            if (error && !failure) failure = error;
-            if (queue.empty()) idle.notify_all();
+    // Keeps the first failure; once there is one, the texts still queued are not
+    // written: the day is lost, and the disk is saved the work.
+    void Write(const std::filesystem::path& file, const std::string& text) {
+        if (Failure()) return;
+        try {
+            WriteWholeFile(file, text);
+        } catch (...) {
+            std::lock_guard lock(mutex);
+            if (!failure) failure = std::current_exception();
         }
     }
-
-    // Waits (holding `lock`) until the writer has nothing in hand or queued.
-    void WaitIdle(std::unique_lock<std::mutex>& lock) {
-        wake.notify_one();  // it may be asleep on a batch not yet full
-        idle.wait(lock, [this] { return queue.empty() && !busy; });
+    std::exception_ptr Failure() {
+        std::lock_guard lock(mutex);
+        return failure;
     }
 
     std::mutex mutex;
-    std::condition_variable wake;  // the writer's: a text handed over, or stop
-    std::condition_variable idle;  // the callers': the queue is written out
-    std::deque<Text> queue;
-    bool busy = false;
-    bool stop = false;
     std::exception_ptr failure;  // the first file that could not be written
-    std::thread thread;          // started with the first text
+    Worker worker{kWakeBatch};   // last: it goes first, its jobs done, while the rest stands
 };
 
 DayFiles::DayFiles() : writer_(std::make_unique<Writer>()) {}
 
 DayFiles::DayFiles(DayFiles&&) noexcept = default;
 
-DayFiles::~DayFiles() {
-    if (!writer_) return;
-    {
-        std::lock_guard lock(writer_->mutex);
-        writer_->stop = true;
-    }
-    writer_->wake.notify_one();
-    if (writer_->thread.joinable()) writer_->thread.join();
-}
+DayFiles::~DayFiles() = default;
 
 void DayFiles::Write(std::filesystem::path file, std::string text) {
     Writer& w = *writer_;
-    {
-        std::lock_guard lock(w.mutex);
-        if (w.failure) std::rethrow_exception(w.failure);
-        // Started before anything is queued: a thread that cannot be started leaves
-        // no text that nobody would write.
-        if (!w.thread.joinable()) w.thread = std::thread([&w] { w.Run(); });
-        files_.push_back(file);
-        w.queue.push_back({std::move(file), std::move(text)});
-        if (w.queue.size() < kWakeBatch) return;
-    }
-    w.wake.notify_one();
+    if (const std::exception_ptr failure = w.Failure()) std::rethrow_exception(failure);
+    files_.push_back(file);
+    // The writer takes the texts in the order handed over, so a name written twice
+    // keeps the later text.
+    w.worker.Post([&w, file = std::move(file), text = std::move(text)] { w.Write(file, text); });
 }
 
 void DayFiles::WriteNow(std::filesystem::path file, std::string_view text) {
@@ -135,16 +89,12 @@ void DayFiles::WriteNow(std::filesystem::path file, std::string_view text) {
 }
 
 void DayFiles::Finish() {
-    std::unique_lock lock(writer_->mutex);
-    writer_->WaitIdle(lock);
-    if (writer_->failure) std::rethrow_exception(writer_->failure);
+    writer_->worker.Wait();
+    if (const std::exception_ptr failure = writer_->Failure()) std::rethrow_exception(failure);
 }
 
 void DayFiles::Remove(const std::vector<std::filesystem::path>& files) {
-    {
-        std::unique_lock lock(writer_->mutex);
-        writer_->WaitIdle(lock);
-    }
+    writer_->worker.Wait();
     for (const auto& file : files) {
         std::error_code ec;
         std::filesystem::remove(file, ec);
@@ -152,10 +102,9 @@ void DayFiles::Remove(const std::vector<std::filesystem::path>& files) {
 }
 
 void DayFiles::RemoveAll() {
+    writer_->worker.Cancel();
     {
-        std::unique_lock lock(writer_->mutex);
-        writer_->queue.clear();
-        writer_->WaitIdle(lock);
+        std::lock_guard lock(writer_->mutex);
         writer_->failure = nullptr;
     }
     Remove(files_);

@@ -113,20 +113,26 @@ void UpdateTeamRatings(Game& game) {
     const int years = game.CurrentYear - 2001;
 
     for (const SchoolEntry& school : schools) {
-        const std::int16_t rating = RatingFromQuery(
-            db, "SELECT Overall FROM Player WHERE Team = ? ORDER BY Overall DESC", school.name);
-
-        // The best Overall per position among the players who stay.
+        // One read of the roster, best first: the rating's seven, the best Overall per
+        // position among the players who stay, and the heads for the scholarships.
+        std::vector<double> best;
         std::array<int, 6> top{};
+        std::int64_t players = 0;
+        std::int64_t leaving = 0;
         db.ForEach(
-            "SELECT PlayerPosition, Overall FROM Player WHERE Team = ? AND NBAFlag = 0 "
+            "SELECT PlayerPosition, Overall, NBAFlag FROM Player WHERE Team = ? "
             "ORDER BY Overall DESC",
             {school.name}, [&](const RowView& r) {
-                const auto pos = r[0].AsInt();
-                const double overall = r[1].AsDouble();
-                if (pos >= 1 && pos <= 5 && overall > top[pos])
+                const double overall = r.Double(1);
+                if (best.size() < kRatedPlayers) best.push_back(overall);
+                ++players;
+                const std::int64_t nbaFlag = r.Int(2);
+                if (nbaFlag == 1) ++leaving;
+                const auto pos = r.Int(0);
+                if (nbaFlag == 0 && pos >= 1 && pos <= 5 && overall > top[pos])
                     top[pos] = static_cast<int>(RoundHalfEven(overall));
             });
+        const std::int16_t rating = TeamRatingOf(best);
 
         const double base =
             BasePrestige(school.initialPrestige, rating, kLeagueRatingPar, game.Rng);
@@ -153,12 +159,6 @@ void UpdateTeamRatings(Game& game) {
 
         const double prestige = std::min(0.7 * base + 0.3 * p, kMaxPrestige);
         const std::int16_t tvGames = CInt(game.Rng.Int(5, 1) + prestige / 10.0);
-
-        const auto players =
-            db.Scalar("SELECT count(Id) FROM Player WHERE Team = ?", {school.name}).AsInt();
-        const auto leaving =
-            db.Scalar("SELECT count(Id) FROM Player WHERE Team = ? AND NBAFlag = 1", {school.name})
-                .AsInt();
 
         db.Execute(
             "UPDATE Team SET TeamRating = ?, TopPG = ?, TopSG = ?, TopSF = ?, TopPF = ?, TopC = ?, "

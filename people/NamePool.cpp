@@ -20,6 +20,18 @@ std::string NamePool::DrawFrom(const char* sql, int size, const char* pool,
     return known.emplace(id, name.AsText()).first->second;
 }
 
+void NamePool::ReadWhole(const char* sql, std::unordered_map<int, std::string>& known) {
+    // A name left empty stays unknown: drawing it fails as a look-up would.
+    game_.Db().ForEach(sql, {}, [&](const RowView& r) {
+        if (!r[1].IsNull()) known.emplace(static_cast<int>(r.Int(0)), r.Text(1));
+    });
+}
+
+void NamePool::ReadWhole() {
+    ReadWhole("SELECT Id, FirstName FROM FName", firstNames_);
+    ReadWhole("SELECT Id, LastName FROM LName", lastNames_);
+}
+
 NamePool::Name NamePool::Draw() {
     Name name;
     name.first =

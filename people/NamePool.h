@@ -21,10 +21,14 @@ public:
     };
     // Draws a first name, then a last name.
     Name Draw();
+    // Reads both pools whole now: a run that draws many names (a league's rosters)
+    // meets most of them anyway, and one read is cheaper than a look-up per name.
+    void ReadWhole();
 
 private:
     std::string DrawFrom(const char* sql, int size, const char* pool,
                          std::unordered_map<int, std::string>& known);
+    void ReadWhole(const char* sql, std::unordered_map<int, std::string>& known);
 
     Game& game_;
     std::unordered_map<int, std::string> firstNames_;

@@ -48,6 +48,15 @@ const Growth kGrowth[5] = {
 
 }  // namespace
 
+NewPlayerPools::NewPlayerPools(Game& game, PlayerRun run) : game_(game), run_(run), names_(game) {
+    if (run == PlayerRun::Many) names_.ReadWhole();
+}
+
+const std::optional<ScoutSkills>& NewPlayerPools::ScoutOf(const std::string& team) {
+    if (const auto known = scouts_.find(team); known != scouts_.end()) return known->second;
+    return scouts_.emplace(team, ScoutOfPlayer(game_, team)).first->second;
+}
+
 const std::vector<NewPlayerPools::HighSchool>& NewPlayerPools::HighSchools(
     const std::string& region) {
     if (const auto known = highSchools_.find(region); known != highSchools_.end())
@@ -125,7 +134,7 @@ void CreatePlayer(Game& game, NewPlayerPools& pools, const std::string& school,
     const RecruitSchools* schools = playerClass == 0 ? &pools.SchoolsByPrestige() : nullptr;
     game.Rng.Randomize();
     // Every player of the run is the school's (or the region's): one head scout grades them all.
-    const std::optional<ScoutSkills> scout = ScoutOfPlayer(game, school);
+    const std::optional<ScoutSkills>& scout = pools.ScoutOf(school);
 
     for (int made = 0; made < count; ++made) {
         // A fresh record for every player: nothing, not even a letter grade his

@@ -20,12 +20,12 @@ class Game;
 // prestige. Creating players changes none of them.
 //
 // A run that makes many players and removes none (`PlayerRun::Many`) also reads the
-// player ids in use once, at its first id, and takes the later ones without a query.
+// names whole at once and the player ids in use once, at its first id, and takes the
+// later ones without a query.
 enum class PlayerRun { Few, Many };
 class NewPlayerPools {
 public:
-    explicit NewPlayerPools(Game& game, PlayerRun run = PlayerRun::Few)
-        : game_(game), run_(run), names_(game) {}
+    explicit NewPlayerPools(Game& game, PlayerRun run = PlayerRun::Few);
 
     struct HighSchool {
         std::string name;
@@ -36,6 +36,9 @@ public:
     // The region's high schools in the template's order.
     const std::vector<HighSchool>& HighSchools(const std::string& region);
     const RecruitSchools& SchoolsByPrestige();
+    // The head scout who grades a new player of this Team (ScoutOfPlayer): creating
+    // players changes no scout.
+    const std::optional<ScoutSkills>& ScoutOf(const std::string& team);
     // The next player id, as TakeNextPlayerId hands it out.
     int TakePlayerId();
 
@@ -46,6 +49,7 @@ private:
     std::optional<PlayerIdBook> ids_;
     std::map<std::string, std::vector<HighSchool>> highSchools_;
     std::optional<RecruitSchools> schools_;
+    std::map<std::string, std::optional<ScoutSkills>> scouts_;
 };
 
 // Creates `count` new players of one class for a school (or, for recruits, a

@@ -149,7 +149,7 @@ void CreateScrubPlayer(Game& game, NewPlayerPools& pools, const std::string& sch
 
     Transaction tx(game.Db());
     game.Rng.Randomize();
-    const std::optional<ScoutSkills> scout = ScoutOfPlayer(game, school);
+    const std::optional<ScoutSkills>& scout = pools.ScoutOf(school);
     for (int made = 0; made < count; ++made) {
         PlayerRecord r;
         const NamePool::Name name = pools.Names().Draw();

@@ -78,6 +78,8 @@ void Generate(Game& game, const StaffKind& kind, int start, Make make) {
     Transaction tx(game.Db());
     std::int16_t id = NextStaffId(game, kind);
     NamePool names(game);
+    // Every school of the league draws several names.
+    names.ReadWhole();
     game.Rng.Randomize();
     for (const School& school : Schools(game)) {
         for (int i = start; i <= kind.lastNumber; ++i) {

@@ -51,9 +51,10 @@ void RankRecruitsByPosition(Game& game, int position) {
     }
     // The places are this class's alone: a rank kept from an earlier season (a
     // junior-college recruit's, or one past the fifteenth) would stand beside the new ones.
+    // Each recruit looks up his own player: the league's whole roster is no list to build.
     db.Execute(
-        "UPDATE Recruit SET PosRank = 0 WHERE PosRank <> 0 AND Id IN (SELECT Id FROM Player "
-        "WHERE PlayerPosition = ?)",
+        "UPDATE Recruit SET PosRank = 0 WHERE PosRank <> 0 AND EXISTS (SELECT 1 FROM Player p "
+        "WHERE p.Id = Recruit.Id AND p.PlayerPosition = ?)",
         {position});
     std::vector<int> best;
     db.ForEach(std::string("SELECT Recruit.Id FROM Recruit JOIN Player p ON p.Id = Recruit.Id "

@@ -266,10 +266,15 @@ TableResult PlayTableGames(Game& game, DayResults& day, std::string_view key,
     std::string log;
     int played = 0;
     bool refused = false;
-    for (const Entry& e : entries) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
         RunEngineArgs args;
         args.Home = e.Home;
         args.Away = e.Away;
+        if (i + 1 < entries.size()) {
+            args.NextHome = entries[i + 1].Home;
+            args.NextAway = entries[i + 1].Away;
+        }
         args.GameType = e.Type;
         args.Slot = played + 1;
         args.GameNo = e.GameNo;

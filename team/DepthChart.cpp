@@ -12,7 +12,8 @@ namespace {
 // The statements of one kind of school: league schools (Team, Player) and
 // background schools (ScrubTeam, ScrubPlayer).
 struct ChartTables {
-    const char* Roster;  // Id, position, Overall, rating, Reach, healthy, suspended, redshirting
+    // Id, position, Overall, rating, Reach, healthy, suspended, redshirting, marked inactive
+    const char* Roster;
     const char* ClearMarks;
     const char* Chart;
     const char* Mark;
@@ -22,7 +23,7 @@ struct ChartTables {
 
 constexpr ChartTables kLeague{
     "SELECT Id, PlayerPosition, Overall, ScoutOverall, Reach, Health = 'Good', Suspended, "
-    "Redshirt = 1 FROM Player WHERE Team = ? ORDER BY Overall DESC, Id",
+    "Redshirt = 1, Inactive <> 0 FROM Player WHERE Team = ? ORDER BY Overall DESC, Id",
     "UPDATE Player SET Inactive = 0 WHERE Team = ? AND Inactive <> 0",
     "UPDATE Team SET PG1 = ?, PG2 = ?, SG1 = ?, SG2 = ?, SF1 = ?, SF2 = ?, PF1 = ?, PF2 = ?, "
     "C1 = ?, C2 = ?, PG3 = ?, SG3 = ?, SF3 = ?, PF3 = ?, C3 = ?, Inactive = ? "
@@ -33,7 +34,7 @@ constexpr ChartTables kLeague{
 };
 
 constexpr ChartTables kBackground{
-    "SELECT Id, PlayerPosition, Overall, Overall, Reach, Health = 'Good', 0, 0 "
+    "SELECT Id, PlayerPosition, Overall, Overall, Reach, Health = 'Good', 0, 0, Inactive <> 0 "
     "FROM ScrubPlayer WHERE Team = ? ORDER BY Overall DESC, Id",
     "UPDATE ScrubPlayer SET Inactive = 0 WHERE Team = ? AND Inactive <> 0",
     "UPDATE ScrubTeam SET PG1 = ?, PG2 = ?, SG1 = ?, SG2 = ?, SF1 = ?, SF2 = ?, PF1 = ?, "
@@ -62,9 +63,11 @@ int WeakestWhenAllCanPlay(const std::vector<RosterPlayer>& roster) {
     return Weakest(roster, [](const RosterPlayer&) { return true; });
 }
 
-std::vector<RosterPlayer> LoadRoster(Database& db, const ChartTables& t,
-                                     const std::string& school) {
+// The roster, best first; `marked` tells whether a player of it is marked inactive.
+std::vector<RosterPlayer> LoadRoster(Database& db, const ChartTables& t, const std::string& school,
+                                     bool& marked) {
     std::vector<RosterPlayer> roster;
+    marked = false;
     db.ForEach(t.Roster, {school}, [&](const RowView& r) {
         RosterPlayer p;
         p.Id = r[0].AsInt32();
@@ -75,6 +78,7 @@ std::vector<RosterPlayer> LoadRoster(Database& db, const ChartTables& t,
         p.Healthy = r[5].AsInt() != 0;
         p.Suspended = r[6].AsInt() != 0;
         p.Redshirting = r[7].AsInt() != 0;
+        if (r.Int(8) != 0) marked = true;
         roster.push_back(p);
     });
     return roster;
@@ -110,7 +114,8 @@ bool Fill(const std::vector<DepthCandidate>& candidates, DepthBuild& build) {
 
 DepthChartResult Build(Game& game, const ChartTables& t, const std::string& school) {
     Database& db = game.Db();
-    const std::vector<RosterPlayer> roster = LoadRoster(db, t, school);
+    bool marked = false;
+    const std::vector<RosterPlayer> roster = LoadRoster(db, t, school, marked);
     int inactive = t.LeagueRules ? PickInactivePlayer(roster) : PickScrubInactivePlayer(roster);
 
     // The player's own school is judged by what his scout sees; the list stays in
@@ -121,7 +126,7 @@ DepthChartResult Build(Game& game, const ChartTables& t, const std::string& scho
     std::vector<DepthCandidate> candidates = Candidates(roster, inactive, scouted, false);
 
     Transaction tx(db);
-    db.Execute(t.ClearMarks, {school});
+    if (marked) db.Execute(t.ClearMarks, {school});
     DepthBuild build;
     bool complete = Fill(candidates, build);
     if (!complete && computerRuns) {

@@ -260,6 +260,30 @@ TEST(GameSetup, AShortHandedComputerSchoolPlaysItsHurt) {
         EXPECT_NE(p.Id, starter);
 }
 
+namespace {
+
+// A change of the file, named for the report.
+struct Change {
+    const char* what;
+    std::function<void()> run;
+};
+
+// Makes each change after both schools were read once, then checks that what is kept of
+// each reads as a fresh read of the file does.
+template <typename Kept, typename Fresh>
+void ExpectKeptFollows(const std::vector<Change>& changes, const std::string& a,
+                       const std::string& b, Kept kept, Fresh fresh) {
+    for (const Change& c : changes) {
+        kept(a);
+        kept(b);
+        c.run();
+        EXPECT_EQ(kept(a), fresh(a)) << c.what;
+        EXPECT_EQ(kept(b), fresh(b)) << c.what;
+    }
+}
+
+}  // namespace
+
 // A school's players are kept with the connection from one game to the next; whatever
 // changes their rows, the next read sees what a fresh read of the file would.
 TEST(GameSetup, KeptPlayersFollowEveryChangeOfTheirRows) {
@@ -285,11 +309,7 @@ TEST(GameSetup, KeptPlayersFollowEveryChangeOfTheirRows) {
     };
     const int first = db.Scalar("SELECT min(Id) FROM Player WHERE Team = ?", {a}).AsInt32();
     const int fresher = db.Scalar("SELECT max(Id) + 1 FROM Player").AsInt32();
-    struct Case {
-        const char* what;
-        std::function<void()> change;
-    };
-    const Case cases[] = {
+    const std::vector<Change> changes = {
         {"hurt", [&] { db.Execute("UPDATE Player SET TimeInjured = 2 WHERE Id = ?", {first}); }},
         {"healed", [&] { db.Execute("UPDATE Player SET TimeInjured = 0 WHERE Id = ?", {first}); }},
         {"a rating", [&] { db.Execute("UPDATE Player SET Jumpshot = 99 WHERE Id = ?", {first}); }},
@@ -312,11 +332,51 @@ TEST(GameSetup, KeptPlayersFollowEveryChangeOfTheirRows) {
         {"gone", [&] { db.Execute("DELETE FROM Player WHERE Id = ?", {fresher}); }},
         {"everybody gone", [&] { db.Execute("DELETE FROM Player"); }},
     };
-    for (const Case& c : cases) {
-        kept(a);
-        kept(b);
-        c.change();
-        EXPECT_EQ(kept(a), fresh(a)) << c.what;
-        EXPECT_EQ(kept(b), fresh(b)) << c.what;
-    }
+    ExpectKeptFollows(changes, a, b, kept, fresh);
+}
+
+// The rest of a school's side is kept the same way: its chart and tactics from its row,
+// its staff from the coaches' and trainers' rows, wherever those rows move.
+TEST(GameSetup, KeptSidesFollowTheirSchoolAndStaffRows) {
+    World w;
+    Database& db = w.db();
+    const std::string a = w.schools[0];
+    const std::string b = w.schools[1];
+    using Seen = std::vector<int>;  // the chart's places, then the staff's ratings
+    auto seen = [&](const TeamSetup& team) {
+        Seen s(team.Chart.Slots.begin() + 1, team.Chart.Slots.end());
+        s.insert(s.end(), {team.OffCoach, team.DefCoach, team.TrainerAbility});
+        return s;
+    };
+    auto fresh = [&](const std::string& school) {
+        TeamSetup team;
+        team.School = school;
+        team.Chart = LoadDepthChartAndStrategy(db, school);
+        LoadGameStaff(db, team);
+        return seen(team);
+    };
+    auto kept = [&](const std::string& school) { return seen(LoadSchoolSetup(db, school).Team); };
+    const int coach =
+        db.Scalar("SELECT min(Id) FROM Coach WHERE Team = ? AND OffPoints = 1", {a}).AsInt32();
+    const std::vector<Change> changes = {
+        {"the chart", [&] { db.Execute("UPDATE Team SET PG1 = 0 WHERE SchoolName = ?", {a}); }},
+        {"a coach's rating",
+         [&] { db.Execute("UPDATE Coach SET OffCoach = 11 WHERE Id = ?", {coach}); }},
+        {"a coach moved",
+         [&] {
+             db.Execute("UPDATE Coach SET Team = ? WHERE Id = ?", {b, coach});
+         }},
+        {"a trainer's ability",
+         [&] { db.Execute("UPDATE Trainer SET Ability = 12 WHERE Team = ?", {a}); }},
+        {"a trainer gone", [&] { db.Execute("DELETE FROM Trainer WHERE Team = ?", {b}); }},
+        {"a new coach",
+         [&] {
+             db.Execute(
+                 "INSERT INTO Coach (Id, Name, Team, OffCoach, DefCoach, DefPoints) VALUES "
+                 "((SELECT max(Id) + 1 FROM Coach), 'New', ?, 50, 13, 1)",
+                 {a});
+             db.Execute("UPDATE Coach SET DefPoints = 0 WHERE Team = ? AND Name <> 'New'", {a});
+         }},
+    };
+    ExpectKeptFollows(changes, a, b, kept, fresh);
 }

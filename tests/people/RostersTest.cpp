@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "PeopleTestUtil.h"
 #include "league/Config.h"
+#include "people/NamePool.h"
 #include "people/RatingModel.h"
 #include "people/Rosters.h"
 #include "people/StaffGeneration.h"
@@ -255,3 +259,32 @@ TEST(Rosters, LeagueHeightsFollowThePositionTable) {
 }
 
 }  // namespace
+
+// A pool read whole draws exactly what look-ups name by name draw, and fails on a
+// missing or empty name as they do.
+TEST(NamePools, ReadWholeDrawsAsLookUpsDo) {
+    TestGame t;
+    auto draws = [&](bool whole) {
+        t.game->Rng.Pin(77);
+        NamePool names(*t.game);
+        if (whole) names.ReadWhole();
+        std::vector<std::string> out;
+        for (int i = 0; i < 200; ++i) out.push_back(names.Draw().Full());
+        return out;
+    };
+    EXPECT_EQ(draws(true), draws(false));
+
+    // Every first name but one gone, that one left empty: the first draw misses.
+    t.db().Execute("DELETE FROM FName WHERE Id > 2");
+    t.db().Execute("UPDATE FName SET FirstName = NULL WHERE Id = 1");
+    for (const bool whole : {false, true}) {
+        NamePool names(*t.game);
+        if (whole) names.ReadWhole();
+        try {
+            names.Draw();
+            ADD_FAILURE() << "drew from a pool without names";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "The name pool FName has no name with Id 1");
+        }
+    }
+}

@@ -120,10 +120,15 @@ TEST_F(DepthChartTest, OtherKeepFlagsRebuildAChart) {
     AddRoster();
     db().Execute("UPDATE Team SET PG1 = 77, C3 = 78, Inactive = 79 WHERE SchoolName = ?",
                  {kSchool});
+    // The old chart's marks, whatever they hold, give way to the new one's.
+    db().Execute("UPDATE Player SET Inactive = 1 WHERE Id = 4");
+    db().Execute("UPDATE Player SET Inactive = 2 WHERE Id = 5");
     EXPECT_EQ(Build(0), DepthChartResult::Built);
     const auto chart = ReadChart(db(), "Team", kSchool);
     EXPECT_EQ(chart.Inactive, 13);
     ExpectSoundChart(chart, kSchool);
+    EXPECT_EQ(db().Scalar("SELECT group_concat(Id) FROM Player WHERE Inactive <> 0").AsText(),
+              "13");
 }
 
 TEST_F(DepthChartTest, RecordsetFormReadsTheCurrentRowAndKeepsTheCursor) {
