@@ -28,8 +28,9 @@ int FlagEarlyEntries(Game& game, const std::string& region) {
         double gpa;
     };
     std::vector<Candidate> candidates;
+    // School by school through the region's schools, not a walk of the whole league.
     db.ForEach(
-        "SELECT p.Id, p.Overall, p.Potential, p.GPA FROM Player p JOIN Team t "
+        "SELECT p.Id, p.Overall, p.Potential, p.GPA FROM Team t CROSS JOIN Player p "
         "ON p.Team = t.SchoolName WHERE p.Overall > 75 AND p.PlayerYear <> 'Senior' "
         "AND t.Region = ? ORDER BY p.Overall, p.rowid",
         {region}, [&](const RowView& r) {
