@@ -346,6 +346,7 @@ private:
     bool startedLive_ = false;
     bool lastTextCharge_ = false;
     std::string sayText_;  // the text of the line being told
+    std::string subText_;  // the text of a substitution line
 };
 
 // --- Box-score events -----------------------------------------------------------------

@@ -49,7 +49,10 @@ void MatchEngine::TellLine(LineKind kind, int side, int player, std::string_view
 void MatchEngine::StoreSubstitutionLine(int side, const GamePlayer& in, const GamePlayer& out) {
     if (sinks_.empty()) return;
     const SideState& s = sides_[side];
-    std::string text = s.Stats[kTotalsLine].Name;
+    // Composed in a buffer of its own: a substitution can come in the middle of
+    // another line, whose text is still in the line buffer.
+    std::string& text = subText_;
+    text = s.Stats[kTotalsLine].Name;
     text += " SUB - ";
     text += in.AbbrName;
     text += " in for ";
