@@ -15,7 +15,8 @@ struct RowWrite {
 };
 
 // Every row write `run` makes on the tables of `db`, in order. (A DELETE without WHERE
-// that empties a table whole is not reported row by row, as the engine does not.)
+// that empties a table whole is reported row by row only on a table whose rows the
+// database watches for a reader; elsewhere the engine empties it without a word.)
 std::vector<RowWrite> RecordRowWrites(Database& db, const std::function<void()>& run);
 
 // While it lives, the write `at` (counted from the fault's making) fails on `db`.
