@@ -1,6 +1,7 @@
 // Where the ball goes once the half-court set leaves it live: the shot decision,
 // the pass and its duel, and the pickers of the defender in an event.
 #include <cmath>
+#include <iterator>
 
 #include "engine/MatchEngine.h"
 #include "engine/SlotLeader.h"
@@ -25,14 +26,30 @@ constexpr PassRow kPassRows[] = {
     {-1000, {70, 40, 20, 5}, {5, 4, 3, 2, 1}},  // 1
 };
 
-int PassReceiver(int d, int r) {
-    for (const PassRow& row : kPassRows) {
-        if (d < row.minDistance) continue;
-        for (int i = 0; i < 4; ++i)
-            if (r > row.above[i]) return row.slot[i];
-        return row.slot[4];
+constexpr int kPassRowCount = static_cast<int>(std::size(kPassRows));
+
+// The rows' least distances fall from row to row, and so do the thresholds of each
+// row: the first row d reaches is the number of least distances above d, and the
+// first threshold r passes is the number of thresholds r does not pass. Counted
+// rather than searched, since the distance and the roll are draws and a search
+// would jump on each. The last row takes every distance a pass can have.
+constexpr bool PassRowsFall() {
+    for (int k = 0; k < kPassRowCount; ++k) {
+        if (k > 0 && kPassRows[k].minDistance >= kPassRows[k - 1].minDistance) return false;
+        for (int i = 1; i < 4; ++i)
+            if (kPassRows[k].above[i] >= kPassRows[k].above[i - 1]) return false;
     }
-    return 1;
+    return true;
+}
+static_assert(PassRowsFall());
+
+int PassReceiver(int d, int r) {
+    int row = 0;
+    for (int k = 0; k + 1 < kPassRowCount; ++k) row += d < kPassRows[k].minDistance;
+    const PassRow& p = kPassRows[row];
+    int i = 0;
+    for (int k = 0; k < 4; ++k) i += r <= p.above[k];
+    return p.slot[i];
 }
 
 }  // namespace
