@@ -129,21 +129,16 @@ int MatchEngine::BallHandlerDuel(int distance) {
     if (roll < 6) v = -100;
     if (roll > 189) v = 200;
 
-    int result;
-    if (v > 262) {
-        result = Int(6, 5);
-    } else if (v > 225) {
-        result = Int(15, 6);
-    } else if (v > 150) {
-        result = Int(13, 9);
-    } else if (v > 75) {
-        result = Int(5, 17);
-    } else if (v > -50) {
-        result = Int(2, 20);
-    } else {
-        const int x = Int(35, 20) + f.Steal;
-        result = roll < 4 || x > 90 ? -1 : 0;
-    }
+    // The value passes some of these falling marks, and each count of marks passed
+    // has its draw: the length of the pass, or below every mark the defender's try
+    // for the ball. Counted rather than tested mark by mark, since the value comes
+    // from a draw and each test would be a coin toss to the processor.
+    static constexpr double kMarks[] = {262, 225, 150, 75, -50};
+    static constexpr float kDraws[][2] = {{35, 20}, {2, 20}, {5, 17}, {13, 9}, {15, 6}, {6, 5}};
+    int passed = 0;
+    for (const double mark : kMarks) passed += v > mark;
+    int result = Int(kDraws[passed][0], kDraws[passed][1]);
+    if (passed == 0) result = roll < 4 || result + f.Steal > 90 ? -1 : 0;
     if (v > 50 && result > 20) result = 20;
     // A bad pass.
     if (Int(100, 5) * s.Passing / 100.0 < 4) {
