@@ -25,7 +25,9 @@ struct Worker::State {
 
     // Waits (holding `lock`) until nothing is running or queued.
     void WaitIdle(std::unique_lock<std::mutex>& lock) {
-        wake.notify_one();  // it may be asleep on a batch not yet full
+        // It may be asleep on a batch not yet full; when nothing waits, waking it
+        // would only cost this thread.
+        if (!queue.empty()) wake.notify_one();
         idle.wait(lock, [this] { return queue.empty() && !busy; });
     }
 
