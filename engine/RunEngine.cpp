@@ -227,7 +227,10 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChar
         }
         {
             const WaitForWorker readAhead(day.SetupReader);
-            if (!live) ReadAhead(game, day, SchoolsToReadAhead(args, game.UserSchool));
+            // A coached game reads the charts again at halftime: the database is
+            // then in use.
+            if (args.CoachLive != 1)
+                ReadAhead(game, day, SchoolsToReadAhead(args, game.UserSchool));
             engine->PlayToEnd();
         }
         // The files are the day's from here on: a day undone removes them. The player's
