@@ -64,7 +64,8 @@ void ReadAhead(Game& game, DayResults& day, std::vector<std::string> schools) {
 std::vector<std::string> SchoolsToReadAhead(const RunEngineArgs& args,
                                             std::string_view userSchool) {
     std::vector<std::string> schools;
-    if (args.NextHome.empty()) return schools;
+    // A coached game reads the charts again at halftime: the database is then in use.
+    if (args.NextHome.empty() || args.CoachLive == 1) return schools;
     for (const std::string* next : {&args.NextHome, &args.NextAway}) {
         for (const std::string* playing : {&args.Home, &args.Away})
             if (EqualsNoCase(*next, *playing)) return {};
@@ -227,10 +228,7 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChar
         }
         {
             const WaitForWorker readAhead(day.SetupReader);
-            // A coached game reads the charts again at halftime: the database is
-            // then in use.
-            if (args.CoachLive != 1)
-                ReadAhead(game, day, SchoolsToReadAhead(args, game.UserSchool));
+            ReadAhead(game, day, SchoolsToReadAhead(args, game.UserSchool));
             engine->PlayToEnd();
         }
         // The files are the day's from here on: a day undone removes them. The player's

@@ -68,8 +68,9 @@ struct RunEngineArgs {
 
 // The schools of the batch's next game whose sides can be read while this game
 // plays: none when the two games share a school (this game's injuries are written
-// after it, and that school's sides with them), and never the player's school,
-// which every game reads afresh.
+// after it, and that school's sides with them) or when this game is coached (its
+// halftime reads the database), and never the player's school, which every game
+// reads afresh.
 std::vector<std::string> SchoolsToReadAhead(const RunEngineArgs& args, std::string_view userSchool);
 
 // The depth-chart builder used for a school whose chart has an empty place; by

@@ -106,20 +106,23 @@ TEST(DaySetups, ANewDayReadsTheDatabaseAfresh) {
 
 // The next game's sides are read while a game plays, only where nothing written
 // after the game can change them: not when the games share a school (its injuries
-// are stored after the game), and never the player's school, read afresh anyway.
+// are stored after the game), not while a coached game may read the charts at
+// halftime, and never the player's school, read afresh anyway.
 TEST(DaySetups, TheNextGameIsReadAheadOnlyWhereTheGameCannotChangeIt) {
     struct Case {
         const char* nextHome;
         const char* nextAway;
+        int coachLive;
         std::vector<std::string> readAhead;
     };
     const Case cases[] = {
-        {"Cedar", "Delta", {"Cedar", "Delta"}},
-        {"", "", {}},                  // the batch's last game
-        {"Cedar", "alder", {}},        // a school of this game, in any case
-        {"BIRCH", "Delta", {}},        //
-        {"Mine", "Delta", {"Delta"}},  // the player's school
-        {"Cedar", "MINE", {"Cedar"}},
+        {"Cedar", "Delta", 0, {"Cedar", "Delta"}},
+        {"", "", 0, {}},                  // the batch's last game
+        {"Cedar", "alder", 0, {}},        // a school of this game, in any case
+        {"BIRCH", "Delta", 0, {}},        //
+        {"Mine", "Delta", 0, {"Delta"}},  // the player's school
+        {"Cedar", "MINE", 0, {"Cedar"}},
+        {"Cedar", "Delta", 1, {}},  // a coached game
     };
     for (const Case& c : cases) {
         RunEngineArgs args;
@@ -127,6 +130,7 @@ TEST(DaySetups, TheNextGameIsReadAheadOnlyWhereTheGameCannotChangeIt) {
         args.Away = "Birch";
         args.NextHome = c.nextHome;
         args.NextAway = c.nextAway;
+        args.CoachLive = c.coachLive;
         EXPECT_EQ(SchoolsToReadAhead(args, "Mine"), c.readAhead)
             << c.nextHome << " v " << c.nextAway;
     }
