@@ -193,6 +193,10 @@ void Database::Configure(bool untrusted) {
     // last commits, never the file's consistency. Close folds the log back in.
     Execute("PRAGMA journal_mode=WAL");
     Execute("PRAGMA synchronous=NORMAL");
+    // What undoes a nested transaction, and the scratch tables of a sort, stay in
+    // memory: the long jobs nest thousands of them, and each would otherwise write its
+    // pages into a scratch file one call at a time.
+    Execute("PRAGMA temp_store=MEMORY");
     // Take the exclusive lock now rather than at the first write.
     if (sqlite3_exec(db_, "BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, &err) != SQLITE_OK) {
         sqlite3_free(err);
@@ -232,8 +236,8 @@ sqlite3_stmt* Database::Prepare(std::string_view sql) {
 }
 
 void Database::Bind(sqlite3_stmt* stmt, Values params) {
+    // No clearing first: every parameter is bound again below, the count checked.
     sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
     if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(stmt))
         throw DbError(DbErrorKind::Sql,
                       std::string("Wrong number of values for \"") + sqlite3_sql(stmt) + "\"");
