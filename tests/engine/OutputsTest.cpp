@@ -31,14 +31,15 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-const std::filesystem::path kGolden =
-    std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/engine/golden/Box-seed42.txt";
+const std::filesystem::path kGoldenFolder =
+    std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/engine/golden";
 
 }  // namespace
 
-// The box score of one seeded game, byte for byte. A change to the engine's play or
-// to the layout shows here; regenerate the file only for an intended change.
-TEST(Outputs, TheBoxScoreOfASeededGameMatchesItsGoldenFile) {
+// The box score and the game log of one seeded game, byte for byte. A change to the
+// engine's play or to either layout shows here; regenerate the files only for an
+// intended change.
+TEST(Outputs, TheFilesOfASeededGameMatchTheirGoldenFiles) {
     World w(42);
     w.game().Rng.Pin(42);
     DayResults day;
@@ -47,11 +48,17 @@ TEST(Outputs, TheBoxScoreOfASeededGameMatchesItsGoldenFile) {
     args.Away = w.schools[1];
     args.GameNo = 17;
     args.Slot = 3;
+    args.GameLogPath = "";
     ASSERT_TRUE(RunEngine(w.game(), day, args));
     day.Files.Finish();
-    const std::string text = ReadFile(args.BoxScorePath);
-    if (std::getenv("KORVANE_WRITE_GOLDEN")) std::ofstream(kGolden, std::ios::binary) << text;
-    EXPECT_EQ(text, ReadFile(kGolden));
+    const std::pair<std::string, const char*> files[] = {{args.BoxScorePath, "Box-seed42.txt"},
+                                                         {args.GameLogPath, "GameLog-seed42.txt"}};
+    for (const auto& [written, golden] : files) {
+        const std::string text = ReadFile(written);
+        if (std::getenv("KORVANE_WRITE_GOLDEN"))
+            std::ofstream(kGoldenFolder / golden, std::ios::binary) << text;
+        EXPECT_EQ(text, ReadFile(kGoldenFolder / golden)) << golden;
+    }
 }
 
 TEST(Outputs, TheBoxScoreStandsInItsColumns) {
