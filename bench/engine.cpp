@@ -11,8 +11,8 @@
 
 #include "BenchLeague.h"
 #include "engine/DayResults.h"
-#include "engine/GameLog.h"
 #include "engine/GameLoader.h"
+#include "engine/GameLog.h"
 #include "engine/MatchEngine.h"
 #include "engine/PostGameStats.h"
 #include "engine/RunEngine.h"
