@@ -205,6 +205,8 @@ DayResult PlayDay(Day& d) {
     } else {
         DayResult early = DayResult::Played;
         if (!PlayTodaysGames(d, early)) return early;
+        // The day's files are written while the rest of the day runs.
+        d.results.Files.Flush();
         d.step = "AdvanceWithinWeek";
         if (IsLastDayOfWeek(d.simDay, game.CurrentWeek))
             CloseWeek(d);

@@ -1,5 +1,10 @@
 #include "engine/SeasonStatsStore.h"
 
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "platform/Game.h"
 #include "platform/Numeric.h"
 #include "platform/db/Database.h"
@@ -54,86 +59,100 @@ Params PlayerStatsRow(int id, const SeasonStatLine& s) {
     return p;
 }
 
+// Adds an entry for each school `schoolsSql` lists (name, conference) in its order,
+// then reads every player of `playersSql` (school in column 0, in Id order) once and
+// files each under his school, as the database compares the names: each school's
+// players come in Id order, as a read of each school alone would give them. Players of
+// no listed school are passed over; a school without players keeps an empty name.
+template <typename Read>
+void FileBySchool(Game& game, const char* schoolsSql, const char* playersSql, Read&& read) {
+    Database& db = game.Db();
+    SeasonStats& stats = game.SeasonPlayerStats;
+    std::vector<std::pair<std::string, std::string>> schools;
+    std::unordered_map<std::string, std::size_t> byName;
+    const std::size_t first = stats.Teams.size();
+    db.ForEach(schoolsSql, {}, [&](const RowView& r) {
+        byName.emplace(NoCaseKey(r.Text(0)), first + schools.size());
+        schools.emplace_back(r.Text(0), r.Text(1));
+    });
+    stats.Teams.resize(first + schools.size());
+    // A school's players mostly follow one another: the last name found is tried first.
+    std::string lastName;
+    SeasonTeamStats* last = nullptr;
+    db.ForEach(playersSql, {}, [&](const RowView& r) {
+        std::string name = r.Text(0);
+        if (!last || name != lastName) {
+            const auto found = byName.find(NoCaseKey(name));
+            if (found == byName.end()) return;
+            last = &stats.Teams[found->second];
+            lastName = std::move(name);
+            const auto& [school, conference] = schools[found->second - first];
+            last->SchoolName = school;
+            last->Conference = conference;
+        }
+        read(r, last->Players.emplace_back());
+        StepProgress(game);
+    });
+}
+
 }  // namespace
 
 void LoadPlayerStats(Game& game) {
-    Database& db = game.Db();
     SeasonStats& stats = game.SeasonPlayerStats;
     stats.Clear();
-    std::vector<std::pair<std::string, std::string>> schools;
-    db.ForEach("SELECT SchoolName, Conference FROM Team ORDER BY rowid", {},
-               [&](const RowView& r) { schools.emplace_back(r[0].AsText(), r[1].AsText()); });
-    for (const auto& [school, conference] : schools) {
-        SeasonTeamStats& team = stats.Teams.emplace_back();
-        db.ForEach(
-            "SELECT s.Id, p.PlayerPosition, s.Shots, s.ShotsMade, s.Threes, s.ThreesMade, "
-            "s.Points, s.OffRebounds, s.Assists, s.Turnovers, s.FreeThrows, s.FTMade, "
-            "s.DefRebounds, s.Steals, s.ShotBlocks, s.Fouls, s.PlusMinus, s.Games, s.Minutes, "
-            "s.APG, s.PPG, s.RPG, s.SPG, s.TOPG, s.MPG, s.BPG, s.AwardScore, w.Points, "
-            "w.Assists, w.Rebounds, w.Steals, w.Turnovers, w.ShotBlocks, w.Games, w.Score "
-            "FROM PlayerStats s JOIN Player p ON s.Id = p.Id LEFT JOIN WeekAward w ON w.id = s.Id "
-            "WHERE p.Team = ? ORDER BY p.Id",
-            {school}, [&](const RowView& r) {
-                team.SchoolName = school;
-                team.Conference = conference;
-                SeasonStatLine& s = team.Players.emplace_back();
-                int c = 0;
-                for (int* field :
-                     {&s.Id, &s.PlayerPosition, &s.Shots, &s.ShotsMade, &s.Threes, &s.ThreesMade,
-                      &s.Points, &s.OffRebounds, &s.Assists, &s.Turnovers, &s.FreeThrows, &s.FTMade,
-                      &s.DefRebounds, &s.Steals, &s.ShotBlocks, &s.Fouls, &s.PlusMinus, &s.Games,
-                      &s.Minutes})
-                    *field = Whole(r, c++);
-                for (double* field :
-                     {&s.APG, &s.PPG, &s.RPG, &s.SPG, &s.TOPG, &s.MPG, &s.BPG, &s.AwardScore})
-                    *field = r.Double(c++);
-                // The stored percentages are not read: they follow from the totals.
-                s.FGPercent = Ratio(s.ShotsMade, s.Shots);
-                s.ThreePercent = Ratio(s.ThreesMade, s.Threes);
-                s.FTPercent = Ratio(s.FTMade, s.FreeThrows);
-                // A player without a week's award row reads 0 games here.
-                const int weekGames = Whole(r, 33);
-                if (weekGames != 0) {
-                    const double g = weekGames;
-                    s.WeekPPG = r.Double(27) / g;
-                    s.WeekAPG = r.Double(28) / g;
-                    s.WeekRPG = r.Double(29) / g;
-                    s.WeekSPG = r.Double(30) / g;
-                    s.WeekTOPG = r.Double(31) / g;
-                    s.WeekBPG = r.Double(32) / g;
-                    s.WeekGames = weekGames;
-                    s.WeekScore = r.Double(34);
-                }
-                StepProgress(game);
-            });
-    }
-
-    schools.clear();
-    db.ForEach("SELECT SchoolName, Conference FROM ScrubTeam ORDER BY rowid", {},
-               [&](const RowView& r) { schools.emplace_back(r[0].AsText(), r[1].AsText()); });
-    for (const auto& [school, conference] : schools) {
-        SeasonTeamStats& team = stats.Teams.emplace_back();
-        db.ForEach(
-            "SELECT Id, PlayerPosition, Games, APG, PPG, RPG, SPG, TOPG, MPG, BPG FROM "
-            "ScrubPlayer WHERE Team = ? ORDER BY Id",
-            {school}, [&](const RowView& r) {
-                team.SchoolName = school;
-                team.Conference = conference;
-                SeasonStatLine& s = team.Players.emplace_back();
-                s.Id = Whole(r, 0);
-                s.PlayerPosition = Whole(r, 1);
-                s.Games = Whole(r, 2);
-                s.APG = r.Double(3);
-                s.PPG = r.Double(4);
-                s.RPG = r.Double(5);
-                s.SPG = r.Double(6);
-                s.TOPG = r.Double(7);
-                s.MPG = r.Double(8);
-                s.BPG = r.Double(9);
-                TotalsFromAverages(s);
-                StepProgress(game);
-            });
-    }
+    FileBySchool(
+        game, "SELECT SchoolName, Conference FROM Team ORDER BY rowid",
+        "SELECT p.Team, s.Id, p.PlayerPosition, s.Shots, s.ShotsMade, s.Threes, s.ThreesMade, "
+        "s.Points, s.OffRebounds, s.Assists, s.Turnovers, s.FreeThrows, s.FTMade, "
+        "s.DefRebounds, s.Steals, s.ShotBlocks, s.Fouls, s.PlusMinus, s.Games, s.Minutes, "
+        "s.APG, s.PPG, s.RPG, s.SPG, s.TOPG, s.MPG, s.BPG, s.AwardScore, w.Points, "
+        "w.Assists, w.Rebounds, w.Steals, w.Turnovers, w.ShotBlocks, w.Games, w.Score "
+        "FROM Player p JOIN PlayerStats s ON s.Id = p.Id LEFT JOIN WeekAward w ON w.id = s.Id "
+        "ORDER BY p.Id",
+        [](const RowView& r, SeasonStatLine& s) {
+            int c = 1;
+            for (int* field : {&s.Id, &s.PlayerPosition, &s.Shots, &s.ShotsMade, &s.Threes,
+                               &s.ThreesMade, &s.Points, &s.OffRebounds, &s.Assists, &s.Turnovers,
+                               &s.FreeThrows, &s.FTMade, &s.DefRebounds, &s.Steals, &s.ShotBlocks,
+                               &s.Fouls, &s.PlusMinus, &s.Games, &s.Minutes})
+                *field = Whole(r, c++);
+            for (double* field :
+                 {&s.APG, &s.PPG, &s.RPG, &s.SPG, &s.TOPG, &s.MPG, &s.BPG, &s.AwardScore})
+                *field = r.Double(c++);
+            // The stored percentages are not read: they follow from the totals.
+            s.FGPercent = Ratio(s.ShotsMade, s.Shots);
+            s.ThreePercent = Ratio(s.ThreesMade, s.Threes);
+            s.FTPercent = Ratio(s.FTMade, s.FreeThrows);
+            // A player without a week's award row reads 0 games here.
+            const int weekGames = Whole(r, 34);
+            if (weekGames != 0) {
+                const double g = weekGames;
+                s.WeekPPG = r.Double(28) / g;
+                s.WeekAPG = r.Double(29) / g;
+                s.WeekRPG = r.Double(30) / g;
+                s.WeekSPG = r.Double(31) / g;
+                s.WeekTOPG = r.Double(32) / g;
+                s.WeekBPG = r.Double(33) / g;
+                s.WeekGames = weekGames;
+                s.WeekScore = r.Double(35);
+            }
+        });
+    FileBySchool(game, "SELECT SchoolName, Conference FROM ScrubTeam ORDER BY rowid",
+                 "SELECT Team, Id, PlayerPosition, Games, APG, PPG, RPG, SPG, TOPG, MPG, BPG "
+                 "FROM ScrubPlayer ORDER BY Id",
+                 [](const RowView& r, SeasonStatLine& s) {
+                     s.Id = Whole(r, 1);
+                     s.PlayerPosition = Whole(r, 2);
+                     s.Games = Whole(r, 3);
+                     s.APG = r.Double(4);
+                     s.PPG = r.Double(5);
+                     s.RPG = r.Double(6);
+                     s.SPG = r.Double(7);
+                     s.TOPG = r.Double(8);
+                     s.MPG = r.Double(9);
+                     s.BPG = r.Double(10);
+                     TotalsFromAverages(s);
+                 });
 }
 
 void SavePlayerStats(Game& game) {

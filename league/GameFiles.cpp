@@ -88,6 +88,10 @@ void DayFiles::WriteNow(std::filesystem::path file, std::string_view text) {
     WriteWholeFile(files_.back(), text);
 }
 
+void DayFiles::Flush() {
+    writer_->worker.Flush();
+}
+
 void DayFiles::Finish() {
     writer_->worker.Wait();
     if (const std::exception_ptr failure = writer_->Failure()) std::rethrow_exception(failure);

@@ -52,6 +52,9 @@ public:
     // day that could not be written: the day is lost anyway, and its later games
     // need not be played.
     void Write(std::filesystem::path file, std::string text);
+    // Has the writer start on the texts it holds short of a batch, and returns at once:
+    // the day's last games are done, and what follows them need not wait for it.
+    void Flush();
     // Waits until every file handed over is on disk. Throws GameFileError (or what
     // else the writer met) for the first file that could not be written, until the
     // files are removed.

@@ -1,12 +1,12 @@
 #include "platform/Game.h"
 
+#include "platform/Memory.h"
 #include "platform/Paths.h"
 
 Game::Game(std::filesystem::path folder, UiServices& ui)
-    : Folder(std::move(folder)),
-      Settings(::Settings::Load(Folder)),
-      Ui(ui),
-      Notices(ui.Notices()) {}
+    : Folder(std::move(folder)), Settings(::Settings::Load(Folder)), Ui(ui), Notices(ui.Notices()) {
+    KeepFreedMemory();
+}
 
 Game::~Game() = default;
 

@@ -70,6 +70,15 @@ void Worker::Post(std::function<void()> job) {
     s.wake.notify_one();
 }
 
+void Worker::Flush() {
+    State& s = *state_;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.queue.empty()) return;
+    }
+    s.wake.notify_one();
+}
+
 void Worker::Wait() {
     std::unique_lock lock(state_->mutex);
     state_->WaitIdle(lock);

@@ -18,6 +18,8 @@ public:
     Worker& operator=(Worker&&) = delete;
 
     void Post(std::function<void()> job);
+    // Wakes the thread for the jobs queued short of a batch, without waiting for them.
+    void Flush();
     // Returns once every job handed over has run.
     void Wait();
     // Drops the jobs not yet started and waits for the one running.

@@ -185,6 +185,43 @@ TEST(Statistics, APlayerWhoDidNotPlayGetsNoGame) {
     EXPECT_EQ(starter->WeekScore, starter->AwardScore);
 }
 
+// Players join schools in any order of Ids: each school's entry still holds exactly
+// its own players, in Id order, each with his own line; a region's recruits are no
+// school's.
+TEST(Statistics, LoadFilesPlayersWhoseSchoolsMixInIdOrder) {
+    World w(36);
+    Database& db = w.db();
+    auto addPlayer = [&](int id, const std::string& team) {
+        db.Execute("INSERT INTO Player (Id, Name, Team, PlayerPosition) VALUES (?, 'N', ?, 2)",
+                   {id, team});
+        db.Execute("INSERT INTO PlayerStats (Id, Points) VALUES (?, ?)", {id, id});
+    };
+    addPlayer(500, w.schools[1]);
+    addPlayer(501, w.schools[0]);
+    addPlayer(502, "West");
+    addPlayer(503, w.schools[1]);
+
+    LoadPlayerStats(w.game());
+    const SeasonStats& stats = w.game().SeasonPlayerStats;
+    int filed = 0;
+    for (const std::string& school : w.schools) {
+        std::vector<int> expected;
+        db.ForEach("SELECT Id FROM Player WHERE Team = ? ORDER BY Id", {school},
+                   [&](const RowView& r) { expected.push_back(static_cast<int>(r.Int(0))); });
+        const SeasonTeamStats* team = stats.FindSchool(school);
+        ASSERT_NE(team, nullptr) << school;
+        std::vector<int> ids;
+        for (std::size_t k = 1; k < team->Players.size(); ++k) {
+            const SeasonStatLine& line = team->Players[k];
+            ids.push_back(line.Id);
+            EXPECT_EQ(line.Points, line.Id >= 500 ? line.Id : 0) << line.Id;
+        }
+        EXPECT_EQ(ids, expected) << school;
+        filed += static_cast<int>(ids.size());
+    }
+    EXPECT_EQ(filed, db.Scalar("SELECT count(*) FROM Player WHERE Team <> 'West'").AsInt());
+}
+
 TEST(Statistics, SaveThenLoadRoundTripsExactly) {
     World w(35);
     // A background school with made-up lines beside the league.

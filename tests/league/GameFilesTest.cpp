@@ -2,10 +2,12 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "cipher/FileBytes.h"
 #include "league/GameFiles.h"
@@ -113,4 +115,23 @@ TEST(DayFiles, ADayRemovedWhileTheWriterIsBusyLeavesNoFile) {
         EXPECT_TRUE(Names(folder.path()).empty());
     }
     EXPECT_TRUE(Names(folder.path()).empty()) << "nothing is written after the removal";
+}
+
+// Texts short of a batch are written after a Flush without anyone waiting: the day
+// goes on with its bookkeeping while they are written.
+TEST(DayFiles, AFlushHasTheWriterStartWithoutAWait) {
+    TempFolder folder;
+    DayFiles day;
+    const auto file = [&folder](int n) { return folder.path() / ("Box" + std::to_string(n)); };
+    day.Write(file(0), Text(0));
+    day.Finish();  // the writer is asleep
+    day.Write(file(1), Text(1));
+    day.Write(file(2), Text(2));
+    day.Flush();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Names(folder.path()).size() < 3 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(Names(folder.path()).size(), 3u) << "the writer waited for a full batch";
+    day.Finish();
+    EXPECT_EQ(ReadFile(file(2)), Text(2));
 }

@@ -117,6 +117,62 @@ TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted) {
     EXPECT_EQ(db->Scalar("SELECT sum(Salary) FROM Coach").AsInt(), 3);
 }
 
+namespace {
+
+// The platform's own file system with a count of the scratch files SQLite opens beside
+// the database: those for a nested transaction's undo, temporary tables and sorts.
+struct ScratchFileCount {
+    ScratchFileCount() {
+        real = sqlite3_vfs_find(nullptr);
+        counting = *real;
+        counting.zName = "scratch-count";
+        counting.xOpen = &Open;
+        sqlite3_vfs_register(&counting, 1);
+        self = this;
+    }
+    ~ScratchFileCount() {
+        sqlite3_vfs_register(real, 1);
+        sqlite3_vfs_unregister(&counting);
+        self = nullptr;
+    }
+    static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out) {
+        constexpr int kScratch = SQLITE_OPEN_SUBJOURNAL | SQLITE_OPEN_TEMP_JOURNAL |
+                                 SQLITE_OPEN_TEMP_DB | SQLITE_OPEN_TRANSIENT_DB;
+        if (flags & kScratch) ++self->opened;
+        return self->real->xOpen(self->real, name, file, flags, out);
+    }
+    static inline ScratchFileCount* self = nullptr;
+    sqlite3_vfs* real = nullptr;
+    sqlite3_vfs counting{};
+    int opened = 0;
+};
+
+}  // namespace
+
+// A long job writes thousands of rows in transactions nested inside its own: what
+// undoes an inner one is kept in memory, never in a scratch file written page by page.
+TEST_F(DatabaseTest, NestedTransactionsKeepTheirUndoInMemory) {
+    ScratchFileCount scratch;
+    db.reset();
+    db = Database::Open(file, kPassword);
+    db->Execute("CREATE TABLE Big (Id INTEGER PRIMARY KEY, Note TEXT)");
+    for (int id = 1; id <= 2000; ++id)
+        db->Execute("INSERT INTO Big (Id, Note) VALUES (?, ?)", {id, std::string(200, 'a')});
+    {
+        Transaction outer(*db);
+        {
+            Transaction inner(*db);
+            db->Execute("UPDATE Big SET Note = ?", {std::string(200, 'b')});
+        }  // undone
+        outer.Commit();
+    }
+    EXPECT_EQ(
+        db->Scalar("SELECT count(*) FROM Big WHERE Note = ?", {std::string(200, 'a')}).AsInt(),
+        2000);
+    EXPECT_EQ(scratch.opened, 0);
+    db.reset();  // closed while the counting file system is still there
+}
+
 TEST_F(DatabaseTest, StrictTablesRefuseAFractionInAWholeNumberColumn) {
     EXPECT_THROW(db->Execute("UPDATE Coach SET Salary = 2.5"), DbError);
     db->Execute("UPDATE Coach SET Salary = cint(2.5 + ?) WHERE Id = 1", {1.0});
@@ -198,12 +254,13 @@ TEST_F(DatabaseTest, TypedRowReadersAnswerAsValuesDo) {
 }
 
 // A reader keeping copies of a table's rows learns which rows changed, and is told to
-// start afresh whenever the engine changes rows without naming them.
+// start afresh whenever the engine changes rows without naming them. Two readers of the
+// same table each learn of every change, whichever looks first.
 TEST_F(DatabaseTest, WatchedRowsReportEveryChange) {
     db->Execute("CREATE TABLE Other (Id INTEGER PRIMARY KEY, N INTEGER)");
-    db->WatchRows("Coach");
-    EXPECT_TRUE(db->TakeRowChanges("Coach").All) << "nothing was known before";
-    EXPECT_TRUE(db->TakeRowChanges("Other").All) << "an unwatched table is never known";
+    const RowWatch readers[] = {db->WatchRows("Coach"), db->WatchRows("coach")};
+    for (const RowWatch& reader : readers)
+        EXPECT_TRUE(db->TakeRowChanges(reader).All) << "nothing was known before";
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -245,10 +302,12 @@ TEST_F(DatabaseTest, WatchedRowsReportEveryChange) {
     };
     for (const Case& c : cases) {
         c.change();
-        const RowChanges changes = db->TakeRowChanges("Coach");
-        EXPECT_EQ(changes.All, c.all) << c.what;
-        if (!c.all) {
-            EXPECT_EQ(changes.Rows, c.rows) << c.what;
+        for (int reader : {0, 1}) {
+            const RowChanges changes = db->TakeRowChanges(readers[reader]);
+            EXPECT_EQ(changes.All, c.all) << c.what << ", reader " << reader;
+            if (!c.all) {
+                EXPECT_EQ(changes.Rows, c.rows) << c.what << ", reader " << reader;
+            }
         }
     }
 }
