@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstring>
+
+#include "engine/Digits.h"
 
 namespace {
 
@@ -31,43 +32,6 @@ char* Put(char* p, char* end, std::string_view part) {
     return p + n;
 }
 
-// Any number, as few digits as it takes.
-[[gnu::noinline]] char* AnyNumber(char* p, char* end, int value) {
-    return std::to_chars(p, end, value).ptr;
-}
-
-// "00" to "99", two characters each.
-constexpr auto kTwoDigits = [] {
-    std::array<char, 200> digits{};
-    for (int i = 0; i < 100; ++i) {
-        digits[2 * i] = static_cast<char>('0' + i / 10);
-        digits[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return digits;
-}();
-
-// 0 to 99 as two digits at `p`.
-void PutTwoDigits(char* p, int value) {
-    std::memcpy(p, &kTwoDigits[2 * value], 2);
-}
-
-// A score or a period: up to three digits written straight.
-char* Number(char* p, char* end, int value) {
-    if (value >= 0 && value < 1000 && end - p >= 3) {
-        if (value < 10) {
-            *p = static_cast<char>('0' + value);
-            return p + 1;
-        }
-        if (value >= 100) {
-            *p++ = static_cast<char>('0' + value / 100);
-            value %= 100;
-        }
-        PutTwoDigits(p, value);
-        return p + 2;
-    }
-    return AnyNumber(p, end, value);
-}
-
 // The clocks: at least two digits (05, 20).
 char* TwoDigits(char* p, char* end, int value) {
     if (value >= 0 && value < 100 && end - p >= 2) {
@@ -76,12 +40,12 @@ char* TwoDigits(char* p, char* end, int value) {
         return p + 2;
     }
     if (value < 10 && p < end) *p++ = '0';
-    return Number(p, end, value);
+    return PutNumber(p, end, value);
 }
 
 // The prefix of a line whose period or clocks are wider than usual.
 [[gnu::noinline]] char* WidePrefix(char* p, char* column, const PlayLine& l) {
-    p = Number(p, column, l.Period);
+    p = PutNumber(p, column, l.Period);
     p = Put(p, column, " - ");
     p = TwoDigits(p, column, l.GameClock / 60);
     p = Put(p, column, ":");
@@ -109,9 +73,9 @@ char* Prefix(char* p, char* column, const PlayLine& l) {
 
 // "71 - 69": the score, written from its column at `p`; answers its end.
 char* Score(char* p, char* end, int home, int away) {
-    p = Number(p, end, home);
+    p = PutNumber(p, end, home);
     std::memcpy(p, " - ", 3);
-    return Number(p + 3, end, away);
+    return PutNumber(p + 3, end, away);
 }
 
 // A line is fixed-width: the prefix, the player and the text cut at the score's

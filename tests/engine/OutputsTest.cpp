@@ -9,6 +9,7 @@
 #include "engine/DayResults.h"
 #include "engine/DebugDump.h"
 #include "engine/GameLog.h"
+#include "people/Positions.h"
 
 using namespace engine_test;
 
@@ -110,6 +111,38 @@ TEST(Outputs, ANameLongerThanItsFieldIsCut) {
     EXPECT_EQ(lines[5].substr(16, 4), "PG  ");
     EXPECT_EQ(lines[18].substr(0, 20), "The Extraordinarily ");
     EXPECT_NE(lines[18][20], ' ') << "the minutes still start at column 21";
+}
+
+// A figure is never cut: one longer than its field pushes the columns after it, one
+// that fills its field exactly leaves no space.
+TEST(Outputs, ABoxScoreFigureLongerThanItsFieldIsKeptWhole) {
+    World w(9);
+    GameSetup setup = w.Setup();
+    setup.Teams[kHome].Players[0].AbbrName = "A. Player";
+    setup.Teams[kHome].Players[0].PlayerPosition = position::kPG;
+    MatchEngine e(w.game().Rng, setup);
+    e.PlayToEnd();
+    GameStatLine& l = e.Team(kHome).Stats[1];
+    l.SecondsPlayed = 1830;
+    l.ShotsMade = 1234567;
+    l.Shots = 12;
+    l.ThreesMade = 100;
+    l.Threes = -1;
+    l.FTMade = 0;
+    l.FreeThrows = 5;
+    l.Assists = 1000;
+    l.Turnovers = 2;
+    l.OffRebounds = 3;
+    l.DefRebounds = 4;
+    l.ShotBlocks = 0;
+    l.Steals = 1;
+    l.Fouls = 5;
+    l.PlusMinus = -12;
+    l.Points = 2147483647;
+    const auto lines = Lines(BoxScoreText(e));
+    EXPECT_EQ(lines[5],
+              "A. Player       PG  30   123456712    100-1 0   5   10002    3      4      0    "
+              "1   5  -12 2147483647");
 }
 
 TEST(Outputs, TheGameLogHoldsEveryLineWithTheScoreInItsColumn) {
