@@ -1,10 +1,11 @@
 #include "engine/BoxScore.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <cstring>
 #include <string_view>
 
+#include "engine/Digits.h"
 #include "engine/MatchEngine.h"
 #include "league/GameFiles.h"
 #include "people/Positions.h"
@@ -12,41 +13,33 @@
 
 namespace {
 
-// One row of the box score, made in place and added to the text whole. Every field
-// is bounded (a name is cut to its field, a figure has at most eleven characters), so
-// a row never outgrows its room.
+// A row has room for its name, its position and sixteen figures of any size.
+constexpr size_t kRowRoom = 16 + 4 + 16 * 11 + 2;
+
+// A row of fixed columns, written over spaces and added to the text whole. A text is
+// cut to its field so that the columns after it never move; a figure is followed by
+// spaces up to its width when it is shorter (a longer one is not cut).
 class Row {
 public:
-    // A field filled with spaces to its width; a text longer than its field is cut so
-    // that the columns after it never move.
-    void Field(std::string_view text, size_t width) {
-        const size_t n = std::min(width, text.size());
-        std::memcpy(end_, text.data(), n);
-        std::memset(end_ + n, ' ', width - n);
-        end_ += width;
+    Row() { text_.fill(' '); }
+    Row(const Row&) = delete;
+    Row& operator=(const Row&) = delete;
+    void Text(std::string_view text, size_t width) {
+        std::memcpy(p_, text.data(), std::min(text.size(), width));
+        p_ += width;
     }
-    // A figure, and spaces up to its width when it is shorter (a longer one is not cut).
-    void Field(int value, size_t width) {
-        char* const start = end_;
-        end_ = std::to_chars(end_, end_ + kFigureRoom, value).ptr;
-        const size_t n = static_cast<size_t>(end_ - start);
-        if (n < width) {
-            std::memset(end_, ' ', width - n);
-            end_ += width - n;
-        }
+    void Figure(int value, size_t width) {
+        char* const end = PutNumber(p_, text_.data() + kRowRoom - 2, value);
+        p_ = std::max(end, p_ + width);
     }
-    void EndTo(std::string& out) {
-        *end_++ = '\r';
-        *end_++ = '\n';
-        out.append(room_, static_cast<size_t>(end_ - room_));
-        end_ = room_;
+    void AddTo(std::string& out) {
+        std::memcpy(p_, "\r\n", 2);
+        out.append(text_.data(), static_cast<size_t>(p_ + 2 - text_.data()));
     }
 
 private:
-    static constexpr size_t kFigureRoom = 11;
-    // A name, a position and sixteen figures at most, and the line end.
-    char room_[20 + 4 + 16 * kFigureRoom + 2];
-    char* end_ = room_;
+    std::array<char, kRowRoom> text_;
+    char* p_ = text_.data();
 };
 
 void Line(std::string& out, std::string_view text) {
@@ -56,44 +49,45 @@ void Line(std::string& out, std::string_view text) {
 
 // The figures from the minutes on, the same in a player row and the totals row.
 void Figures(Row& row, const GameStatLine& l, int plusMinus) {
-    row.Field(static_cast<int>(RoundHalfEven(l.SecondsPlayed / 60.0)), 5);
-    row.Field(l.ShotsMade, 6);
-    row.Field(l.Shots, 6);
-    row.Field(l.ThreesMade, 3);
-    row.Field(l.Threes, 3);
-    row.Field(l.FTMade, 4);
-    row.Field(l.FreeThrows, 4);
-    row.Field(l.Assists, 3);
-    row.Field(l.Turnovers, 5);
-    row.Field(l.OffRebounds, 7);
-    row.Field(l.DefRebounds, 7);
-    row.Field(l.ShotBlocks, 5);
-    row.Field(l.Steals, 4);
-    row.Field(l.Fouls, 3);
-    row.Field(plusMinus, 4);
-    row.Field(l.Points, 0);
+    row.Figure(static_cast<int>(RoundHalfEven(l.SecondsPlayed / 60.0)), 5);
+    row.Figure(l.ShotsMade, 6);
+    row.Figure(l.Shots, 6);
+    row.Figure(l.ThreesMade, 3);
+    row.Figure(l.Threes, 3);
+    row.Figure(l.FTMade, 4);
+    row.Figure(l.FreeThrows, 4);
+    row.Figure(l.Assists, 3);
+    row.Figure(l.Turnovers, 5);
+    row.Figure(l.OffRebounds, 7);
+    row.Figure(l.DefRebounds, 7);
+    row.Figure(l.ShotBlocks, 5);
+    row.Figure(l.Steals, 4);
+    row.Figure(l.Fouls, 3);
+    row.Figure(plusMinus, 4);
+    row.Figure(l.Points, 0);
 }
 
 void Section(std::string& out, const MatchEngine& engine, int side) {
     const SideState& s = engine.Team(side);
     Line(out, kBoxScoreHeading);
     Line(out, kBoxScoreLongRule);
-    Row row;
     for (int k = 1; k <= kMaxDressed; ++k) {
         if (k > s.RosterCount) {
             Line(out, "");
             continue;
         }
-        row.Field(s.Roster[k].AbbrName, 16);
-        row.Field(PositionName(s.Roster[k].PlayerPosition), 4);
+        Row row;
+        row.Text(s.Roster[k].AbbrName, 16);
+        row.Text(PositionName(s.Roster[k].PlayerPosition), 4);
         Figures(row, s.Stats[k], s.Stats[k].PlusMinus);
-        row.EndTo(out);
+        row.AddTo(out);
     }
     Line(out, kBoxScoreShortRule);
     const GameStatLine& totals = s.Stats[kTotalsLine];
-    row.Field(totals.Name, 20);
+    Row row;
+    row.Text(totals.Name, 20);
     Figures(row, totals, totals.Points - engine.Team(OtherSide(side)).Stats[kTotalsLine].Points);
-    row.EndTo(out);
+    row.AddTo(out);
 }
 
 // A box score is some three kilobytes.
@@ -110,8 +104,9 @@ std::string BoxScoreText(const MatchEngine& engine) {
                                       std::pair{&away.Name, engine.AwayGameScore()}}) {
         out += *name;
         out += " Score: ";
-        out += std::to_string(score);
-        out += "\r\n";
+        Row row;
+        row.Figure(score, 0);
+        row.AddTo(out);
     }
     out += "\r\n";
     Section(out, engine, kHome);
