@@ -32,15 +32,32 @@ struct Conference {
     std::vector<int> members;
 };
 
+void AppendFolded(std::string& out, std::string_view text) {
+    const std::size_t from = out.size();
+    out.append(text);
+    for (std::size_t i = from; i < out.size(); ++i)
+        if (out[i] >= 'A' && out[i] <= 'Z') out[i] = static_cast<char>(out[i] - 'A' + 'a');
+}
+
 std::string Folded(std::string_view text) {
-    std::string out(text);
-    for (char& ch : out)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    std::string out;
+    out.reserve(text.size());
+    AppendFolded(out, text);
     return out;
 }
 
+// Into `key`, whose storage is reused from one game to the next.
+const std::string& KeyInto(std::string& key, std::string_view conference, std::string_view school) {
+    key.clear();
+    AppendFolded(key, conference);
+    key += '\x1f';
+    AppendFolded(key, school);
+    return key;
+}
+
 std::string Key(std::string_view conference, std::string_view school) {
-    return Folded(conference) + '\x1f' + Folded(school);
+    std::string key;
+    return KeyInto(key, conference, school);
 }
 
 }  // namespace
@@ -118,20 +135,25 @@ void CalculateCRI(Game& game) {
     // The games of each league school: its games against other leagues first, then
     // its own league's.
     const int week = game.CurrentWeek;
+    std::string key;  // reused for every lookup
     db.ForEach(
         "SELECT HomeTeam, HomeConf, AwayTeam, AwayConf FROM NonConfSchedule WHERE Week <= ? "
         "ORDER BY rowid",
         {week}, [&](const RowView& r) {
-            const std::string home = r[0].AsText();
-            const std::string away = r[2].AsText();
-            const int h = find(leagueByName, Folded(home));
-            const int a = find(leagueByName, Folded(away));
+            const std::string home = r.Text(0);
+            const std::string away = r.Text(2);
+            key.clear();
+            AppendFolded(key, home);
+            const int h = find(leagueByName, key);
+            key.clear();
+            AppendFolded(key, away);
+            const int a = find(leagueByName, key);
             if (h >= 0) {
-                const int opponent = find(byConference, Key(r[3].AsText(), away));
+                const int opponent = find(byConference, KeyInto(key, r.Text(3), away));
                 if (opponent >= 0) members[h].opponents.push_back(opponent);
             }
             if (a >= 0 && a != h) {
-                const int opponent = find(byConference, Key(r[1].AsText(), home));
+                const int opponent = find(byConference, KeyInto(key, r.Text(1), home));
                 if (opponent >= 0) members[a].opponents.push_back(opponent);
             }
         });
@@ -140,8 +162,8 @@ void CalculateCRI(Game& game) {
         const std::string table = ConferenceScheduleTable(db, conference);
         db.ForEach("SELECT HomeTeam, AwayTeam FROM " + table + " WHERE Week <= ? ORDER BY rowid",
                    {week}, [&](const RowView& r) {
-                       const int h = find(byConference, Key(conference, r[0].AsText()));
-                       const int a = find(byConference, Key(conference, r[1].AsText()));
+                       const int h = find(byConference, KeyInto(key, conference, r.Text(0)));
+                       const int a = find(byConference, KeyInto(key, conference, r.Text(1)));
                        if (h < 0 || a < 0 || h == a) return;
                        members[h].opponents.push_back(a);
                        members[a].opponents.push_back(h);

@@ -1,5 +1,8 @@
 #include "season/DayGames.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "platform/Game.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -80,9 +83,37 @@ DayGameList ListDayGames(Game& game, int week, std::string_view day, bool anyGam
     return list;
 }
 
+namespace {
+// The poll, kept with the connection: every game's two labels ask it, and it changes
+// once a week. Any change of its rows reads it whole again.
+class PollRanks : public KeptByConnection {
+public:
+    explicit PollRanks(Database& db) : rows_(db.WatchRows("Ranking")) {}
+
+    // The school's rank, null when it has no row.
+    const Value& Of(Database& db, std::string_view school) {
+        const RowChanges changes = db.TakeRowChanges(rows_);
+        if (changes.All || !changes.Rows.empty() || stale_) {
+            stale_ = true;
+            ranks_.clear();
+            db.ForEach("SELECT SchoolName, TeamRanking FROM Ranking", {},
+                       [&](const RowView& r) { ranks_.emplace(NoCaseKey(r.Text(0)), r[1]); });
+            stale_ = false;
+        }
+        static const Value kNone;
+        const auto it = ranks_.find(NoCaseKey(school));
+        return it == ranks_.end() ? kNone : it->second;
+    }
+
+private:
+    RowWatch rows_;
+    bool stale_ = true;
+    std::unordered_map<std::string, Value> ranks_;  // by NoCaseKey
+};
+}  // namespace
+
 std::string WithPollRank(Database& db, std::string_view school) {
-    const Value rank =
-        db.Scalar("SELECT TeamRanking FROM Ranking WHERE SchoolName = ?", {std::string(school)});
+    const Value& rank = db.Kept<PollRanks>().Of(db, school);
     if (!rank.IsNull() && rank.AsInt() < kShownRanks)
         return std::to_string(rank.AsInt()) + ". " + std::string(school);
     return std::string(school);

@@ -1,5 +1,6 @@
 #include "season/Rankings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -118,6 +119,60 @@ bool BackgroundGameWon(int previousPlace, int game, int r) {
     return r > (game == 1 ? t.first : t.second);
 }
 
+namespace {
+// A school as the poll reads it.
+struct PollRow {
+    std::int64_t RowId = 0;
+    bool HasPrestige = false;
+    double Prestige = 0;
+    std::string Name;
+    double TeamRating = 0;
+    double ScheduleStrength = 0;
+    double Place = 0;  // in the previous poll
+    int Wins = 0;
+    int Losses = 0;
+};
+
+// The schools of `select` (rowid, Prestige, SchoolName, TeamRating, ScheduleStrength and,
+// without `records`, Wins and Losses) that have a place in the poll and, given
+// `records`, a record there: best prestige first, a school without one last, then in
+// stored order.
+std::vector<PollRow> ReadPollRows(
+    Database& db, const char* select, const std::unordered_map<std::string, double>& places,
+    const std::unordered_map<std::string, std::pair<int, int>>* records) {
+    std::vector<PollRow> rows;
+    db.ForEach(select, {}, [&](const RowView& r) {
+        PollRow row;
+        row.Name = r.Text(2);
+        const std::string key = NoCaseKey(row.Name);
+        const auto place = places.find(key);
+        if (place == places.end()) return;
+        if (records) {
+            const auto record = records->find(key);
+            if (record == records->end()) return;
+            row.Wins = record->second.first;
+            row.Losses = record->second.second;
+        } else {
+            row.Wins = static_cast<int>(r.Int(5));
+            row.Losses = static_cast<int>(r.Int(6));
+        }
+        row.RowId = r.Int(0);
+        row.HasPrestige = !r[1].IsNull();
+        row.Prestige = r.Double(1);
+        row.TeamRating = r.Double(3);
+        row.ScheduleStrength = r.Double(4);
+        row.Place = place->second;
+        rows.push_back(std::move(row));
+    });
+    std::sort(rows.begin(), rows.end(), [](const PollRow& a, const PollRow& b) {
+        if (a.HasPrestige != b.HasPrestige) return a.HasPrestige;
+        if (a.Prestige != b.Prestige) return a.Prestige > b.Prestige;
+        return a.RowId < b.RowId;
+    });
+    return rows;
+}
+}  // namespace
+
 void RankTeams(Game& game) {
     Database& db = game.Db();
     Transaction tx(db);
@@ -137,24 +192,34 @@ void RankTeams(Game& game) {
         return it == criStrengths.end() ? 0.0 : it->second;
     };
 
+    // Each school's row joined with its poll place and, for a league school, its record.
+    // The tables are read once each and joined here: the poll weighs every school, and
+    // a lookup per school costs more than the rows.
+    std::unordered_map<std::string, double> places;
+    db.ForEach("SELECT SchoolName, TeamRanking FROM Ranking", {},
+               [&](const RowView& r) { places.emplace(NoCaseKey(r.Text(0)), r.Double(1)); });
+    std::unordered_map<std::string, std::pair<int, int>> records;
     db.ForEach(
-        "SELECT t.SchoolName, t.Prestige, t.TeamRating, r.TeamRanking, t.ScheduleStrength, "
-        "s.TotalWins, s.TotalLosses FROM Team t "
-        "JOIN Ranking r ON t.SchoolName = r.SchoolName "
-        "JOIN TeamStats s ON t.SchoolName = s.SchoolName ORDER BY t.Prestige DESC, t.rowid",
-        {}, [&](const RowView& r) {
-            PollInput in;
-            in.prestige = r[1].AsDouble();
-            in.teamRating = r[2].AsDouble();
-            in.scheduleStrength = r[4].AsDouble();
-            in.wins = static_cast<int>(r[5].AsInt());
-            in.losses = static_cast<int>(r[6].AsInt());
-            in.week = week;
-            const std::string name = r[0].AsText();
-            if (in.wins + in.losses > 0 && week > kLastEarlyWeek)
-                in.criStrength = criStrength(name);
-            list.push_back({PollPoints(in), name, CInt(r[3].AsDouble()), 0, 0});
+        "SELECT SchoolName, TotalWins, TotalLosses FROM TeamStats", {}, [&](const RowView& r) {
+            records.emplace(NoCaseKey(r.Text(0)),
+                            std::pair{static_cast<int>(r.Int(1)), static_cast<int>(r.Int(2))});
         });
+
+    for (const PollRow& row : ReadPollRows(db,
+                                           "SELECT rowid, Prestige, SchoolName, TeamRating, "
+                                           "ScheduleStrength FROM Team",
+                                           places, &records)) {
+        PollInput in;
+        in.prestige = row.Prestige;
+        in.teamRating = row.TeamRating;
+        in.scheduleStrength = row.ScheduleStrength;
+        in.wins = row.Wins;
+        in.losses = row.Losses;
+        in.week = week;
+        if (in.wins + in.losses > 0 && week > kLastEarlyWeek)
+            in.criStrength = criStrength(row.Name);
+        list.push_back({PollPoints(in), row.Name, CInt(row.Place), 0, 0});
+    }
 
     game.Rng.Randomize();
     struct Result {
@@ -163,35 +228,32 @@ void RankTeams(Game& game) {
         int losses;
     };
     std::vector<Result> results;
-    db.ForEach(
-        "SELECT s.SchoolName, s.Prestige, s.TeamRating, r.TeamRanking, s.Wins, s.Losses "
-        "FROM ScrubTeam s JOIN Ranking r ON s.SchoolName = r.SchoolName "
-        "ORDER BY s.Prestige DESC, s.rowid",
-        {}, [&](const RowView& r) {
-            PollInput in;
-            in.background = true;
-            in.prestige = r[1].AsDouble();
-            in.teamRating = r[2].AsDouble();
-            in.wins = static_cast<int>(r[4].AsInt());
-            in.losses = static_cast<int>(r[5].AsInt());
-            in.week = week;
-            const std::string name = r[0].AsText();
-            const std::int16_t previous = CInt(r[3].AsDouble());
-            if (in.wins + in.losses > 0 && week > kLastEarlyWeek)
-                in.criStrength = criStrength(name);
-            list.push_back({PollPoints(in), name, previous, 0, 0});
-            if (week > kLastWeekWithoutMadeUpGames) {
-                Result res{name, in.wins, in.losses};
-                for (int g = 1; g <= 2; ++g) {
-                    const int draw = game.Rng.Int(100, 1);
-                    if (BackgroundGameWon(previous, g, draw))
-                        ++res.wins;
-                    else
-                        ++res.losses;
-                }
-                results.push_back(std::move(res));
+    for (const PollRow& row : ReadPollRows(
+             db, "SELECT rowid, Prestige, SchoolName, TeamRating, 0, Wins, Losses FROM ScrubTeam",
+             places, nullptr)) {
+        PollInput in;
+        in.background = true;
+        in.prestige = row.Prestige;
+        in.teamRating = row.TeamRating;
+        in.wins = row.Wins;
+        in.losses = row.Losses;
+        in.week = week;
+        const std::int16_t previous = CInt(row.Place);
+        if (in.wins + in.losses > 0 && week > kLastEarlyWeek)
+            in.criStrength = criStrength(row.Name);
+        list.push_back({PollPoints(in), row.Name, previous, 0, 0});
+        if (week > kLastWeekWithoutMadeUpGames) {
+            Result res{row.Name, in.wins, in.losses};
+            for (int g = 1; g <= 2; ++g) {
+                const int draw = game.Rng.Int(100, 1);
+                if (BackgroundGameWon(previous, g, draw))
+                    ++res.wins;
+                else
+                    ++res.losses;
             }
-        });
+            results.push_back(std::move(res));
+        }
+    }
     for (const Result& res : results)
         db.Execute("UPDATE ScrubTeam SET Losses = ?, Wins = ? WHERE SchoolName = ?",
                    {res.losses, res.wins, res.school});

@@ -1,5 +1,6 @@
 #include "team/DepthChart.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/Game.h"
@@ -12,7 +13,8 @@ namespace {
 // The statements of one kind of school: league schools (Team, Player) and
 // background schools (ScrubTeam, ScrubPlayer).
 struct ChartTables {
-    // Id, position, Overall, rating, Reach, healthy, suspended, redshirting, marked inactive
+    // Id, position, Overall, rating, Reach, healthy, suspended, redshirting, marked
+    // inactive, no Overall
     const char* Roster;
     const char* ClearMarks;
     const char* Chart;
@@ -23,7 +25,7 @@ struct ChartTables {
 
 constexpr ChartTables kLeague{
     "SELECT Id, PlayerPosition, Overall, ScoutOverall, Reach, Health = 'Good', Suspended, "
-    "Redshirt = 1, Inactive <> 0 FROM Player WHERE Team = ? ORDER BY Overall DESC, Id",
+    "Redshirt = 1, Inactive <> 0, Overall IS NULL FROM Player WHERE Team = ?",
     "UPDATE Player SET Inactive = 0 WHERE Team = ? AND Inactive <> 0",
     "UPDATE Team SET PG1 = ?, PG2 = ?, SG1 = ?, SG2 = ?, SF1 = ?, SF2 = ?, PF1 = ?, PF2 = ?, "
     "C1 = ?, C2 = ?, PG3 = ?, SG3 = ?, SF3 = ?, PF3 = ?, C3 = ?, Inactive = ? "
@@ -34,8 +36,8 @@ constexpr ChartTables kLeague{
 };
 
 constexpr ChartTables kBackground{
-    "SELECT Id, PlayerPosition, Overall, Overall, Reach, Health = 'Good', 0, 0, Inactive <> 0 "
-    "FROM ScrubPlayer WHERE Team = ? ORDER BY Overall DESC, Id",
+    "SELECT Id, PlayerPosition, Overall, Overall, Reach, Health = 'Good', 0, 0, Inactive <> 0, "
+    "Overall IS NULL FROM ScrubPlayer WHERE Team = ?",
     "UPDATE ScrubPlayer SET Inactive = 0 WHERE Team = ? AND Inactive <> 0",
     "UPDATE ScrubTeam SET PG1 = ?, PG2 = ?, SG1 = ?, SG2 = ?, SF1 = ?, SF2 = ?, PF1 = ?, "
     "PF2 = ?, C1 = ?, C2 = ?, PG3 = ?, SG3 = ?, SF3 = ?, PF3 = ?, C3 = ?, Inactive = ? "
@@ -63,10 +65,16 @@ int WeakestWhenAllCanPlay(const std::vector<RosterPlayer>& roster) {
     return Weakest(roster, [](const RosterPlayer&) { return true; });
 }
 
-// The roster, best first; `marked` tells whether a player of it is marked inactive.
+// The roster, best first (highest Overall, a player without one last, then by Id);
+// `marked` tells whether a player of it is marked inactive. Sorted here: a dozen rows
+// do not need the engine's sorter.
 std::vector<RosterPlayer> LoadRoster(Database& db, const ChartTables& t, const std::string& school,
                                      bool& marked) {
-    std::vector<RosterPlayer> roster;
+    struct Read {
+        bool Unrated;
+        RosterPlayer Player;
+    };
+    std::vector<Read> read;
     marked = false;
     db.ForEach(t.Roster, {school}, [&](const RowView& r) {
         RosterPlayer p;
@@ -79,8 +87,16 @@ std::vector<RosterPlayer> LoadRoster(Database& db, const ChartTables& t, const s
         p.Suspended = r[6].AsInt() != 0;
         p.Redshirting = r[7].AsInt() != 0;
         if (r.Int(8) != 0) marked = true;
-        roster.push_back(p);
+        read.push_back({r.Int(9) != 0, p});
     });
+    std::sort(read.begin(), read.end(), [](const Read& a, const Read& b) {
+        if (a.Unrated != b.Unrated) return b.Unrated;
+        if (a.Player.Overall != b.Player.Overall) return a.Player.Overall > b.Player.Overall;
+        return a.Player.Id < b.Player.Id;
+    });
+    std::vector<RosterPlayer> roster;
+    roster.reserve(read.size());
+    for (const Read& r : read) roster.push_back(r.Player);
     return roster;
 }
 

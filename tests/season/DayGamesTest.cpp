@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "platform/db/Recordset.h"
 #include "season/DayGames.h"
 #include "support/SeasonFixture.h"
@@ -147,6 +149,21 @@ TEST(DayGames, StoredNamesAndPollRanks) {
     db.Execute("UPDATE Ranking SET TeamRanking = 26 WHERE SchoolName = ?", {ranked});
     EXPECT_EQ(WithPollRank(db, ranked), ranked);
     EXPECT_EQ(WithPollRank(db, "Nowhere State"), "Nowhere State");
+
+    // The weekly poll is written afresh; the rank is read under any spelling.
+    db.Execute("DELETE FROM Ranking WHERE SchoolName IS NOT NULL");
+    db.Execute("INSERT INTO Ranking (TeamRanking, SchoolName) VALUES (3, ?)", {ranked});
+    EXPECT_EQ(WithPollRank(db, ranked), "3. " + ranked);
+    std::string shouted = ranked;
+    for (char& c : shouted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(WithPollRank(db, shouted), "3. " + shouted);
+    {
+        // A poll seen inside a unit that is undone is forgotten with it.
+        Transaction undone(db);
+        db.Execute("UPDATE Ranking SET TeamRanking = 30 WHERE SchoolName = ?", {ranked});
+        EXPECT_EQ(WithPollRank(db, ranked), ranked);
+    }
+    EXPECT_EQ(WithPollRank(db, ranked), "3. " + ranked);
 }
 
 }  // namespace

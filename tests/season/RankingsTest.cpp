@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "league/Schema.h"
 #include "platform/ui/Progress.h"
 #include "season/Rankings.h"
@@ -177,6 +179,36 @@ TEST_F(PollTest, TheFirstPollRanksEverySchoolWithAPollRow) {
     EXPECT_EQ(db.Scalar("SELECT TeamPoints FROM Ranking WHERE SchoolName = 'Far U'").AsDouble(),
               80 + 100 + 60)
         << "this poll uses the record from before the two games";
+}
+
+// The background schools play their made-up games in the poll's walk: best prestige
+// first, equal prestige in stored order, a school without prestige last. Each takes
+// its two draws in that order.
+TEST_F(PollTest, MadeUpGamesAreDrawnBestPrestigeFirstThenInStoredOrder) {
+    Database& db = t.db();
+    t.game->CurrentWeek = 3;
+    db.Execute(
+        "INSERT INTO ScrubTeam (SchoolName, Prestige, TeamRating) VALUES ('No Prestige U', "
+        "NULL, 600), ('Tie First U', 50, 600), ('High U', 90, 600), ('Tie Second U', 50, 600)");
+    db.Execute(
+        "INSERT INTO Ranking (SchoolName, TeamRanking) SELECT SchoolName, 30 FROM ScrubTeam "
+        "WHERE SchoolName LIKE '% U'");
+    std::map<std::string, int> expectedWins;
+    Random replay = t.game->Rng;
+    for (const char* school : {"High U", "Tie First U", "Tie Second U", "No Prestige U"})
+        for (int game = 1; game <= 2; ++game)
+            expectedWins[school] += BackgroundGameWon(30, game, replay.Int(100, 1)) ? 1 : 0;
+
+    RankTeams(*t.game);
+    for (const auto& [school, wins] : expectedWins) {
+        EXPECT_EQ(db.Scalar("SELECT Wins FROM ScrubTeam WHERE SchoolName = ?", {school}).AsInt(),
+                  wins)
+            << school;
+        EXPECT_EQ(
+            db.Scalar("SELECT Wins + Losses FROM ScrubTeam WHERE SchoolName = ?", {school}).AsInt(),
+            2)
+            << school;
+    }
 }
 
 }  // namespace

@@ -104,7 +104,11 @@ INSTANTIATE_TEST_SUITE_P(Rules, InactivePick,
                              InactiveCase{"Injured", 3, "Health", Value("Broken Wrist"), 5, 5},
                              InactiveCase{"Suspended", 4, "Suspended", Value(1), 6, 6},
                              // A past redshirt plays like anybody else: the weakest sits out.
-                             InactiveCase{"PastRedshirt", 2, "Redshirt", Value(2), 0, 13, true}),
+                             InactiveCase{"PastRedshirt", 2, "Redshirt", Value(2), 0, 13, true},
+                             // Of two equally weak, the one listed later: the higher Id.
+                             InactiveCase{"EquallyWeak", 12, "Overall", Value(20.0), 13, 13, true},
+                             // A player without an Overall is listed last of all.
+                             InactiveCase{"NoOverall", 5, "Overall", Value(), 0, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DepthChartTest, KeepFlagLeavesAChartAloneAndWritesNothing) {
