@@ -22,17 +22,16 @@ void MatchEngine::HandLineOn(LineKind kind, std::string_view text) {
     if (kind == LineKind::Foul) FillEmptyPlaces();
     // The free-throw pacing point reaches the sinks too; the game log skips it.
     if (sinks_.empty()) return;
-    PlayLine line;
-    line.Kind = kind;
-    line.Side = side;
-    line.School = s.School;
-    line.Player = s.Roster[player].AbbrName;
-    line.Text = text;
-    line.Period = period_;
-    line.GameClock = gameClock_;
-    line.ShotClock = shotClock_;
-    line.HomeScore = sides_[kHome].Score;
-    line.AwayScore = sides_[kAway].Score;
+    const PlayLine line{.Kind = kind,
+                        .Side = side,
+                        .School = s.School,
+                        .Player = s.Roster[player].AbbrName,
+                        .Text = text,
+                        .Period = period_,
+                        .GameClock = gameClock_,
+                        .ShotClock = shotClock_,
+                        .HomeScore = sides_[kHome].Score,
+                        .AwayScore = sides_[kAway].Score};
     for (PlayByPlaySink* sink : sinks_) sink->OnLine(line);
 }
 
@@ -55,16 +54,16 @@ void MatchEngine::StoreSubstitutionLine(int side, const GamePlayer& in, const Ga
     text.Add(in.AbbrName);
     text.Add(" in for ");
     text.Add(out.AbbrName);
-    PlayLine line;
-    line.Kind = LineKind::Substitution;
-    line.Side = side;
-    line.School = s.School;
-    line.Text = text.View();
-    line.Period = period_;
-    line.GameClock = gameClock_ < 0 ? 0 : gameClock_;
-    line.ShotClock = shotClock_ < 0 ? 0 : shotClock_;
-    line.HomeScore = sides_[kHome].Score;
-    line.AwayScore = sides_[kAway].Score;
+    const PlayLine line{.Kind = LineKind::Substitution,
+                        .Side = side,
+                        .School = s.School,
+                        .Player = {},
+                        .Text = text.View(),
+                        .Period = period_,
+                        .GameClock = gameClock_ < 0 ? 0 : gameClock_,
+                        .ShotClock = shotClock_ < 0 ? 0 : shotClock_,
+                        .HomeScore = sides_[kHome].Score,
+                        .AwayScore = sides_[kAway].Score};
     for (PlayByPlaySink* sink : sinks_) sink->OnLine(line);
 }
 
