@@ -231,6 +231,8 @@ private:
     };
     std::unordered_map<std::string, sqlite3_stmt*, SqlHash, std::equal_to<>> cache_;
     int savepointDepth_ = 0;
+    // Rows written to watched tables since the connection opened.
+    std::uint64_t watchedWrites_ = 0;
 
     // A watched table and what each of its readers has not taken yet.
     struct Watch {
@@ -306,5 +308,6 @@ public:
 private:
     Database& db_;
     std::string name_;
+    std::uint64_t watchedWritesBefore_;
     bool done_ = false;
 };
