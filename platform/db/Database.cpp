@@ -260,6 +260,38 @@ void Database::Bind(sqlite3_stmt* stmt, Values params) {
     }
 }
 
+ParamBinder Database::StartBinding(sqlite3_stmt* stmt) {
+    sqlite3_reset(stmt);
+    return ParamBinder(*this, stmt);
+}
+
+int Database::RunBound(const ParamBinder& binder) {
+    sqlite3_stmt* stmt = binder.stmt_;
+    if (binder.next_ - 1 != sqlite3_bind_parameter_count(stmt)) {
+        ResetStatement(stmt);
+        throw DbError(DbErrorKind::Sql,
+                      std::string("Wrong number of values for \"") + sqlite3_sql(stmt) + "\"");
+    }
+    while (StepRow(stmt)) {
+    }
+    ResetStatement(stmt);
+    return sqlite3_changes(db_);
+}
+
+void ParamBinder::Int(std::int64_t value) {
+    if (sqlite3_bind_int64(stmt_, next_++, value) != SQLITE_OK) db_.Fail("Cannot bind a value");
+}
+
+void ParamBinder::Double(double value) {
+    if (sqlite3_bind_double(stmt_, next_++, value) != SQLITE_OK) db_.Fail("Cannot bind a value");
+}
+
+void ParamBinder::Text(std::string_view value) {
+    if (sqlite3_bind_text(stmt_, next_++, value.data(), static_cast<int>(value.size()),
+                          SQLITE_STATIC) != SQLITE_OK)
+        db_.Fail("Cannot bind a value");
+}
+
 bool Database::StepRow(sqlite3_stmt* stmt) {
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW) return true;

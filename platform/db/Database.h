@@ -17,7 +17,25 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+class Database;
 class Recordset;
+
+// Sets a statement's parameters one after another, straight from the caller's data:
+// the writers of wide rows, row after row, make no list of values first. Text is not
+// copied and must live until the statement has run.
+class ParamBinder {
+public:
+    void Int(std::int64_t value);
+    void Double(double value);
+    void Text(std::string_view value);
+
+private:
+    ParamBinder(Database& db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+    Database& db_;
+    sqlite3_stmt* stmt_;
+    int next_ = 1;
+    friend class Database;
+};
 
 // Why a database operation failed. Tests assert on the kind, players see messages.
 enum class DbErrorKind {
@@ -93,6 +111,16 @@ public:
     int Execute(std::string_view sql, const Params& params = {});
     int Execute(std::string_view sql, std::initializer_list<Value> params) {
         return ExecuteValues(sql, Values(params.begin(), params.size()));
+    }
+
+    // Runs one statement whose parameters `bind(ParamBinder&)` sets in order, every one
+    // of them; returns the number of rows it changed.
+    template <typename F>
+    int ExecuteBound(std::string_view sql, F&& bind) {
+        sqlite3_stmt* stmt = Prepare(sql);
+        ParamBinder binder = StartBinding(stmt);
+        bind(binder);
+        return RunBound(binder);
     }
 
     // Runs a query and returns its rows (read-only).
@@ -188,6 +216,8 @@ private:
     void ForEachValues(std::string_view sql, Values params, F& onRow);
     // Binds text without a copy: the values must live until the statement is reset.
     void Bind(sqlite3_stmt* stmt, Values params);
+    ParamBinder StartBinding(sqlite3_stmt* stmt);
+    int RunBound(const ParamBinder& binder);
     void Configure(bool untrusted);
     // The row-change record and the checks that keep it honest.
     void InstallWatch();
@@ -203,6 +233,7 @@ private:
 
     friend class Recordset;
     friend class Transaction;
+    friend class ParamBinder;
 
     sqlite3* db_ = nullptr;
     std::filesystem::path path_;

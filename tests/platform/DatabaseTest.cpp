@@ -173,6 +173,36 @@ TEST_F(DatabaseTest, NestedTransactionsKeepTheirUndoInMemory) {
     db.reset();  // closed while the counting file system is still there
 }
 
+// A statement bound straight from the caller's data takes its values in order, and
+// runs only with every one of them: a missing or extra value is refused, not left null.
+TEST_F(DatabaseTest, BoundStatementsTakeEveryValueInOrder) {
+    const std::string name = "Di O'Hara 100%";
+    const char* sql = "INSERT INTO Coach (Id, Name, Rating) VALUES (?, ?, ?)";
+    EXPECT_EQ(db->ExecuteBound(sql,
+                               [&](ParamBinder& b) {
+                                   b.Int(4);
+                                   b.Text(name);
+                                   b.Double(2.5);
+                               }),
+              1);
+    EXPECT_EQ(db->Scalar("SELECT Name FROM Coach WHERE Id = 4 AND Rating = 2.5").AsText(), name);
+    EXPECT_THROW(db->ExecuteBound(sql,
+                                  [](ParamBinder& b) {
+                                      b.Int(5);
+                                      b.Text("Short");
+                                  }),
+                 DbError);
+    EXPECT_THROW(db->ExecuteBound(sql,
+                                  [](ParamBinder& b) {
+                                      b.Int(6);
+                                      b.Text("Long");
+                                      b.Double(1);
+                                      b.Int(7);
+                                  }),
+                 DbError);
+    EXPECT_EQ(db->Scalar("SELECT count(*) FROM Coach WHERE Id > 4").AsInt(), 0);
+}
+
 TEST_F(DatabaseTest, StrictTablesRefuseAFractionInAWholeNumberColumn) {
     EXPECT_THROW(db->Execute("UPDATE Coach SET Salary = 2.5"), DbError);
     db->Execute("UPDATE Coach SET Salary = cint(2.5 + ?) WHERE Id = 1", {1.0});
