@@ -490,7 +490,30 @@ std::vector<std::string> Database::IndexColumns(std::string_view index) {
 }
 
 void Database::CompactInto(const std::filesystem::path& target) {
-    Execute("VACUUM INTO ?", {target.string()});
+    // The copy is written without syncs of its own: a copy cut short is only thrown
+    // away, and the caller syncs the finished one whole before it takes the file's place.
+    Execute("PRAGMA synchronous=OFF");
+    try {
+        Execute("VACUUM INTO ?", {target.string()});
+    } catch (...) {
+        Execute("PRAGMA synchronous=NORMAL");
+        throw;
+    }
+    Execute("PRAGMA synchronous=NORMAL");
+    // The engine writes the copy for a rollback journal. Marked for the write-ahead log
+    // here, still unsynced, it needs no journal and no syncs of its own when the game
+    // opens it.
+    sqlite3* copy = nullptr;
+    int rc = sqlite3_open_v2(target.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(copy,
+                          "PRAGMA locking_mode=EXCLUSIVE; PRAGMA synchronous=OFF; "
+                          "PRAGMA journal_mode=WAL",
+                          nullptr, nullptr, nullptr);
+    const std::string error = copy ? sqlite3_errmsg(copy) : "no memory";
+    if (sqlite3_close(copy) != SQLITE_OK && rc == SQLITE_OK) rc = SQLITE_ERROR;
+    if (rc != SQLITE_OK) throw DbError(KindOf(rc), "Cannot prepare the compacted copy: " + error);
 }
 
 std::string Database::IntegrityCheck() {

@@ -163,7 +163,8 @@ public:
     // Index name -> the columns it covers, in order.
     std::vector<std::string> IndexColumns(std::string_view index);
 
-    // Writes a compacted copy of the whole database to `target` (which must not exist).
+    // Writes a compacted copy of the whole database to `target` (which must not exist),
+    // ready for the write-ahead log. The copy is not synced: the caller makes it durable.
     void CompactInto(const std::filesystem::path& target);
 
     // Checks the whole file: its structure, and every index against its table (a damaged
