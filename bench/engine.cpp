@@ -12,6 +12,7 @@
 #include "BenchLeague.h"
 #include "engine/DayResults.h"
 #include "engine/GameLoader.h"
+#include "engine/GameLog.h"
 #include "engine/MatchEngine.h"
 #include "engine/PostGameStats.h"
 #include "engine/RunEngine.h"
@@ -38,6 +39,26 @@ void BM_EngineGames(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_EngineGames);
+
+// The engine with its game log made in memory, as every game of a season makes it:
+// the cost of composing and formatting the play-by-play lines on top of the engine.
+void BM_EngineGamesWithLog(benchmark::State& state) {
+    BenchLeague& league = TheLeague();
+    size_t i = 0;
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        const GameSetup& setup = league.setups[i++ % league.setups.size()];
+        GameLogWriter log(setup.Teams[kHome].School, setup.Teams[kAway].School);
+        MatchEngine engine(league.career.game->Rng, setup);
+        engine.AddSink(&log);
+        engine.PlayToEnd();
+        bytes += static_cast<std::int64_t>(log.TakeText().size());
+    }
+    state.counters["games/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_EngineGamesWithLog);
 
 // Per team and game averages over many games, printed once.
 void BM_CalibrationReport(benchmark::State& state) {

@@ -1,10 +1,11 @@
 #include "engine/BoxScore.h"
 
 #include <algorithm>
-#include <charconv>
-#include <iterator>
+#include <array>
+#include <cstring>
 #include <string_view>
 
+#include "engine/Digits.h"
 #include "engine/MatchEngine.h"
 #include "league/GameFiles.h"
 #include "people/Positions.h"
@@ -12,21 +13,34 @@
 
 namespace {
 
-// A field filled with spaces to its width; a text longer than its field is cut so
-// that the columns after it never move.
-void Field(std::string& row, std::string_view text, size_t width) {
-    row.append(text.substr(0, width));
-    row.append(width - std::min(width, text.size()), ' ');
-}
+// A row has room for its name, its position and sixteen figures of any size.
+constexpr size_t kRowRoom = 16 + 4 + 16 * 11 + 2;
 
-// A figure, and spaces up to its width when it is shorter (a longer one is not cut).
-void Field(std::string& row, int value, size_t width) {
-    char digits[12];
-    const size_t n =
-        static_cast<size_t>(std::to_chars(digits, std::end(digits), value).ptr - digits);
-    row.append(digits, n);
-    if (n < width) row.append(width - n, ' ');
-}
+// A row of fixed columns, written over spaces and added to the text whole. A text is
+// cut to its field so that the columns after it never move; a figure is followed by
+// spaces up to its width when it is shorter (a longer one is not cut).
+class Row {
+public:
+    Row() { text_.fill(' '); }
+    Row(const Row&) = delete;
+    Row& operator=(const Row&) = delete;
+    void Text(std::string_view text, size_t width) {
+        std::memcpy(p_, text.data(), std::min(text.size(), width));
+        p_ += width;
+    }
+    void Figure(int value, size_t width) {
+        char* const end = PutNumber(p_, text_.data() + kRowRoom - 2, value);
+        p_ = std::max(end, p_ + width);
+    }
+    void AddTo(std::string& out) {
+        std::memcpy(p_, "\r\n", 2);
+        out.append(text_.data(), static_cast<size_t>(p_ + 2 - text_.data()));
+    }
+
+private:
+    std::array<char, kRowRoom> text_;
+    char* p_ = text_.data();
+};
 
 void Line(std::string& out, std::string_view text) {
     out += text;
@@ -34,24 +48,23 @@ void Line(std::string& out, std::string_view text) {
 }
 
 // The figures from the minutes on, the same in a player row and the totals row.
-void Figures(std::string& row, const GameStatLine& l, int plusMinus) {
-    Field(row, static_cast<int>(RoundHalfEven(l.SecondsPlayed / 60.0)), 5);
-    Field(row, l.ShotsMade, 6);
-    Field(row, l.Shots, 6);
-    Field(row, l.ThreesMade, 3);
-    Field(row, l.Threes, 3);
-    Field(row, l.FTMade, 4);
-    Field(row, l.FreeThrows, 4);
-    Field(row, l.Assists, 3);
-    Field(row, l.Turnovers, 5);
-    Field(row, l.OffRebounds, 7);
-    Field(row, l.DefRebounds, 7);
-    Field(row, l.ShotBlocks, 5);
-    Field(row, l.Steals, 4);
-    Field(row, l.Fouls, 3);
-    Field(row, plusMinus, 4);
-    Field(row, l.Points, 0);
-    row += "\r\n";
+void Figures(Row& row, const GameStatLine& l, int plusMinus) {
+    row.Figure(static_cast<int>(RoundHalfEven(l.SecondsPlayed / 60.0)), 5);
+    row.Figure(l.ShotsMade, 6);
+    row.Figure(l.Shots, 6);
+    row.Figure(l.ThreesMade, 3);
+    row.Figure(l.Threes, 3);
+    row.Figure(l.FTMade, 4);
+    row.Figure(l.FreeThrows, 4);
+    row.Figure(l.Assists, 3);
+    row.Figure(l.Turnovers, 5);
+    row.Figure(l.OffRebounds, 7);
+    row.Figure(l.DefRebounds, 7);
+    row.Figure(l.ShotBlocks, 5);
+    row.Figure(l.Steals, 4);
+    row.Figure(l.Fouls, 3);
+    row.Figure(plusMinus, 4);
+    row.Figure(l.Points, 0);
 }
 
 void Section(std::string& out, const MatchEngine& engine, int side) {
@@ -63,14 +76,18 @@ void Section(std::string& out, const MatchEngine& engine, int side) {
             Line(out, "");
             continue;
         }
-        Field(out, s.Roster[k].AbbrName, 16);
-        Field(out, PositionName(s.Roster[k].PlayerPosition), 4);
-        Figures(out, s.Stats[k], s.Stats[k].PlusMinus);
+        Row row;
+        row.Text(s.Roster[k].AbbrName, 16);
+        row.Text(PositionName(s.Roster[k].PlayerPosition), 4);
+        Figures(row, s.Stats[k], s.Stats[k].PlusMinus);
+        row.AddTo(out);
     }
     Line(out, kBoxScoreShortRule);
     const GameStatLine& totals = s.Stats[kTotalsLine];
-    Field(out, totals.Name, 20);
-    Figures(out, totals, totals.Points - engine.Team(OtherSide(side)).Stats[kTotalsLine].Points);
+    Row row;
+    row.Text(totals.Name, 20);
+    Figures(row, totals, totals.Points - engine.Team(OtherSide(side)).Stats[kTotalsLine].Points);
+    row.AddTo(out);
 }
 
 // A box score is some three kilobytes.
@@ -87,8 +104,9 @@ std::string BoxScoreText(const MatchEngine& engine) {
                                       std::pair{&away.Name, engine.AwayGameScore()}}) {
         out += *name;
         out += " Score: ";
-        Field(out, score, 0);
-        out += "\r\n";
+        Row row;
+        row.Figure(score, 0);
+        row.AddTo(out);
     }
     out += "\r\n";
     Section(out, engine, kHome);

@@ -6,7 +6,6 @@
 #include "engine/GameSetupCache.h"
 #include "engine/GameStatLine.h"
 #include "league/GameFiles.h"
-#include "platform/Worker.h"
 
 // One played game's totals, as the post-game statistics read them.
 struct DayGameResult {
@@ -56,9 +55,6 @@ public:
     // The sides of the day's games, each school read once for the day. Erase leaves
     // them too: the day goes on.
     GameSetupCache Setups;
-    // Reads the next game's sides into Setups while a game plays, the one time
-    // nothing else uses the database or the set-up.
-    Worker SetupReader;
 
 private:
     void Grow(int slot) {

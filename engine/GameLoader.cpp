@@ -188,7 +188,7 @@ SchoolRow LoadSchoolRow(Database& db, const std::string& school) {
 class SchoolBook : public KeptByConnection {
 public:
     explicit SchoolBook(Database& db) {
-        for (const Source& source : kSources) db.WatchRows(source.Table);
+        for (int t = 0; t < kTableCount; ++t) watches_[t] = db.WatchRows(kSources[t].Table);
     }
 
     SchoolSetup Setup(Database& db, const std::string& school) {
@@ -326,7 +326,7 @@ private:
         RowChanges changes[kTableCount];
         bool all = false;
         for (int t = 0; t < kTableCount; ++t) {
-            changes[t] = db.TakeRowChanges(kSources[t].Table);
+            changes[t] = db.TakeRowChanges(watches_[t]);
             all = all || changes[t].All;
         }
         if (all) return Clear();
@@ -351,6 +351,7 @@ private:
         }
     }
 
+    RowWatch watches_[kTableCount];
     std::unordered_map<std::string, Kept> schools_;  // by NoCaseKey
     // The school (key) each row was read for, by table.
     std::unordered_map<std::int64_t, std::string> owner_[kTableCount];

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "engine/PlayByPlay.h"
@@ -20,7 +21,9 @@ std::string PeriodHeading(const std::string& home, const std::string& away);
 //
 // The lines are formatted straight into one buffer, made large enough for a whole
 // game before the first line, so a game's some hundred kilobytes of log are neither
-// copied nor regrown on the way.
+// copied nor regrown on the way. Past the text's end the buffer holds spaces, added a
+// run at a time, and each line is written over them: its gap before the score is
+// already there.
 class GameLogWriter : public PlayByPlaySink {
 public:
     GameLogWriter(const std::string& home, const std::string& away);
@@ -31,7 +34,22 @@ public:
     std::string TakeText();
 
 private:
+    // At least `n` spaces at the text's end, to write a line over.
+    char* Room(size_t n);
+    [[gnu::noinline]] void AddSpaces(size_t n);
+
     std::string heading_;  // the period heading with its line end
-    std::string text_;     // the header, the periods ended, then the current period's block
+    std::string text_;     // the header, the periods ended, the current period's block, spaces
     size_t periodStart_ = 0;
+    size_t end_ = 0;  // the end of the text: only spaces follow
+    // The score of the last line with its line end, then spaces: copied whole after
+    // each line's action, of which only `Size` characters count.
+    struct ShownScore {
+        int Home = 0;
+        int Away = 0;
+        std::array<char, 32> Text{};
+        size_t Size = 0;
+    };
+    static ShownScore ScoreOf(int home, int away);
+    ShownScore score_ = ScoreOf(0, 0);
 };

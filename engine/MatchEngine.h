@@ -13,6 +13,7 @@
 #include "engine/GamePlayer.h"
 #include "engine/GameSetup.h"
 #include "engine/GameStatLine.h"
+#include "engine/LineText.h"
 #include "engine/PlayByPlay.h"
 #include "engine/PlayTexts.h"
 #include "platform/Random.h"
@@ -272,12 +273,11 @@ private:
     template <typename... Parts>
     void Say(LineKind kind, const Parts&... parts);
     void AddPlayByPlayLine(LineKind kind, std::string_view text);
-    // The rest of a line that fills empty places or that someone reads: kept out of
-    // line, so that the lines of a game nobody reads cost only their clocks.
+    // The rest of a line that fills empty places or that someone reads: the line of
+    // a side naming the player in the ball handler's place, handed to the sinks with
+    // the scoreboard as it stands. Kept out of line, so that the lines of a game
+    // nobody reads cost only their clocks.
     [[gnu::noinline]] void HandLineOn(LineKind kind, std::string_view text);
-    // The line of a side naming its player at a roster index, handed to the sinks
-    // with the scoreboard as it stands.
-    void TellLine(LineKind kind, int side, int player, std::string_view text);
     // Every empty place on the floor gets a player (both sides). Kept out of line:
     // it is rare, and inlined it would weigh on every line of the game.
     [[gnu::noinline]] void FillEmptyPlaces();
@@ -345,8 +345,8 @@ private:
 
     bool startedLive_ = false;
     bool lastTextCharge_ = false;
-    std::string sayText_;  // the text of the line being told
-    std::string subText_;  // the text of a substitution line
+    LineText sayText_;  // the text of the line being told
+    LineText subText_;  // the text of a substitution line
 };
 
 // --- Box-score events -----------------------------------------------------------------
@@ -438,16 +438,6 @@ inline void MatchEngine::AddPlayByPlayLine(LineKind kind, std::string_view text)
     if (kind == LineKind::Foul || !sinks_.empty()) HandLineOn(kind, text);
 }
 
-namespace engine_detail {
-inline void AppendPart(std::string& out, std::string_view part) {
-    out += part;
-}
-inline void AppendPart(std::string& out, int number) {
-    char digits[12];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-}
-}  // namespace engine_detail
-
 // A line is only composed when someone reads the lines; its other effects (a
 // pending timeout, the clocks never shown below 0, empty places filled on a foul
 // line) happen in every game.
@@ -455,9 +445,9 @@ template <typename... Parts>
 void MatchEngine::Say(LineKind kind, const Parts&... parts) {
     if (!sinks_.empty()) {
         // One text buffer serves every line of the game.
-        sayText_.clear();
-        (engine_detail::AppendPart(sayText_, parts), ...);
-        AddPlayByPlayLine(kind, sayText_);
+        sayText_.Clear();
+        (sayText_.Add(parts), ...);
+        AddPlayByPlayLine(kind, sayText_.View());
     } else {
         AddPlayByPlayLine(kind, {});
     }

@@ -12,7 +12,6 @@
 #include "league/GameFiles.h"
 #include "platform/Game.h"
 #include "platform/Paths.h"
-#include "platform/Worker.h"
 #include "platform/db/Database.h"
 #include "platform/db/Value.h"
 #include "team/DepthChart.h"
@@ -46,33 +45,7 @@ void FindLeaders(const MatchEngine& engine, GameLeaders& leaders) {
     }
 }
 
-// Has the day's set-up reader load these schools' sides while the game plays: the
-// engine touches neither the database nor the set-up. A school that cannot be read
-// is read again, and its failure met, at its own game.
-void ReadAhead(Game& game, DayResults& day, std::vector<std::string> schools) {
-    if (schools.empty()) return;
-    day.SetupReader.Post([&db = game.Db(), &setups = day.Setups, schools = std::move(schools)] {
-        try {
-            for (const std::string& school : schools) setups.School(db, school);
-        } catch (...) {
-        }
-    });
-}
-
 }  // namespace
-
-std::vector<std::string> SchoolsToReadAhead(const RunEngineArgs& args,
-                                            std::string_view userSchool) {
-    std::vector<std::string> schools;
-    // A coached game reads the charts again at halftime: the database is then in use.
-    if (args.NextHome.empty() || args.CoachLive == 1) return schools;
-    for (const std::string* next : {&args.NextHome, &args.NextAway}) {
-        for (const std::string* playing : {&args.Home, &args.Away})
-            if (EqualsNoCase(*next, *playing)) return {};
-        if (!EqualsNoCase(*next, userSchool)) schools.push_back(*next);
-    }
-    return schools;
-}
 
 void RepairDepthChart(Game& game, const std::string& school) {
     if (!game.Db().Scalar("SELECT 1 FROM Team WHERE SchoolName = ?", {school}).IsNull())
@@ -226,11 +199,7 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChar
             // The console returns with the game over; should it not, play on.
             engine->CoachLive = 0;
         }
-        {
-            const WaitForWorker readAhead(day.SetupReader);
-            ReadAhead(game, day, SchoolsToReadAhead(args, game.UserSchool));
-            engine->PlayToEnd();
-        }
+        engine->PlayToEnd();
         // The files are the day's from here on: a day undone removes them. The player's
         // coached game is written at once (the console has just shown its box score);
         // every other game's files go to the day's writer while the next game plays.

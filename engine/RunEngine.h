@@ -55,9 +55,6 @@ struct RunEngineArgs {
     int Leaders = 0;                   // 1: find the four leaders
     int GameKind = 0;                  // a signed edge for the home side (0 in ordinary games)
     LiveGameDriver* Live = nullptr;    // the console for a live game
-    // The schools of the batch's next game, read into the day's set-up while this
-    // one plays (none: nothing read ahead).
-    std::string NextHome, NextAway;
 
     // Out, once the game is played.
     int HomeGameScore = 0;
@@ -65,13 +62,6 @@ struct RunEngineArgs {
     GameLeaders Leader;
     EngineRefusal Refusal = EngineRefusal::None;  // why RunEngine answered false
 };
-
-// The schools of the batch's next game whose sides can be read while this game
-// plays: none when the two games share a school (this game's injuries are written
-// after it, and that school's sides with them) or when this game is coached (its
-// halftime reads the database), and never the player's school, which every game
-// reads afresh.
-std::vector<std::string> SchoolsToReadAhead(const RunEngineArgs& args, std::string_view userSchool);
 
 // The depth-chart builder used for a school whose chart has an empty place; by
 // default the computer's own (RepairDepthChart).

@@ -14,24 +14,14 @@ std::string_view MatchEngine::PickPlayText(int distance, PlayTextKind kind) {
 void MatchEngine::HandLineOn(LineKind kind, std::string_view text) {
     const int side =
         kind == LineKind::Offense || kind == LineKind::Pass ? ballSide_ : OtherSide(ballSide_);
+    const SideState& s = sides_[side];
     // The line names who stands in the ball handler's place as it is told, even when
     // that place is then filled.
-    const int player = sides_[side].OnFloor[ballHandlerSlot_].Roster;
+    const int player = s.OnFloor[ballHandlerSlot_].Roster;
     // A player gone from the floor is replaced before the line is told.
     if (kind == LineKind::Foul) FillEmptyPlaces();
     // The free-throw pacing point reaches the sinks too; the game log skips it.
-    if (!sinks_.empty()) TellLine(kind, side, player, text);
-}
-
-void MatchEngine::FillEmptyPlaces() {
-    for (int slot = 1; slot <= 5; ++slot) {
-        if (sides_[kHome].OnFloor[slot].Id == 0) MakeSubstitution(slot, kHome, 0);
-        if (sides_[kAway].OnFloor[slot].Id == 0) MakeSubstitution(slot, kAway, 0);
-    }
-}
-
-void MatchEngine::TellLine(LineKind kind, int side, int player, std::string_view text) {
-    const SideState& s = sides_[side];
+    if (sinks_.empty()) return;
     PlayLine line;
     line.Kind = kind;
     line.Side = side;
@@ -46,22 +36,30 @@ void MatchEngine::TellLine(LineKind kind, int side, int player, std::string_view
     for (PlayByPlaySink* sink : sinks_) sink->OnLine(line);
 }
 
+void MatchEngine::FillEmptyPlaces() {
+    for (int slot = 1; slot <= 5; ++slot) {
+        if (sides_[kHome].OnFloor[slot].Id == 0) MakeSubstitution(slot, kHome, 0);
+        if (sides_[kAway].OnFloor[slot].Id == 0) MakeSubstitution(slot, kAway, 0);
+    }
+}
+
 void MatchEngine::StoreSubstitutionLine(int side, const GamePlayer& in, const GamePlayer& out) {
     if (sinks_.empty()) return;
     const SideState& s = sides_[side];
     // Composed in a buffer of its own: a substitution can come in the middle of
     // another line, whose text is still in the line buffer.
-    std::string& text = subText_;
-    text = s.Stats[kTotalsLine].Name;
-    text += " SUB - ";
-    text += in.AbbrName;
-    text += " in for ";
-    text += out.AbbrName;
+    LineText& text = subText_;
+    text.Clear();
+    text.Add(s.Stats[kTotalsLine].Name);
+    text.Add(" SUB - ");
+    text.Add(in.AbbrName);
+    text.Add(" in for ");
+    text.Add(out.AbbrName);
     PlayLine line;
     line.Kind = LineKind::Substitution;
     line.Side = side;
     line.School = s.School;
-    line.Text = text;
+    line.Text = text.View();
     line.Period = period_;
     line.GameClock = gameClock_ < 0 ? 0 : gameClock_;
     line.ShotClock = shotClock_ < 0 ? 0 : shotClock_;

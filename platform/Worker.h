@@ -29,16 +29,3 @@ private:
     struct State;
     std::unique_ptr<State> state_;
 };
-
-// Waits for the worker when it goes out of scope, however the scope is left: what
-// the jobs use is the caller's again after it.
-class WaitForWorker {
-public:
-    explicit WaitForWorker(Worker& worker) : worker_(worker) {}
-    ~WaitForWorker() { worker_.Wait(); }
-    WaitForWorker(const WaitForWorker&) = delete;
-    WaitForWorker& operator=(const WaitForWorker&) = delete;
-
-private:
-    Worker& worker_;
-};

@@ -88,9 +88,25 @@ TargetRow ReadTarget(const RowView& r, int first) {
 }
 using TargetLists = std::unordered_map<std::string, std::vector<TargetRow>>;
 
+// What the week's pass reads once for every school: nothing a school's bids write
+// changes it.
+struct WeekReadings {
+    const TargetLists* Targets = nullptr;          // every school's targets, before the bids
+    const std::vector<int>* Ineligible = nullptr;  // the ineligible recruits, in stored order
+};
+
 std::vector<CpuBid> BidForSchool(Game& game, const std::string& school,
                                  const RecruitingPointsBook& pointsBook,
-                                 const TargetLists* targets);
+                                 const WeekReadings& readings);
+
+std::vector<int> IneligibleRecruits(Database& db) {
+    std::vector<int> ineligible;
+    db.ForEach("SELECT Id FROM Recruit WHERE InEligible = 1 ORDER BY rowid", {},
+               [&](const RowView& r) { ineligible.push_back(r[0].AsInt32()); });
+    return ineligible;
+}
+
+void HandToBackups(Game& game, const std::string& school, const std::vector<int>& ineligible);
 }  // namespace
 
 CpuPlan CpuPlanOfWeek(int week, int scholarships) {
@@ -126,10 +142,12 @@ void AllocateCPUBids(int points, CpuPlan& plan, CpuBids& bids) {
 }
 
 void ReplaceIneligibleRecruits(Game& game, const std::string& school) {
+    HandToBackups(game, school, IneligibleRecruits(game.Db()));
+}
+
+namespace {
+void HandToBackups(Game& game, const std::string& school, const std::vector<int>& ineligible) {
     Database& db = game.Db();
-    std::vector<int> ineligible;
-    db.ForEach("SELECT Id FROM Recruit WHERE InEligible = 1 ORDER BY rowid", {},
-               [&](const RowView& r) { ineligible.push_back(r[0].AsInt32()); });
     if (ineligible.empty()) return;
 
     std::array<int, 9> slot{};  // 1..8
@@ -189,6 +207,7 @@ void ReplaceIneligibleRecruits(Game& game, const std::string& school) {
         marked[static_cast<std::size_t>(b)] = true;
     }
 }
+}  // namespace
 
 std::vector<CpuBid> MakeCPURecruitBids(Game& game, const std::string& school) {
     return MakeCPURecruitBids(game, school, RecruitingPointsBook(game, school));
@@ -196,14 +215,14 @@ std::vector<CpuBid> MakeCPURecruitBids(Game& game, const std::string& school) {
 
 std::vector<CpuBid> MakeCPURecruitBids(Game& game, const std::string& school,
                                        const RecruitingPointsBook& pointsBook) {
-    return BidForSchool(game, school, pointsBook, nullptr);
+    return BidForSchool(game, school, pointsBook, WeekReadings{});
 }
 
 namespace {
 // `targets`, when given, holds every school's targets as read before the week's bids.
 std::vector<CpuBid> BidForSchool(Game& game, const std::string& school,
                                  const RecruitingPointsBook& pointsBook,
-                                 const TargetLists* targets) {
+                                 const WeekReadings& readings) {
     Database& db = game.Db();
     std::vector<CpuBid> made;
     bool teamFound = false;
@@ -221,14 +240,19 @@ std::vector<CpuBid> BidForSchool(Game& game, const std::string& school,
             db.Scalar("SELECT sum(WeekBid) FROM RecruitDecision WHERE Team = ?", {school});
         if (!sum.IsNull() && sum.AsInt() != 0) return made;
     }
-    if (game.CurrentWeek == kBackupWeek) ReplaceIneligibleRecruits(game, school);
+    if (game.CurrentWeek == kBackupWeek) {
+        if (readings.Ineligible)
+            HandToBackups(game, school, *readings.Ineligible);
+        else
+            ReplaceIneligibleRecruits(game, school);
+    }
 
     CpuPlan plan = CpuPlanOfWeek(game.CurrentWeek, scholarships);
     CpuBids bids{};
     AllocateCPUBids(points, plan, bids);
 
     std::vector<TargetRow> rows;
-    if (targets) {
+    if (const TargetLists* targets = readings.Targets) {
         if (const auto it = targets->find(NoCaseKey(school)); it != targets->end())
             rows = it->second;
     } else {
@@ -287,8 +311,15 @@ void ProcessCPURecruiting(Game& game) {
                        std::vector<TargetRow>& list = targets[NoCaseKey(r[0].AsText())];
                        if (list.size() < kBidSlots) list.push_back(ReadTarget(r, 1));
                    });
+    // The week that hands targets to the backups reads the ineligible recruits once.
+    std::vector<int> ineligible;
+    WeekReadings readings{readOnce ? &targets : nullptr, nullptr};
+    if (!readOnce) {
+        ineligible = IneligibleRecruits(db);
+        readings.Ineligible = &ineligible;
+    }
     for (const std::string& school : schools) {
-        BidForSchool(game, school, points, readOnce ? &targets : nullptr);
+        BidForSchool(game, school, points, readings);
         StepProgress(game);
     }
     tx.Commit();

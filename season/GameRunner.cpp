@@ -271,10 +271,6 @@ TableResult PlayTableGames(Game& game, DayResults& day, std::string_view key,
         RunEngineArgs args;
         args.Home = e.Home;
         args.Away = e.Away;
-        if (i + 1 < entries.size()) {
-            args.NextHome = entries[i + 1].Home;
-            args.NextAway = entries[i + 1].Away;
-        }
         args.GameType = e.Type;
         args.Slot = played + 1;
         args.GameNo = e.GameNo;

@@ -531,25 +531,31 @@ void Database::InstallWatch() {
     sqlite3_set_authorizer(db_, &Database::OnAuthorize, this);
 }
 
-void Database::WatchRows(std::string_view table) {
-    for (const Watch& w : watches_)
-        if (EqualsNoCase(w.Table, table)) return;
-    watches_.push_back({std::string(table), RowChanges{true, {}}});
-    // Statements made before are made again, so that a DELETE of the table's every row
-    // goes row by row and is recorded (see OnAuthorize).
-    sqlite3_set_authorizer(db_, &Database::OnAuthorize, this);
+RowWatch Database::WatchRows(std::string_view table) {
+    std::size_t t = 0;
+    while (t < watches_.size() && !EqualsNoCase(watches_[t].Table, table)) ++t;
+    if (t == watches_.size()) {
+        watches_.push_back({std::string(table), {}});
+        // Statements made before are made again, so that a DELETE of the table's every
+        // row goes row by row and is recorded (see OnAuthorize).
+        sqlite3_set_authorizer(db_, &Database::OnAuthorize, this);
+    }
+    watches_[t].Readers.push_back(RowChanges{true, {}});
+    return RowWatch{t, watches_[t].Readers.size() - 1};
 }
 
-RowChanges Database::TakeRowChanges(std::string_view table) {
-    for (Watch& w : watches_)
-        if (EqualsNoCase(w.Table, table)) return std::exchange(w.Changes, RowChanges{});
-    return RowChanges{true, {}};
+RowChanges Database::TakeRowChanges(RowWatch watch) {
+    if (watch.Table >= watches_.size() || watch.Reader >= watches_[watch.Table].Readers.size())
+        return RowChanges{true, {}};
+    return std::exchange(watches_[watch.Table].Readers[watch.Reader], RowChanges{});
 }
 
 void Database::ChangedEverything() {
     for (Watch& w : watches_) {
-        w.Changes.All = true;
-        w.Changes.Rows.clear();
+        for (RowChanges& r : w.Readers) {
+            r.All = true;
+            r.Rows.clear();
+        }
     }
 }
 
@@ -558,13 +564,17 @@ void Database::OnRowWrite(void* self, int kind, const char* database, const char
     auto& db = *static_cast<Database*>(self);
     if (std::strcmp(database, "main") != 0) return;
     for (Watch& w : db.watches_) {
-        if (!EqualsNoCase(w.Table, table) || w.Changes.All) continue;
-        if (w.Changes.Rows.size() == kMaxListedChanges) {
-            w.Changes.All = true;
-            w.Changes.Rows.clear();
-        } else {
-            w.Changes.Rows.push_back(rowid);
+        if (!EqualsNoCase(w.Table, table)) continue;
+        for (RowChanges& r : w.Readers) {
+            if (r.All) continue;
+            if (r.Rows.size() == kMaxListedChanges) {
+                r.All = true;
+                r.Rows.clear();
+            } else {
+                r.Rows.push_back(rowid);
+            }
         }
+        break;
     }
     if (db.observer_) db.observer_(kind, table);
 }

@@ -66,6 +66,13 @@ struct RowChanges {
     std::vector<std::int64_t> Rows;
 };
 
+// One reader's record of the changes to one table (Database::WatchRows). Each reader
+// has its own: taking one's changes leaves the others' as they were.
+struct RowWatch {
+    std::size_t Table = 0;
+    std::size_t Reader = 0;
+};
+
 // What a reader keeps for as long as one connection lives (Database::Kept).
 class KeptByConnection {
 public:
@@ -179,10 +186,11 @@ public:
     // them between its reads; the first look reports All. Every insert, update and
     // delete is recorded (a DELETE without WHERE goes row by row on a watched table),
     // a rollback and a change of any table's layout report All. A row is never expected
-    // to change its rowid.
-    void WatchRows(std::string_view table);
-    // What changed in the watched `table` since the last call; the record starts afresh.
-    RowChanges TakeRowChanges(std::string_view table);
+    // to change its rowid. Every call makes a new reader's record, so several readers
+    // may keep copies of the same table.
+    RowWatch WatchRows(std::string_view table);
+    // What changed in the reader's table since its last call; its record starts afresh.
+    RowChanges TakeRowChanges(RowWatch watch);
 
     // The reader's object of type T (made from this database on first use), kept until
     // the connection closes: copies of rows that stay good as long as the rows they were
@@ -256,9 +264,10 @@ private:
     std::unordered_map<std::string, sqlite3_stmt*, SqlHash, std::equal_to<>> cache_;
     int savepointDepth_ = 0;
 
+    // A watched table and what each of its readers has not taken yet.
     struct Watch {
         std::string Table;
-        RowChanges Changes;
+        std::vector<RowChanges> Readers;
     };
     std::vector<Watch> watches_;
     std::vector<std::unique_ptr<KeptByConnection>> kept_;

@@ -5,7 +5,6 @@
 #include "EngineTestSupport.h"
 #include "engine/DayResults.h"
 #include "engine/GameSetupCache.h"
-#include "engine/RunEngine.h"
 #include "platform/db/Recordset.h"
 
 using namespace engine_test;
@@ -102,68 +101,4 @@ TEST(DaySetups, ANewDayReadsTheDatabaseAfresh) {
     args.Away = w.schools[2];
     ASSERT_TRUE(RunEngine(w.game(), tuesday, args)) << w.t.ui.LastMessage();
     for (const GameStatLine& line : tuesday.Players(1).Home) EXPECT_NE(line.Id, starter);
-}
-
-// The next game's sides are read while a game plays, only where nothing written
-// after the game can change them: not when the games share a school (its injuries
-// are stored after the game), not while a coached game may read the charts at
-// halftime, and never the player's school, read afresh anyway.
-TEST(DaySetups, TheNextGameIsReadAheadOnlyWhereTheGameCannotChangeIt) {
-    struct Case {
-        const char* nextHome;
-        const char* nextAway;
-        int coachLive;
-        std::vector<std::string> readAhead;
-    };
-    const Case cases[] = {
-        {"Cedar", "Delta", 0, {"Cedar", "Delta"}},
-        {"", "", 0, {}},                  // the batch's last game
-        {"Cedar", "alder", 0, {}},        // a school of this game, in any case
-        {"BIRCH", "Delta", 0, {}},        //
-        {"Mine", "Delta", 0, {"Delta"}},  // the player's school
-        {"Cedar", "MINE", 0, {"Cedar"}},
-        {"Cedar", "Delta", 1, {}},  // a coached game
-    };
-    for (const Case& c : cases) {
-        RunEngineArgs args;
-        args.Home = "Alder";
-        args.Away = "Birch";
-        args.NextHome = c.nextHome;
-        args.NextAway = c.nextAway;
-        args.CoachLive = c.coachLive;
-        EXPECT_EQ(SchoolsToReadAhead(args, "Mine"), c.readAhead)
-            << c.nextHome << " v " << c.nextAway;
-    }
-}
-
-// Reading the next game ahead changes nothing of either game: the same draws, the
-// same sides, the same lines.
-TEST(DaySetups, ReadingAheadPlaysTheSameGames) {
-    auto play = [](bool readAhead) {
-        World w;
-        w.game().UserSchool = w.schools[5];
-        DayResults day;
-        std::vector<GameStatLine> lines;
-        for (int game = 0; game < 2; ++game) {
-            RunEngineArgs args;
-            args.Home = w.schools[2 * game];
-            args.Away = w.schools[2 * game + 1];
-            args.Slot = game + 1;
-            if (readAhead && game == 0) {
-                args.NextHome = w.schools[2];
-                args.NextAway = w.schools[3];
-            }
-            EXPECT_TRUE(RunEngine(w.game(), day, args)) << w.t.ui.LastMessage();
-            for (const auto* side : {&day.Players(game + 1).Home, &day.Players(game + 1).Away})
-                lines.insert(lines.end(), side->begin(), side->end());
-        }
-        return lines;
-    };
-    const std::vector<GameStatLine> plain = play(false), ahead = play(true);
-    ASSERT_EQ(plain.size(), ahead.size());
-    for (size_t i = 0; i < plain.size(); ++i) {
-        EXPECT_EQ(plain[i].Id, ahead[i].Id) << i;
-        EXPECT_EQ(plain[i].Points, ahead[i].Points) << i;
-        EXPECT_EQ(plain[i].SecondsPlayed, ahead[i].SecondsPlayed) << i;
-    }
 }

@@ -9,6 +9,7 @@
 #include "engine/DayResults.h"
 #include "engine/DebugDump.h"
 #include "engine/GameLog.h"
+#include "people/Positions.h"
 
 using namespace engine_test;
 
@@ -31,14 +32,15 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-const std::filesystem::path kGolden =
-    std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/engine/golden/Box-seed42.txt";
+const std::filesystem::path kGoldenFolder =
+    std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/engine/golden";
 
 }  // namespace
 
-// The box score of one seeded game, byte for byte. A change to the engine's play or
-// to the layout shows here; regenerate the file only for an intended change.
-TEST(Outputs, TheBoxScoreOfASeededGameMatchesItsGoldenFile) {
+// The box score and the game log of one seeded game, byte for byte. A change to the
+// engine's play or to either layout shows here; regenerate the files only for an
+// intended change.
+TEST(Outputs, TheFilesOfASeededGameMatchTheirGoldenFiles) {
     World w(42);
     w.game().Rng.Pin(42);
     DayResults day;
@@ -47,11 +49,17 @@ TEST(Outputs, TheBoxScoreOfASeededGameMatchesItsGoldenFile) {
     args.Away = w.schools[1];
     args.GameNo = 17;
     args.Slot = 3;
+    args.GameLogPath = "";
     ASSERT_TRUE(RunEngine(w.game(), day, args));
     day.Files.Finish();
-    const std::string text = ReadFile(args.BoxScorePath);
-    if (std::getenv("KORVANE_WRITE_GOLDEN")) std::ofstream(kGolden, std::ios::binary) << text;
-    EXPECT_EQ(text, ReadFile(kGolden));
+    const std::pair<std::string, const char*> files[] = {{args.BoxScorePath, "Box-seed42.txt"},
+                                                         {args.GameLogPath, "GameLog-seed42.txt"}};
+    for (const auto& [written, golden] : files) {
+        const std::string text = ReadFile(written);
+        if (std::getenv("KORVANE_WRITE_GOLDEN"))
+            std::ofstream(kGoldenFolder / golden, std::ios::binary) << text;
+        EXPECT_EQ(text, ReadFile(kGoldenFolder / golden)) << golden;
+    }
 }
 
 TEST(Outputs, TheBoxScoreStandsInItsColumns) {
@@ -103,6 +111,38 @@ TEST(Outputs, ANameLongerThanItsFieldIsCut) {
     EXPECT_EQ(lines[5].substr(16, 4), "PG  ");
     EXPECT_EQ(lines[18].substr(0, 20), "The Extraordinarily ");
     EXPECT_NE(lines[18][20], ' ') << "the minutes still start at column 21";
+}
+
+// A figure is never cut: one longer than its field pushes the columns after it, one
+// that fills its field exactly leaves no space.
+TEST(Outputs, ABoxScoreFigureLongerThanItsFieldIsKeptWhole) {
+    World w(9);
+    GameSetup setup = w.Setup();
+    setup.Teams[kHome].Players[0].AbbrName = "A. Player";
+    setup.Teams[kHome].Players[0].PlayerPosition = position::kPG;
+    MatchEngine e(w.game().Rng, setup);
+    e.PlayToEnd();
+    GameStatLine& l = e.Team(kHome).Stats[1];
+    l.SecondsPlayed = 1830;
+    l.ShotsMade = 1234567;
+    l.Shots = 12;
+    l.ThreesMade = 100;
+    l.Threes = -1;
+    l.FTMade = 0;
+    l.FreeThrows = 5;
+    l.Assists = 1000;
+    l.Turnovers = 2;
+    l.OffRebounds = 3;
+    l.DefRebounds = 4;
+    l.ShotBlocks = 0;
+    l.Steals = 1;
+    l.Fouls = 5;
+    l.PlusMinus = -12;
+    l.Points = 2147483647;
+    const auto lines = Lines(BoxScoreText(e));
+    EXPECT_EQ(lines[5],
+              "A. Player       PG  30   123456712    100-1 0   5   10002    3      4      0    "
+              "1   5  -12 2147483647");
 }
 
 TEST(Outputs, TheGameLogHoldsEveryLineWithTheScoreInItsColumn) {
@@ -165,7 +205,9 @@ TEST(Outputs, APlayByPlayLineTooLongIsCutNotDropped) {
 }
 
 // The prefix and the score of a line for clocks and scores of every size: two
-// digits at least for each clock, the score from column 97 whatever its width.
+// digits at least for each clock, the score from column 97 whatever its width. The
+// game log holds each line as it is formatted alone, the score of the line before
+// never left standing.
 TEST(Outputs, APlayByPlayLineHasItsClocksAndScoreInPlace) {
     struct Case {
         int period, gameClock, shotClock, home, away;
@@ -177,7 +219,14 @@ TEST(Outputs, APlayByPlayLineHasItsClocksAndScoreInPlace) {
         {2, 65, 7, 71, 69, "2 - 01:05 - 07: ", "71 - 69"},
         {11, 300, 30, 100, 9, "11 - 05:00 - 30: ", "100 - 9"},
         {3, 6000, 120, 1234, 56, "3 - 100:00 - 120: ", "1234 - 56"},
+        {3, 59, 5, 1234, 56, "3 - 00:59 - 05: ", "1234 - 56"},
+        {4, 0, 0, 1234, 7, "4 - 00:00 - 00: ", "1234 - 7"},
+        {2, 1, 1, 0, 0, "2 - 00:01 - 01: ", "0 - 0"},
+        {2, 1, 1, -2147483647 - 1, 2147483647, "2 - 00:01 - 01: ", "-2147483648 - 2147483647"},
     };
+    GameLogWriter log("Home", "Away");
+    log.OnPeriodStart(1);
+    std::vector<std::string> formatted;
     for (const Case& c : cases) {
         PlayLine line;
         line.Kind = LineKind::Offense;
@@ -195,7 +244,47 @@ TEST(Outputs, APlayByPlayLineHasItsClocksAndScoreInPlace) {
         EXPECT_EQ(s.substr(prefix.size() + 16, 96 - prefix.size() - 16),
                   std::string(96 - prefix.size() - 16, ' '));
         EXPECT_EQ(s.substr(96), c.score);
+        log.OnLine(line);
+        formatted.push_back(s);
     }
+    log.OnPeriodEnd(1);
+    const auto lines = Lines(log.TakeText());
+    ASSERT_EQ(lines.size(), formatted.size() + 4);
+    for (size_t i = 0; i < formatted.size(); ++i) EXPECT_EQ(lines[3 + i], formatted[i]);
+}
+
+// Each period's block stands alone: text taken leaves nothing behind, and a line of
+// any length is kept whole.
+TEST(Outputs, TheGameLogWriterKeepsEachPeriodsBlockAndNothingElse) {
+    GameLogWriter log("Home", "Away");
+    const std::string heading = PeriodHeading("Home", "Away");
+    PlayLine line;
+    line.Player = "A. Player";
+    line.Text = "drives";
+    line.GameClock = 65;
+    line.ShotClock = 7;
+    const std::string drives = FormatPlayByPlayLine(line);
+    const std::string school(2000, 's');
+    const std::string sub = school + " SUB - A. Player in for B. Player";
+    PlayLine substitution;
+    substitution.Kind = LineKind::Substitution;
+    substitution.Text = sub;
+
+    log.OnPeriodStart(1);
+    log.OnLine(line);
+    log.OnPeriodEnd(1);
+    EXPECT_EQ(log.TakeText(), "Away at Home\r\n\r\n" + heading + "\r\n" + drives + "\r\n\r\n");
+
+    // Lines told outside a period, or in one that never ends, are not part of the log.
+    log.OnLine(line);
+    log.OnPeriodStart(2);
+    log.OnLine(substitution);
+    log.OnLine(line);
+    log.OnPeriodEnd(2);
+    log.OnLine(line);
+    log.OnPeriodStart(3);
+    log.OnLine(line);
+    EXPECT_EQ(log.TakeText(), heading + "\r\n" + sub + "\r\n" + drives + "\r\n\r\n");
 }
 
 TEST(Outputs, ANoneGameLogLeavesNoFileAndAFailedGameLeavesNone) {

@@ -302,12 +302,13 @@ TEST_F(DatabaseTest, TypedRowReadersAnswerAsValuesDo) {
 }
 
 // A reader keeping copies of a table's rows learns which rows changed, and is told to
-// start afresh whenever the engine changes rows without naming them.
+// start afresh whenever the engine changes rows without naming them. Two readers of the
+// same table each learn of every change, whichever looks first.
 TEST_F(DatabaseTest, WatchedRowsReportEveryChange) {
     db->Execute("CREATE TABLE Other (Id INTEGER PRIMARY KEY, N INTEGER)");
-    db->WatchRows("Coach");
-    EXPECT_TRUE(db->TakeRowChanges("Coach").All) << "nothing was known before";
-    EXPECT_TRUE(db->TakeRowChanges("Other").All) << "an unwatched table is never known";
+    const RowWatch readers[] = {db->WatchRows("Coach"), db->WatchRows("coach")};
+    for (const RowWatch& reader : readers)
+        EXPECT_TRUE(db->TakeRowChanges(reader).All) << "nothing was known before";
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -349,10 +350,12 @@ TEST_F(DatabaseTest, WatchedRowsReportEveryChange) {
     };
     for (const Case& c : cases) {
         c.change();
-        const RowChanges changes = db->TakeRowChanges("Coach");
-        EXPECT_EQ(changes.All, c.all) << c.what;
-        if (!c.all) {
-            EXPECT_EQ(changes.Rows, c.rows) << c.what;
+        for (int reader : {0, 1}) {
+            const RowChanges changes = db->TakeRowChanges(readers[reader]);
+            EXPECT_EQ(changes.All, c.all) << c.what << ", reader " << reader;
+            if (!c.all) {
+                EXPECT_EQ(changes.Rows, c.rows) << c.what << ", reader " << reader;
+            }
         }
     }
 }

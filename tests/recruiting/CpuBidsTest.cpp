@@ -178,6 +178,33 @@ TEST_F(BidsTest, WeekFourHandsIneligibleTargetsToTheNextUsableBackup) {
     EXPECT_EQ(t.Int("SELECT Recruit6 FROM TeamRecruit WHERE Team = ?", {school}), b6);
 }
 
+// The week's pass in week four hands every computer school's ineligible targets over,
+// the last school's as well as the first's.
+TEST_F(BidsTest, WeekFoursPassHandsEverySchoolsIneligibleTargetsToItsBackups) {
+    const std::vector<int> cls = t.ClassByOverall();
+    const std::vector<std::string> schools = {
+        t.Text("SELECT SchoolName FROM Team WHERE Owner = 'Computer' ORDER BY rowid LIMIT 1"),
+        t.Text("SELECT SchoolName FROM Team WHERE Owner = 'Computer' ORDER BY rowid DESC LIMIT 1")};
+    ASSERT_NE(schools[0], schools[1]);
+    t.db().Execute("UPDATE Recruit SET InEligible = 0");
+    for (std::size_t i = 0; i < schools.size(); ++i) {
+        const int barred = cls[2 * i], backup = cls[2 * i + 1];
+        t.db().Execute("UPDATE TeamRecruit SET Recruit2 = ?, Recruit6 = ? WHERE Team = ?",
+                       {barred, backup, schools[i]});
+        t.db().Execute("UPDATE RecruitDecision SET PlayerID = ? WHERE Team = ? AND RecruitNo = 2",
+                       {barred, schools[i]});
+        t.db().Execute("UPDATE Recruit SET InEligible = 1 WHERE Id = ?", {barred});
+    }
+    t.g().CurrentWeek = 4;
+    t.g().RecruitingPeriod = period::kDead;
+    ProcessCPURecruiting(t.g());
+    for (std::size_t i = 0; i < schools.size(); ++i)
+        EXPECT_EQ(t.Int("SELECT PlayerID FROM RecruitDecision WHERE Team = ? AND RecruitNo = 2",
+                        {schools[i]}),
+                  cls[2 * i + 1])
+            << schools[i];
+}
+
 TEST_F(BidsTest, EmptySlotsAreRefilledOnlyWhenSomeoneIsIneligible) {
     const std::vector<int> cls = t.ClassByOverall();
     t.db().Execute(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "platform/db/Recordset.h"
@@ -95,6 +96,83 @@ TEST(Healing, PinnedDrawsAgainstEachSchoolsTrainer) {
     }
     // No time left heals whatever the roll.
     EXPECT_EQ(db.Scalar("SELECT Health FROM Player WHERE Id = ?", {mineIds[2]}).AsText(), "Good");
+}
+
+// Which players are hurt is kept between weeks; whatever writes their rows in between,
+// each week rolls once for every player then hurt, league players first, and for no
+// one else.
+TEST(Healing, EveryWeekRollsForExactlyThePlayersThenHurt) {
+    SeasonGame s;
+    Database& db = s.db();
+    Game& game = *s.game;
+    db.Execute("UPDATE Player SET Health = 'Good', TimeInjured = 0");
+    db.Execute("UPDATE ScrubPlayer SET Health = 'Good', TimeInjured = 0");
+    HealInjuries(game);
+    std::vector<int> ids;
+    db.ForEach("SELECT Id FROM Player ORDER BY rowid LIMIT 6", {},
+               [&](const RowView& r) { ids.push_back(static_cast<int>(r.Int(0))); });
+    const int scrubId = static_cast<int>(db.Scalar("SELECT min(Id) FROM ScrubPlayer").AsInt());
+    const int newId = static_cast<int>(db.Scalar("SELECT max(Id) + 1 FROM Player").AsInt());
+    // Hurt with no time left: healed by whatever roll. The player out for a long time
+    // stays hurt throughout.
+    const auto hurt = [&](const char* table, int id, int weeks = 0) {
+        db.Execute(
+            std::string("UPDATE ") + table + " SET Health = 'Sprain', TimeInjured = ? WHERE Id = ?",
+            {weeks, id});
+    };
+    const int longOut = ids[5];
+    hurt("Player", longOut, 50);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"a league and a background player hurt",
+         [&] {
+             hurt("Player", ids[0]);
+             hurt("ScrubPlayer", scrubId);
+         }},
+        {"a hurt player added",
+         [&] {
+             db.Execute("INSERT INTO Player (Id, Team, Health) VALUES (?, ?, 'Sprain')",
+                        {newId, game.UserSchool});
+         }},
+        {"one hurt and healed otherwise, another hurt and removed",
+         [&] {
+             hurt("Player", ids[1]);
+             db.Execute("UPDATE Player SET Health = 'Good' WHERE Id = ?", {ids[1]});
+             hurt("Player", ids[2]);
+             db.Execute("DELETE FROM Player WHERE Id = ?", {ids[2]});
+         }},
+        {"the long injury healed inside a week that is undone",
+         [&] {
+             Transaction undone(db);
+             db.Execute("UPDATE Player SET Health = 'Good' WHERE Id = ?", {longOut});
+             HealInjuries(game);
+         }},
+        {"every row written at once, and one more hurt",
+         [&] {
+             db.Execute("UPDATE Player SET Overall = Overall");
+             hurt("Player", ids[3]);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        std::vector<int> hurtNow;
+        for (const char* table : {"Player", "ScrubPlayer"})
+            db.ForEach(
+                std::string("SELECT Id FROM ") + table + " WHERE Health <> 'Good' ORDER BY rowid",
+                {}, [&](const RowView& r) { hurtNow.push_back(static_cast<int>(r.Int(0))); });
+        Random replay = game.Rng;
+        for (std::size_t i = 0; i < hurtNow.size(); ++i) replay.Rnd();
+        HealInjuries(game);
+        EXPECT_EQ(game.Rng.Rnd(), replay.Rnd()) << "one roll for each of " << hurtNow.size();
+        EXPECT_EQ(db.Scalar("SELECT group_concat(Id) FROM Player WHERE Health <> 'Good'").AsText(),
+                  std::to_string(longOut));
+        EXPECT_EQ(db.Scalar("SELECT count(*) FROM ScrubPlayer WHERE Health <> 'Good'").AsInt(), 0);
+    }
 }
 
 std::vector<std::pair<int, std::string>> Messages(Database& db) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CareerWorld.h"
 #include "ChartChecks.h"
 #include "career/NewSeason.h"
@@ -254,6 +256,66 @@ TEST_F(CpuRosterWorld, SchoolWithoutAssistantsIsReportedAndStillPlays) {
               "defensive coach: " +
                   school + ".");
     EXPECT_EQ(w.ui.messages[0].title, "Korvane");
+}
+
+// What a run learns of each school is kept for the next runs; a change that leaves a
+// school unready, whichever row it touches, is seen by the next run.
+TEST_F(CpuRosterWorld, EveryChangeThatUnreadiesASchoolIsSeenByTheNextRun) {
+    SetCPURoster(*w.game);
+    const std::string& mine = w.game->UserSchool;
+    const std::string& background = w.BackgroundSchools[4];
+    const std::string &left = others[4], &joined = others[5], &undone = others[6],
+                      &emptied = others[7];
+    const auto specialists = [&](const std::string& school) {
+        return db()
+            .Scalar("SELECT count(*) FROM Coach WHERE Team = ? AND OffPoints = 1", {school})
+            .AsInt();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::function<void(const CpuRosterReport&)> expect;
+    };
+    const Case cases[] = {
+        {"a background school asks for a new chart",
+         [&] { db().Execute("UPDATE ScrubTeam SET PG1 = 0 WHERE SchoolName = ?", {background}); },
+         [&](const CpuRosterReport&) { ExpectReady("ScrubTeam", background); }},
+        {"the offensive specialist leaves for another school",
+         [&] {
+             db().Execute("UPDATE Coach SET Team = ? WHERE Team = ? AND OffPoints = 1",
+                          {joined, left});
+         },
+         [&](const CpuRosterReport&) {
+             EXPECT_EQ(specialists(left), 1) << "a new one is named";
+             EXPECT_EQ(specialists(joined), 2) << "the school he joined was settled already";
+         }},
+        {"the player's school is handed to the computer",
+         [&] { db().Execute("UPDATE Team SET Owner = 'Computer' WHERE SchoolName = ?", {mine}); },
+         [&](const CpuRosterReport&) {
+             ExpectReady("Team", mine);
+             ExpectRoles(mine);
+         }},
+        {"a chart seen inside a unit that is then undone",
+         [&] {
+             db().Execute("UPDATE Team SET PG1 = 0 WHERE SchoolName = ?", {undone});
+             Transaction unit(db());
+             db().Execute("UPDATE Team SET PG1 = 1 WHERE SchoolName = ?", {undone});
+             SetCPURoster(*w.game);
+         },
+         [&](const CpuRosterReport&) { ExpectReady("Team", undone); }},
+        {"every assistant leaves",
+         [&] { db().Execute("DELETE FROM Coach WHERE Team = ?", {emptied}); },
+         [&](const CpuRosterReport& report) {
+             EXPECT_EQ(report.SchoolsWithoutAssistants, std::vector<std::string>{emptied});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const auto report = SetCPURoster(*w.game);
+        EXPECT_EQ(report.ErrorStep, -1);
+        c.expect(report);
+    }
 }
 
 TEST(CpuRosterSeasonStart, NamesTheSchoolsWithoutAssistantsOnce) {
