@@ -7,6 +7,7 @@
 
 #include "platform/Game.h"
 #include "platform/db/Database.h"
+#include "platform/db/MatchingRows.h"
 
 namespace {
 constexpr int kGameResultPoints = 10;
@@ -15,6 +16,20 @@ constexpr int kEarlyEntryPoints = 5;
 constexpr int kSuspensionPoints = 5;
 // Early entries count toward the bonus only from this week on.
 constexpr int kEarlyEntriesFromWeek = 3;
+
+// A player leaving early for the draft (a non-senior with the NBA flag) or suspended.
+constexpr const char* kLeavesOrIsSuspended =
+    "((NBAFlag = 1 AND PlayerYear <> 'Senior') OR Suspended = 1)";
+// What a book counts of such a player: his school, leaving early, suspended.
+constexpr const char* kLeaverOrSuspended =
+    "SELECT Team, NBAFlag = 1 AND PlayerYear <> 'Senior', Suspended = 1 FROM Player";
+
+// Which players leave early or are suspended, kept with the connection for the week's
+// book of every school.
+struct LeaversAndSuspended : KeptByConnection {
+    explicit LeaversAndSuspended(Database& db) : Rows(db, "Player", kLeavesOrIsSuspended) {}
+    MatchingRows Rows;
+};
 
 }  // namespace
 
@@ -93,17 +108,22 @@ RecruitingPointsBook::RecruitingPointsBook(Game& game, std::optional<std::string
             awardSchool_ = r[0].AsText();
         });
 
-    // One pass over the players (the counts are few; a grouped count would walk the
-    // whole table by school).
-    db.ForEach(
-        std::string("SELECT Team, NBAFlag = 1 AND PlayerYear <> 'Senior', Suspended = 1 FROM "
-                    "Player WHERE ((NBAFlag = 1 AND PlayerYear <> 'Senior') OR Suspended = 1)") +
-            (only ? " AND Team = ?" : ""),
-        onlyParams, [&](const RowView& r) {
-            School& s = school(r[0]);
-            s.earlyEntries += r[1].AsInt() != 0 ? 1 : 0;
-            s.suspended += r[2].AsInt() != 0 ? 1 : 0;
-        });
+    // The players leaving early or suspended: few among thousands. One school's are found
+    // by its index; every school's are kept between weeks (LeaversAndSuspended).
+    const auto count = [&](const RowView& r) {
+        School& s = school(r[0]);
+        s.earlyEntries += r[1].AsInt() != 0 ? 1 : 0;
+        s.suspended += r[2].AsInt() != 0 ? 1 : 0;
+    };
+    if (only) {
+        db.ForEach(
+            std::string(kLeaverOrSuspended) + " WHERE " + kLeavesOrIsSuspended + " AND Team = ?",
+            onlyParams, count);
+        return;
+    }
+    static const std::string byRow = std::string(kLeaverOrSuspended) + " WHERE rowid = ?";
+    for (std::int64_t row : db.Kept<LeaversAndSuspended>().Rows.Now(db))
+        db.ForEach(byRow, {row}, count);
 }
 
 const RecruitingPointsBook::School* RecruitingPointsBook::Find(std::string_view school) const {

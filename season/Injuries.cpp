@@ -11,6 +11,7 @@
 #include "platform/Inbox.h"
 #include "platform/Numeric.h"
 #include "platform/db/Database.h"
+#include "platform/db/MatchingRows.h"
 
 namespace {
 constexpr const char* kCrLf = "\r\n";
@@ -24,64 +25,32 @@ struct Injured {
 // The statements of one player table.
 struct PlayerTable {
     const char* Name;
-    const char* Hurt;       // the rows whose Health is not "Good", in stored order
-    const char* HurtByRow;  // the same test of one row
-    const char* Read;       // what healing needs of one hurt row
+    const char* Read;  // what healing needs of one hurt row
     const char* Healed;
     const char* StillOut;
 };
 constexpr PlayerTable kTables[] = {
-    {"Player", "SELECT rowid FROM Player WHERE Health <> 'Good' ORDER BY rowid",
-     "SELECT Health <> 'Good' FROM Player WHERE rowid = ?",
-     "SELECT Id, TimeInjured, Team FROM Player WHERE rowid = ?",
+    {"Player", "SELECT Id, TimeInjured, Team FROM Player WHERE rowid = ?",
      "UPDATE Player SET Health = 'Good', TimeInjured = 0 WHERE Id = ?",
      "UPDATE Player SET TimeInjured = ? WHERE Id = ?"},
-    {"ScrubPlayer", "SELECT rowid FROM ScrubPlayer WHERE Health <> 'Good' ORDER BY rowid",
-     "SELECT Health <> 'Good' FROM ScrubPlayer WHERE rowid = ?",
-     "SELECT Id, TimeInjured, Team FROM ScrubPlayer WHERE rowid = ?",
+    {"ScrubPlayer", "SELECT Id, TimeInjured, Team FROM ScrubPlayer WHERE rowid = ?",
      "UPDATE ScrubPlayer SET Health = 'Good', TimeInjured = 0 WHERE Id = ?",
      "UPDATE ScrubPlayer SET TimeInjured = ? WHERE Id = ?"},
 };
 enum { kLeaguePlayers, kBackgroundPlayers };
 
-// Past this many changed rows the table is read whole rather than row by row.
-constexpr std::size_t kRereadAbove = 512;
-
 // Which rows of each player table are hurt, kept with the connection: a week's healing
-// looks at a handful of players among thousands. The rows written since the last look
-// are tested again, and a week that wrote many reads the table whole.
+// looks at a handful of players among thousands.
 class HurtRows : public KeptByConnection {
 public:
     explicit HurtRows(Database& db)
-        : watches_{db.WatchRows(kTables[0].Name), db.WatchRows(kTables[1].Name)} {}
-
-    const std::set<std::int64_t>& Of(Database& db, int table) {
-        const PlayerTable& t = kTables[table];
-        std::set<std::int64_t>& hurt = hurt_[table];
-        RowChanges changes = db.TakeRowChanges(watches_[table]);
-        const bool whole = changes.All || stale_[table] || changes.Rows.size() > kRereadAbove;
-        stale_[table] = true;  // until the copy is up to date
-        if (whole) {
-            hurt.clear();
-            db.ForEach(t.Hurt, {}, [&](const RowView& r) { hurt.insert(r.Int(0)); });
-        } else {
-            for (std::int64_t row : changes.Rows) {
-                bool isHurt = false;
-                db.ForEach(t.HurtByRow, {row}, [&](const RowView& r) { isHurt = r.Int(0) != 0; });
-                if (isHurt)
-                    hurt.insert(row);
-                else
-                    hurt.erase(row);
-            }
-        }
-        stale_[table] = false;
-        return hurt;
-    }
+        : rows_{MatchingRows(db, kTables[0].Name, kHurt),
+                MatchingRows(db, kTables[1].Name, kHurt)} {}
+    const std::set<std::int64_t>& Of(Database& db, int table) { return rows_[table].Now(db); }
 
 private:
-    RowWatch watches_[2];
-    bool stale_[2] = {true, true};
-    std::set<std::int64_t> hurt_[2];
+    static constexpr const char* kHurt = "Health <> 'Good'";
+    MatchingRows rows_[2];
 };
 
 // One week's roll for each injured player of a table, walking them in stored order.

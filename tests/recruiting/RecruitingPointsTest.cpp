@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 
 #include "people/RecruitClass.h"
 #include "recruiting/RecruitingRecords.h"
@@ -151,6 +152,57 @@ TEST_F(BonusTest, EarlyEntriesFromWeekThreeAndSuspensionsAlways) {
     EXPECT_EQ(GetRecruitingBonus(t.g(), t.user()), -5);
     t.g().CurrentWeek = 3;
     EXPECT_EQ(GetRecruitingBonus(t.g(), t.user()), 5);
+}
+
+// The week's book of every school keeps who leaves early or is suspended between weeks;
+// whatever is written to the players in between, it counts as one school's own
+// reading does.
+TEST_F(BonusTest, EveryWeeksBookCountsTheLeaversAndSuspendedOfThatWeek) {
+    t.g().CurrentWeek = 3;
+    const std::string rival = t.Rival();
+    const std::vector<int> mine = t.Ints(
+        "SELECT Id FROM Player WHERE Team = ? AND PlayerYear <> 'Senior' LIMIT 3", {t.user()});
+    const int senior =
+        t.Int("SELECT Id FROM Player WHERE Team = ? AND PlayerYear = 'Senior' LIMIT 1", {rival});
+    ASSERT_EQ(mine.size(), 3u);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"nothing yet", [] {}},
+        {"two leave early, one is suspended",
+         [&] {
+             t.db().Execute("UPDATE Player SET NBAFlag = 1 WHERE Id IN (?, ?)", {mine[0], mine[1]});
+             t.db().Execute("UPDATE Player SET Suspended = 1 WHERE Id = ?", {mine[2]});
+         }},
+        {"a senior with the flag does not leave early",
+         [&] { t.db().Execute("UPDATE Player SET NBAFlag = 1 WHERE Id = ?", {senior}); }},
+        {"one stays after all, and the suspended one moves to the rival",
+         [&] {
+             t.db().Execute("UPDATE Player SET NBAFlag = 0 WHERE Id = ?", {mine[0]});
+             t.db().Execute("UPDATE Player SET Team = ? WHERE Id = ?", {rival, mine[2]});
+         }},
+        {"a suspension inside a week that is undone",
+         [&] {
+             Transaction undone(t.db());
+             t.db().Execute("UPDATE Player SET Suspended = 0 WHERE Id = ?", {mine[2]});
+             RecruitingPointsBook seen(t.g());
+         }},
+        {"every player written at once, one more suspended",
+         [&] {
+             t.db().Execute("UPDATE Player SET GPA = GPA");
+             t.db().Execute("UPDATE Player SET Suspended = 1 WHERE Id = ?", {mine[0]});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const RecruitingPointsBook every(t.g());
+        for (const std::string& school : {t.user(), rival})
+            EXPECT_EQ(every.Bonus(school), RecruitingPointsBook(t.g(), school).Bonus(school))
+                << school;
+    }
 }
 
 TEST(RecruitSigningYear, TurnsWithTheYearAtTheCloseOfWeekSix) {

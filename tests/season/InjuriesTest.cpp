@@ -17,6 +17,12 @@ TEST(Healing, ThresholdByTrainerAbility) {
     for (auto [ability, k] : cases) EXPECT_EQ(HealThreshold(ability), k) << ability;
 }
 
+// Nobody hurt in either player table.
+void HealEverybody(Database& db) {
+    for (const char* table : {"Player", "ScrubPlayer"})
+        db.Execute(std::string("UPDATE ") + table + " SET Health = 'Good', TimeInjured = 0");
+}
+
 struct Hurt {
     int id;
     int timeInjured;
@@ -30,8 +36,7 @@ TEST(Healing, PinnedDrawsAgainstEachSchoolsTrainer) {
     SeasonGame s;
     Database& db = s.db();
     Game& game = *s.game;
-    db.Execute("UPDATE Player SET Health = 'Good', TimeInjured = 0");
-    db.Execute("UPDATE ScrubPlayer SET Health = 'Good', TimeInjured = 0");
+    HealEverybody(db);
 
     const std::string mine = game.UserSchool;
     const std::string other =
@@ -105,8 +110,7 @@ TEST(Healing, EveryWeekRollsForExactlyThePlayersThenHurt) {
     SeasonGame s;
     Database& db = s.db();
     Game& game = *s.game;
-    db.Execute("UPDATE Player SET Health = 'Good', TimeInjured = 0");
-    db.Execute("UPDATE ScrubPlayer SET Health = 'Good', TimeInjured = 0");
+    HealEverybody(db);
     HealInjuries(game);
     std::vector<int> ids;
     db.ForEach("SELECT Id FROM Player ORDER BY rowid LIMIT 6", {},
