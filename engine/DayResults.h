@@ -52,8 +52,8 @@ public:
     // goes on. Whoever commits the day waits for them first (Files.Finish).
     DayFiles Files;
 
-    // The sides of the day's games, each school read once for the day. Erase leaves
-    // them too: the day goes on.
+    // What the day's games read alike, read once for the day. Erase leaves it too:
+    // the day goes on.
     GameSetupCache Setups;
 
 private:

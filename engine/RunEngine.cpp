@@ -58,19 +58,19 @@ bool LoadGameSetup(Game& game, GameSetupCache& cache, const std::string& home,
                    const std::string& away, int gameKind, GameSetup& setup,
                    const DepthChartRepair& repair) {
     Database& db = game.Db();
-    // The player may have changed his own school since its last game.
-    cache.Forget(game.UserSchool);
-    const SchoolSetup* sides[2] = {};
+    // The sides are kept with the connection, which reads a school again wherever its
+    // rows were written since: a game's injuries, a chart rebuilt, the player's windows.
+    SchoolSetup sides[2];
     int repairs = 0;
     while (true) {
-        sides[kHome] = &cache.School(db, home);
-        sides[kAway] = &cache.School(db, away);
+        sides[kHome] = LoadSchoolSetup(db, home);
+        sides[kAway] = LoadSchoolSetup(db, away);
         // Places are scanned in order, the home side before the away side in each.
         const std::string* broken = nullptr;
         for (int s = 1; s <= 15 && !broken; ++s) {
-            if (sides[kHome]->Team.Chart.Slots[s] == 0)
+            if (sides[kHome].Team.Chart.Slots[s] == 0)
                 broken = &home;
-            else if (sides[kAway]->Team.Chart.Slots[s] == 0)
+            else if (sides[kAway].Team.Chart.Slots[s] == 0)
                 broken = &away;
         }
         if (!broken) break;
@@ -78,8 +78,6 @@ bool LoadGameSetup(Game& game, GameSetupCache& cache, const std::string& home,
             repair(game, *broken);
         else
             RepairDepthChart(game, *broken);
-        // The repair rewrote the chart and its players' inactive marks.
-        cache.Forget(*broken);
         if (++repairs == kMaxRepairs) {
             // Only the player can mend his own chart; the computer fills any other
             // school's with whoever it has, so that school has fewer than five.
@@ -93,16 +91,16 @@ bool LoadGameSetup(Game& game, GameSetupCache& cache, const std::string& home,
             return false;
         }
     }
-    setup.HomeCourtEdge = sides[kHome]->HomeCourtEdge;
+    setup.HomeCourtEdge = sides[kHome].HomeCourtEdge;
     setup.GameKind = gameKind;
     setup.CurrentWeek = game.CurrentWeek;
     setup.UserSchool = game.UserSchool;
     for (int side : {kHome, kAway}) {
-        const SchoolSetup& school = *sides[side];
+        SchoolSetup& school = sides[side];
         TeamSetup& team = setup.Teams[side];
-        team = school.Team;
+        team = std::move(school.Team);
         team.School = side == kHome ? home : away;
-        team.Players = DressPlayers(db, team.School, team.Chart, school.Able);
+        team.Players = DressPlayers(db, team.School, team.Chart, std::move(school.Able));
     }
     setup.Injuries = cache.Injuries(db);
     return true;
@@ -114,7 +112,7 @@ bool LoadGameSetup(Game& game, const std::string& home, const std::string& away,
     return LoadGameSetup(game, fresh, home, away, gameKind, setup, repair);
 }
 
-void StoreGameInjuries(Game& game, GameSetupCache& cache, const std::vector<GameInjury>& injuries) {
+void StoreGameInjuries(Game& game, const std::vector<GameInjury>& injuries) {
     Database& db = game.Db();
     for (const GameInjury& injury : injuries) {
         db.Execute(injury.Background
@@ -125,8 +123,6 @@ void StoreGameInjuries(Game& game, GameSetupCache& cache, const std::vector<Game
             db.Execute("UPDATE ScrubTeam SET PG1 = 0 WHERE SchoolName = ?", {injury.School});
         else if (!EqualsNoCase(injury.School, game.UserSchool))
             db.Execute("UPDATE Team SET PG1 = 0 WHERE SchoolName = ?", {injury.School});
-        // The hurt player sits out the school's next game, and its chart is rebuilt.
-        cache.Forget(injury.School);
     }
 }
 
@@ -226,7 +222,7 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChar
         return refuse(EngineRefusal::Error);
     }
 
-    StoreGameInjuries(game, day.Setups, engine->Injuries());
+    StoreGameInjuries(game, engine->Injuries());
     DayGameLines& lines = day.Players(args.Slot);
     DayGameResult& result = day.Game(args.Slot);
     for (int i = 1; i <= kMaxDressed; ++i) {

@@ -84,8 +84,7 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args,
 // Loads everything a game needs (both sides, the court edge, the injury list);
 // repairs empty depth-chart places. False after the third failed repair: the
 // player is asked to set his own school's depth chart, or told which school
-// cannot field five players. With a cache, what the day has read already is taken
-// from it (the player's own school always read afresh); without, all is read.
+// cannot field five players. With the day's set-up, its injury list is read once.
 bool LoadGameSetup(Game& game, GameSetupCache& cache, const std::string& home,
                    const std::string& away, int gameKind, GameSetup& setup,
                    const DepthChartRepair& repair = {});
@@ -93,6 +92,5 @@ bool LoadGameSetup(Game& game, const std::string& home, const std::string& away,
                    GameSetup& setup, const DepthChartRepair& repair = {});
 
 // Writes a played game's injuries: the players' rows, and the depth chart of a
-// computer school is cleared so it is rebuilt before its next game. The cache
-// forgets each hurt player's school.
-void StoreGameInjuries(Game& game, GameSetupCache& cache, const std::vector<GameInjury>& injuries);
+// computer school is cleared so it is rebuilt before its next game.
+void StoreGameInjuries(Game& game, const std::vector<GameInjury>& injuries);

@@ -44,7 +44,7 @@ TEST(DaySetups, AnInjuryOfAnEarlierGameIsSeenByTheSchoolsNextGame) {
     hurt.School = w.schools[0];
     hurt.InjuryName = "Sprained Ankle";
     hurt.WeeksOut = 3;
-    StoreGameInjuries(w.game(), day, {hurt});
+    StoreGameInjuries(w.game(), {hurt});
 
     const GameSetup second = Load(w, day, w.schools[2], w.schools[0]);
     const TeamSetup& school = second.Teams[kAway];
