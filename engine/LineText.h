@@ -7,9 +7,10 @@
 #include <string_view>
 
 // The text of a play-by-play line while it is composed from its parts. The buffer is
-// kept from line to line, so a line allocates nothing once the buffer is large
-// enough, and a literal part is copied with its length known at compile time. A line
-// of any length fits: the buffer grows when a part does not.
+// made by the first line (a game nobody reads composes none) and kept from line to
+// line, so a line allocates nothing once the buffer is large enough, and a literal
+// part is copied with its length known at compile time. A line of any length fits:
+// the buffer grows when a part does not.
 class LineText {
 public:
     void Clear() { size_ = 0; }
@@ -34,9 +35,9 @@ private:
         return at;
     }
     [[gnu::noinline]] void Grow(std::size_t n) {
-        buffer_.resize(std::max(2 * buffer_.size(), size_ + n));
+        buffer_.resize(std::max({std::size_t{256}, 2 * buffer_.size(), size_ + n}));
     }
 
-    std::string buffer_ = std::string(256, ' ');
+    std::string buffer_;
     std::size_t size_ = 0;
 };

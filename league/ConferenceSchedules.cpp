@@ -1,6 +1,7 @@
 #include "league/ConferenceSchedules.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "league/ScheduleGames.h"
@@ -124,10 +125,17 @@ void MakeConferenceSchedule(Game& game, ScheduleRun& run, const ConferenceTable&
     auto school = [&](int side) -> const std::string& {
         return table.CrossDivision ? CrossSide(run, side, conference) : slots.at(side);
     };
+    // Found at the first game, where each game's insert would find it first.
+    std::string scheduleTable;
     for (const TableDate& date : table.Dates) {
         const GameDate when = DateOfSlot(date.Slot);
-        for (const TableGame& g : date.Games)
-            InsertConfGame(game, school(g.Home), school(g.Away), when.Week, when.Day, conference);
+        for (const TableGame& g : date.Games) {
+            const std::string& home = school(g.Home);
+            const std::string& away = school(g.Away);
+            if (scheduleTable.empty())
+                scheduleTable = ConferenceScheduleTable(game.Db(), conference);
+            InsertConfGameInto(game, scheduleTable, home, away, when.Week, when.Day);
+        }
         for (int side : date.OpenAfter) run.OpenDates.Append(date.Slot, school(side), conference);
     }
 }

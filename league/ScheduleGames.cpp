@@ -33,8 +33,13 @@ std::string ConferenceScheduleTable(Database& db, std::string_view conference) {
 
 void InsertConfGame(Game& game, std::string_view homeTeam, std::string_view awayTeam, int week,
                     std::string_view gameDay, std::string_view conference) {
+    InsertConfGameInto(game, ConferenceScheduleTable(game.Db(), conference), homeTeam, awayTeam,
+                       week, gameDay);
+}
+
+void InsertConfGameInto(Game& game, const std::string& table, std::string_view homeTeam,
+                        std::string_view awayTeam, int week, std::string_view gameDay) {
     Database& db = game.Db();
-    const std::string table = ConferenceScheduleTable(db, conference);
     const int gameNo = TakeGameNo(game);
     db.Execute("INSERT INTO " + table +
                    " (Week, GameDay, GameNo, HomeTeam, AwayTeam, GameType) "

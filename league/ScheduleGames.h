@@ -37,6 +37,11 @@ std::string ConferenceScheduleTable(Database& db, std::string_view conference);
 void InsertConfGame(Game& game, std::string_view homeTeam, std::string_view awayTeam, int week,
                     std::string_view gameDay, std::string_view conference);
 
+// The same into a schedule table already found by ConferenceScheduleTable: a league's
+// schedule is written game by game into one table.
+void InsertConfGameInto(Game& game, const std::string& table, std::string_view homeTeam,
+                        std::string_view awayTeam, int week, std::string_view gameDay);
+
 // Inserts one unplayed game into NonConfSchedule, with the next game number, and
 // steps the progress window.
 void InsertNonConfGame(Game& game, std::string_view homeTeam, std::string_view awayTeam,

@@ -98,13 +98,23 @@ std::string InsertSql(const char* table, Row row) {
     return std::string("INSERT INTO ") + table + " (" + columns + ") VALUES (" + marks + ")";
 }
 
-Params RowValues(const PlayerRecord& r, Row row) {
-    Params values;
-    values.reserve(ColumnCount(row));
-    for (const PlayerColumn& c : kPlayerColumns)
-        if (Stores(row, c))
-            values.push_back(std::visit([&](auto field) { return Value(r.*field); }, c.field));
-    return values;
+// The record's fields for the row, in the order InsertSql names their columns.
+void BindRow(ParamBinder& bind, const PlayerRecord& r, Row row) {
+    for (const PlayerColumn& c : kPlayerColumns) {
+        if (!Stores(row, c)) continue;
+        std::visit(
+            [&](auto field) {
+                const auto& value = r.*field;
+                using T = std::remove_cvref_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, std::string>)
+                    bind.Text(value);
+                else if constexpr (std::is_same_v<T, double>)
+                    bind.Double(value);
+                else
+                    bind.Int(value);
+            },
+            c.field);
+    }
 }
 
 }  // namespace
@@ -140,7 +150,7 @@ void ReadPlayerFields(const Recordset& row, std::span<const PlayerField> fields,
 
 void SavePlayer(Game& game, const PlayerRecord& r) {
     static const std::string sql = InsertSql("Player", Row::Player);
-    game.Db().Execute(sql, RowValues(r, Row::Player));
+    game.Db().ExecuteBound(sql, [&](ParamBinder& bind) { BindRow(bind, r, Row::Player); });
 }
 
 void AddPlayerStatsRow(Game& game, const PlayerRecord& r) {
@@ -163,5 +173,5 @@ void SaveRecruit(Game& game, const RecruitRecord& r) {
 
 void SaveScrubPlayer(Game& game, const PlayerRecord& r) {
     static const std::string sql = InsertSql("ScrubPlayer", Row::Scrub);
-    game.Db().Execute(sql, RowValues(r, Row::Scrub));
+    game.Db().ExecuteBound(sql, [&](ParamBinder& bind) { BindRow(bind, r, Row::Scrub); });
 }

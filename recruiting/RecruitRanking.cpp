@@ -56,9 +56,11 @@ void RankRecruitsByPosition(Game& game, int position) {
         "UPDATE Recruit SET PosRank = 0 WHERE PosRank <> 0 AND EXISTS (SELECT 1 FROM Player p "
         "WHERE p.Id = Recruit.Id AND p.PlayerPosition = ?)",
         {position});
+    // Recruit by recruit, each finding his own player: left to itself the engine walks
+    // every player of the league for his position.
     std::vector<int> best;
-    db.ForEach(std::string("SELECT Recruit.Id FROM Recruit JOIN Player p ON p.Id = Recruit.Id "
-                           "WHERE p.PlayerPosition = ? AND ") +
+    db.ForEach(std::string("SELECT Recruit.Id FROM Recruit CROSS JOIN Player p ON p.Id = "
+                           "Recruit.Id WHERE p.PlayerPosition = ? AND ") +
                    kInThisClass + " ORDER BY Recruit.RankPoints DESC, Recruit.rowid LIMIT ?",
                {position, year, kRankedPerPosition},
                [&](const RowView& r) { best.push_back(static_cast<int>(r[0].AsInt())); });

@@ -25,15 +25,20 @@ struct Injured {
 // The statements of one player table.
 struct PlayerTable {
     const char* Name;
+    // Each school's trainer rating: the head trainer is a league school's first trainer
+    // row; background schools keep the rating on the school's own row.
+    const char* Abilities;
     const char* Read;  // what healing needs of one hurt row
     const char* Healed;
     const char* StillOut;
 };
 constexpr PlayerTable kTables[] = {
-    {"Player", "SELECT Id, TimeInjured, Team FROM Player WHERE rowid = ?",
+    {"Player", "SELECT Team, Ability FROM Trainer ORDER BY Id",
+     "SELECT Id, TimeInjured, Team FROM Player WHERE rowid = ?",
      "UPDATE Player SET Health = 'Good', TimeInjured = 0 WHERE Id = ?",
      "UPDATE Player SET TimeInjured = ? WHERE Id = ?"},
-    {"ScrubPlayer", "SELECT Id, TimeInjured, Team FROM ScrubPlayer WHERE rowid = ?",
+    {"ScrubPlayer", "SELECT SchoolName, Trainer FROM ScrubTeam",
+     "SELECT Id, TimeInjured, Team FROM ScrubPlayer WHERE rowid = ?",
      "UPDATE ScrubPlayer SET Health = 'Good', TimeInjured = 0 WHERE Id = ?",
      "UPDATE ScrubPlayer SET TimeInjured = ? WHERE Id = ?"},
 };
@@ -54,7 +59,7 @@ private:
 };
 
 // One week's roll for each injured player of a table, walking them in stored order.
-void HealTable(Game& game, int table, const std::map<std::string, double, std::less<>>& abilities) {
+void HealTable(Game& game, int table) {
     Database& db = game.Db();
     const PlayerTable& t = kTables[table];
     std::vector<Injured> players;
@@ -63,6 +68,11 @@ void HealTable(Game& game, int table, const std::map<std::string, double, std::l
             players.push_back(
                 {static_cast<int>(r[0].AsInt()), static_cast<int>(r[1].AsInt()), r[2].AsText()});
         });
+    if (players.empty()) return;
+    // The first row of a school counts.
+    std::map<std::string, double, std::less<>> abilities;
+    db.ForEach(t.Abilities, {},
+               [&](const RowView& r) { abilities.emplace(r[0].AsText(), r[1].AsDouble()); });
     for (const Injured& p : players) {
         auto it = abilities.find(p.Team);
         const double ability = it == abilities.end() ? kDefaultTrainerAbility : it->second;
@@ -82,17 +92,8 @@ int HealThreshold(double trainerAbility) {
 }
 
 void HealInjuries(Game& game) {
-    Database& db = game.Db();
-    // The head trainer is the school's first trainer row.
-    std::map<std::string, double, std::less<>> trainers;
-    db.ForEach("SELECT Team, Ability FROM Trainer ORDER BY Id", {},
-               [&](const RowView& r) { trainers.emplace(r[0].AsText(), r[1].AsDouble()); });
-    HealTable(game, kLeaguePlayers, trainers);
-    // Background schools keep their trainer's rating on the school's own row.
-    std::map<std::string, double, std::less<>> scrubTrainers;
-    db.ForEach("SELECT SchoolName, Trainer FROM ScrubTeam", {},
-               [&](const RowView& r) { scrubTrainers.emplace(r[0].AsText(), r[1].AsDouble()); });
-    HealTable(game, kBackgroundPlayers, scrubTrainers);
+    HealTable(game, kLeaguePlayers);
+    HealTable(game, kBackgroundPlayers);
 }
 
 std::string PostInjuryNews(Game& game) {

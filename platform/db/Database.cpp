@@ -260,6 +260,38 @@ void Database::Bind(sqlite3_stmt* stmt, Values params) {
     }
 }
 
+ParamBinder Database::StartBinding(sqlite3_stmt* stmt) {
+    sqlite3_reset(stmt);
+    return ParamBinder(*this, stmt);
+}
+
+int Database::RunBound(const ParamBinder& binder) {
+    sqlite3_stmt* stmt = binder.stmt_;
+    if (binder.next_ - 1 != sqlite3_bind_parameter_count(stmt)) {
+        ResetStatement(stmt);
+        throw DbError(DbErrorKind::Sql,
+                      std::string("Wrong number of values for \"") + sqlite3_sql(stmt) + "\"");
+    }
+    while (StepRow(stmt)) {
+    }
+    ResetStatement(stmt);
+    return sqlite3_changes(db_);
+}
+
+void ParamBinder::Int(std::int64_t value) {
+    if (sqlite3_bind_int64(stmt_, next_++, value) != SQLITE_OK) db_.Fail("Cannot bind a value");
+}
+
+void ParamBinder::Double(double value) {
+    if (sqlite3_bind_double(stmt_, next_++, value) != SQLITE_OK) db_.Fail("Cannot bind a value");
+}
+
+void ParamBinder::Text(std::string_view value) {
+    if (sqlite3_bind_text(stmt_, next_++, value.data(), static_cast<int>(value.size()),
+                          SQLITE_STATIC) != SQLITE_OK)
+        db_.Fail("Cannot bind a value");
+}
+
 bool Database::StepRow(sqlite3_stmt* stmt) {
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW) return true;
@@ -458,7 +490,30 @@ std::vector<std::string> Database::IndexColumns(std::string_view index) {
 }
 
 void Database::CompactInto(const std::filesystem::path& target) {
-    Execute("VACUUM INTO ?", {target.string()});
+    // The copy is written without syncs of its own: a copy cut short is only thrown
+    // away, and the caller syncs the finished one whole before it takes the file's place.
+    Execute("PRAGMA synchronous=OFF");
+    try {
+        Execute("VACUUM INTO ?", {target.string()});
+    } catch (...) {
+        Execute("PRAGMA synchronous=NORMAL");
+        throw;
+    }
+    Execute("PRAGMA synchronous=NORMAL");
+    // The engine writes the copy for a rollback journal. Marked for the write-ahead log
+    // here, still unsynced, it needs no journal and no syncs of its own when the game
+    // opens it.
+    sqlite3* copy = nullptr;
+    int rc = sqlite3_open_v2(target.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(copy,
+                          "PRAGMA locking_mode=EXCLUSIVE; PRAGMA synchronous=OFF; "
+                          "PRAGMA journal_mode=WAL",
+                          nullptr, nullptr, nullptr);
+    const std::string error = copy ? sqlite3_errmsg(copy) : "no memory";
+    if (sqlite3_close(copy) != SQLITE_OK && rc == SQLITE_OK) rc = SQLITE_ERROR;
+    if (rc != SQLITE_OK) throw DbError(KindOf(rc), "Cannot prepare the compacted copy: " + error);
 }
 
 std::string Database::IntegrityCheck() {

@@ -17,7 +17,25 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+class Database;
 class Recordset;
+
+// Sets a statement's parameters one after another, straight from the caller's data:
+// the writers of wide rows, row after row, make no list of values first. Text is not
+// copied and must live until the statement has run.
+class ParamBinder {
+public:
+    void Int(std::int64_t value);
+    void Double(double value);
+    void Text(std::string_view value);
+
+private:
+    ParamBinder(Database& db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+    Database& db_;
+    sqlite3_stmt* stmt_;
+    int next_ = 1;
+    friend class Database;
+};
 
 // Why a database operation failed. Tests assert on the kind, players see messages.
 enum class DbErrorKind {
@@ -102,6 +120,16 @@ public:
         return ExecuteValues(sql, Values(params.begin(), params.size()));
     }
 
+    // Runs one statement whose parameters `bind(ParamBinder&)` sets in order, every one
+    // of them; returns the number of rows it changed.
+    template <typename F>
+    int ExecuteBound(std::string_view sql, F&& bind) {
+        sqlite3_stmt* stmt = Prepare(sql);
+        ParamBinder binder = StartBinding(stmt);
+        bind(binder);
+        return RunBound(binder);
+    }
+
     // Runs a query and returns its rows (read-only).
     Recordset Query(std::string_view sql, const Params& params = {});
     Recordset Query(std::string_view sql, std::initializer_list<Value> params);
@@ -142,7 +170,8 @@ public:
     // Index name -> the columns it covers, in order.
     std::vector<std::string> IndexColumns(std::string_view index);
 
-    // Writes a compacted copy of the whole database to `target` (which must not exist).
+    // Writes a compacted copy of the whole database to `target` (which must not exist),
+    // ready for the write-ahead log. The copy is not synced: the caller makes it durable.
     void CompactInto(const std::filesystem::path& target);
 
     // Checks the whole file: its structure, and every index against its table (a damaged
@@ -196,6 +225,8 @@ private:
     void ForEachValues(std::string_view sql, Values params, F& onRow);
     // Binds text without a copy: the values must live until the statement is reset.
     void Bind(sqlite3_stmt* stmt, Values params);
+    ParamBinder StartBinding(sqlite3_stmt* stmt);
+    int RunBound(const ParamBinder& binder);
     void Configure(bool untrusted);
     // The row-change record and the checks that keep it honest.
     void InstallWatch();
@@ -211,6 +242,7 @@ private:
 
     friend class Recordset;
     friend class Transaction;
+    friend class ParamBinder;
 
     sqlite3* db_ = nullptr;
     std::filesystem::path path_;

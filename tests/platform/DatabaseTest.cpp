@@ -119,18 +119,19 @@ TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted) {
 
 namespace {
 
-// The platform's own file system with a count of the scratch files SQLite opens beside
-// the database: those for a nested transaction's undo, temporary tables and sorts.
-struct ScratchFileCount {
-    ScratchFileCount() {
+// The platform's own file system, counting what SQLite does through it: the scratch
+// files it opens beside the database (for a nested transaction's undo, temporary tables
+// and sorts), the rollback journals it opens, and their syncs.
+struct FileCounts {
+    FileCounts() {
         real = sqlite3_vfs_find(nullptr);
         counting = *real;
-        counting.zName = "scratch-count";
+        counting.zName = "file-counts";
         counting.xOpen = &Open;
         sqlite3_vfs_register(&counting, 1);
         self = this;
     }
-    ~ScratchFileCount() {
+    ~FileCounts() {
         sqlite3_vfs_register(real, 1);
         sqlite3_vfs_unregister(&counting);
         self = nullptr;
@@ -138,13 +139,30 @@ struct ScratchFileCount {
     static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out) {
         constexpr int kScratch = SQLITE_OPEN_SUBJOURNAL | SQLITE_OPEN_TEMP_JOURNAL |
                                  SQLITE_OPEN_TEMP_DB | SQLITE_OPEN_TRANSIENT_DB;
-        if (flags & kScratch) ++self->opened;
-        return self->real->xOpen(self->real, name, file, flags, out);
+        if (flags & kScratch) ++self->scratch;
+        if (flags & SQLITE_OPEN_MAIN_JOURNAL) ++self->journals;
+        const int rc = self->real->xOpen(self->real, name, file, flags, out);
+        if (rc == SQLITE_OK && file->pMethods && (flags & SQLITE_OPEN_MAIN_JOURNAL)) {
+            // Every journal shares one table of methods.
+            self->realSync = file->pMethods->xSync;
+            self->methods = *file->pMethods;
+            self->methods.xSync = &Sync;
+            file->pMethods = &self->methods;
+        }
+        return rc;
     }
-    static inline ScratchFileCount* self = nullptr;
+    static int Sync(sqlite3_file* file, int flags) {
+        ++self->journalSyncs;
+        return self->realSync(file, flags);
+    }
+    static inline FileCounts* self = nullptr;
     sqlite3_vfs* real = nullptr;
     sqlite3_vfs counting{};
-    int opened = 0;
+    sqlite3_io_methods methods{};
+    int (*realSync)(sqlite3_file*, int) = nullptr;
+    int scratch = 0;
+    int journals = 0;
+    int journalSyncs = 0;
 };
 
 }  // namespace
@@ -152,7 +170,7 @@ struct ScratchFileCount {
 // A long job writes thousands of rows in transactions nested inside its own: what
 // undoes an inner one is kept in memory, never in a scratch file written page by page.
 TEST_F(DatabaseTest, NestedTransactionsKeepTheirUndoInMemory) {
-    ScratchFileCount scratch;
+    FileCounts files;
     db.reset();
     db = Database::Open(file, kPassword);
     db->Execute("CREATE TABLE Big (Id INTEGER PRIMARY KEY, Note TEXT)");
@@ -169,8 +187,38 @@ TEST_F(DatabaseTest, NestedTransactionsKeepTheirUndoInMemory) {
     EXPECT_EQ(
         db->Scalar("SELECT count(*) FROM Big WHERE Note = ?", {std::string(200, 'a')}).AsInt(),
         2000);
-    EXPECT_EQ(scratch.opened, 0);
+    EXPECT_EQ(files.scratch, 0);
     db.reset();  // closed while the counting file system is still there
+}
+
+// A statement bound straight from the caller's data takes its values in order, and
+// runs only with every one of them: a missing or extra value is refused, not left null.
+TEST_F(DatabaseTest, BoundStatementsTakeEveryValueInOrder) {
+    const std::string name = "Di O'Hara 100%";
+    const char* sql = "INSERT INTO Coach (Id, Name, Rating) VALUES (?, ?, ?)";
+    EXPECT_EQ(db->ExecuteBound(sql,
+                               [&](ParamBinder& b) {
+                                   b.Int(4);
+                                   b.Text(name);
+                                   b.Double(2.5);
+                               }),
+              1);
+    EXPECT_EQ(db->Scalar("SELECT Name FROM Coach WHERE Id = 4 AND Rating = 2.5").AsText(), name);
+    EXPECT_THROW(db->ExecuteBound(sql,
+                                  [](ParamBinder& b) {
+                                      b.Int(5);
+                                      b.Text("Short");
+                                  }),
+                 DbError);
+    EXPECT_THROW(db->ExecuteBound(sql,
+                                  [](ParamBinder& b) {
+                                      b.Int(6);
+                                      b.Text("Long");
+                                      b.Double(1);
+                                      b.Int(7);
+                                  }),
+                 DbError);
+    EXPECT_EQ(db->Scalar("SELECT count(*) FROM Coach WHERE Id > 4").AsInt(), 0);
 }
 
 TEST_F(DatabaseTest, StrictTablesRefuseAFractionInAWholeNumberColumn) {
@@ -329,10 +377,21 @@ TEST_F(DatabaseTest, IntrospectsAndChangesStructure) {
     EXPECT_EQ(db->IndexColumns("Coach_ByTeam"), (std::vector<std::string>{"Team", "Name"}));
 }
 
+// The copy is made without syncs (its maker syncs it whole before it replaces the
+// working file) and opens for the write-ahead log straight away, with no journal to
+// switch it over.
 TEST_F(DatabaseTest, CompactsIntoANewFile) {
+    FileCounts files;
+    db.reset();
+    db = Database::Open(file, kPassword);
     const auto target = folder.path() / "compact.dat";
     db->CompactInto(target);
+    EXPECT_EQ(files.journalSyncs, 0) << "while the copy is made";
     db.reset();
+    files.journals = 0;
     auto copy = Database::Open(target, kPassword);
     EXPECT_EQ(copy->Scalar("SELECT count(*) FROM Coach").AsInt(), 3);
+    EXPECT_EQ(copy->Scalar("PRAGMA journal_mode").AsText(), "wal");
+    EXPECT_EQ(files.journals, 0) << "while the copy is opened";
+    copy.reset();
 }

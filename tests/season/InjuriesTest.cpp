@@ -179,6 +179,33 @@ TEST(Healing, EveryWeekRollsForExactlyThePlayersThenHurt) {
     }
 }
 
+// A trainer so poor that no roll beats him keeps his school's players out, league and
+// background alike, where the default trainer would mostly have healed them.
+TEST(Healing, EachSchoolsOwnTrainerIsAskedEvenWhenFewAreHurt) {
+    SeasonGame s;
+    Database& db = s.db();
+    Game& game = *s.game;
+    HealEverybody(db);
+    ASSERT_GT(HealThreshold(-200), 100);
+    const std::string school = game.UserSchool;
+    const std::string scrub = db.Scalar("SELECT SchoolName FROM ScrubTeam LIMIT 1").AsText();
+    db.Execute("UPDATE Trainer SET Ability = -200 WHERE Team = ?", {school});
+    db.Execute("UPDATE ScrubTeam SET Trainer = -200 WHERE SchoolName = ?", {scrub});
+    for (int week = 0; week < 3; ++week) {
+        db.Execute(
+            "UPDATE Player SET Health = 'Sprain', TimeInjured = 1 WHERE Id = (SELECT min(Id) FROM "
+            "Player WHERE Team = ?)",
+            {school});
+        db.Execute(
+            "UPDATE ScrubPlayer SET Health = 'Sprain', TimeInjured = 1 WHERE Id = (SELECT "
+            "min(Id) FROM ScrubPlayer WHERE Team = ?)",
+            {scrub});
+        HealInjuries(game);
+        EXPECT_EQ(db.Scalar("SELECT count(*) FROM Player WHERE Health <> 'Good'").AsInt(), 1);
+        EXPECT_EQ(db.Scalar("SELECT count(*) FROM ScrubPlayer WHERE Health <> 'Good'").AsInt(), 1);
+    }
+}
+
 std::vector<std::pair<int, std::string>> Messages(Database& db) {
     std::vector<std::pair<int, std::string>> rows;
     db.ForEach("SELECT Week, Message FROM Messages WHERE Type = 'Injury' ORDER BY Id", {},
