@@ -565,6 +565,7 @@ void Database::OnRowWrite(void* self, int kind, const char* database, const char
     if (std::strcmp(database, "main") != 0) return;
     for (Watch& w : db.watches_) {
         if (!EqualsNoCase(w.Table, table)) continue;
+        ++db.watchedWrites_;
         for (RowChanges& r : w.Readers) {
             if (r.All) continue;
             if (r.Rows.size() == kMaxListedChanges) {
@@ -604,15 +605,17 @@ void Database::OnRollback(void* self) {
     static_cast<Database*>(self)->ChangedEverything();
 }
 
-Transaction::Transaction(Database& db) : db_(db) {
+Transaction::Transaction(Database& db) : db_(db), watchedWritesBefore_(db.watchedWrites_) {
     name_ = "sp" + std::to_string(++db_.savepointDepth_);
     db_.Execute("SAVEPOINT " + name_);
 }
 
 Transaction::~Transaction() {
     if (done_) return;
-    // What the unit wrote is undone without a word from the engine about its rows.
-    db_.ChangedEverything();
+    // What the unit wrote is undone without a word from the engine about its rows. A
+    // unit that wrote no watched row leaves what the readers keep as it is: it is
+    // often one that found nothing to do.
+    if (db_.watchedWrites_ != watchedWritesBefore_) db_.ChangedEverything();
     try {
         db_.Execute("ROLLBACK TO " + name_);
         db_.Execute("RELEASE " + name_);

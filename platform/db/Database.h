@@ -263,6 +263,8 @@ private:
     };
     std::unordered_map<std::string, sqlite3_stmt*, SqlHash, std::equal_to<>> cache_;
     int savepointDepth_ = 0;
+    // Rows written to watched tables since the connection opened.
+    std::uint64_t watchedWrites_ = 0;
 
     // A watched table and what each of its readers has not taken yet.
     struct Watch {
@@ -338,5 +340,6 @@ public:
 private:
     Database& db_;
     std::string name_;
+    std::uint64_t watchedWritesBefore_;
     bool done_ = false;
 };

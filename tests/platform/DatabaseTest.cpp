@@ -346,6 +346,13 @@ TEST_F(DatabaseTest, WatchedRowsReportEveryChange) {
          },
          true,
          {}},
+        {"a unit undone that wrote no watched row",
+         [&] {
+             Transaction tx(*db);
+             db->Execute("INSERT INTO Other (N) VALUES (2)");
+         },
+         false,
+         {}},
         {"a table made", [&] { db->Execute("CREATE TABLE Made (N INTEGER)"); }, true, {}},
     };
     for (const Case& c : cases) {
