@@ -149,8 +149,7 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChar
     std::filesystem::path logFolder;
     try {
         logFolder = game.File(paths::kLogFolder);
-        if (!std::filesystem::is_directory(logFolder))
-            std::filesystem::create_directories(logFolder);
+        day.Files.MakeFolder(logFolder);
     } catch (const std::exception&) {
         return refuse(EngineRefusal::GameFiles);
     }

@@ -83,6 +83,12 @@ void DayFiles::Write(std::filesystem::path file, std::string text) {
     w.worker.Post([&w, file = std::move(file), text = std::move(text)] { w.Write(file, text); });
 }
 
+void DayFiles::MakeFolder(const std::filesystem::path& folder) {
+    if (folder == folder_) return;
+    std::filesystem::create_directories(folder);
+    folder_ = folder;
+}
+
 void DayFiles::WriteNow(std::filesystem::path file, std::string_view text) {
     files_.push_back(std::move(file));
     WriteWholeFile(files_.back(), text);

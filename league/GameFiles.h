@@ -43,6 +43,10 @@ public:
     DayFiles(DayFiles&&) noexcept;
     DayFiles& operator=(DayFiles&&) = delete;
 
+    // Makes the folder the files go to when it is not there, once a day: a folder
+    // removed later in the day fails the files still to be written to it, as a full
+    // disk does. Throws what the file system throws.
+    void MakeFolder(const std::filesystem::path& folder);
     // Records the file and writes it at once, in the caller's thread, ahead of what
     // the writer still holds (the player's coached game, which the console reads).
     // Throws GameFileError when it cannot be written.
@@ -71,6 +75,7 @@ private:
     struct Writer;
     std::unique_ptr<Writer> writer_;
     std::vector<std::filesystem::path> files_;
+    std::filesystem::path folder_;  // made or found today
 };
 
 // The name of a game's file, "<stem><game>-<slot>.txt": built from numbers only, the

@@ -135,3 +135,22 @@ TEST(DayFiles, AFlushHasTheWriterStartWithoutAWait) {
     day.Finish();
     EXPECT_EQ(ReadFile(file(2)), Text(2));
 }
+
+// The day's folder is made when missing, and looked for once a day: removed later in
+// the day, the files still to be written to it fail the day as a full disk does.
+TEST(DayFiles, TheFolderIsMadeOnceADay) {
+    TempFolder root;
+    const auto folder = root.path() / "log";
+    DayFiles day;
+    day.MakeFolder(folder);
+    ASSERT_TRUE(std::filesystem::is_directory(folder));
+    std::filesystem::remove(folder);
+    day.MakeFolder(folder);
+    EXPECT_FALSE(std::filesystem::exists(folder)) << "looked for again the same day";
+    day.Write(folder / "Box1.txt", Text(1));
+    EXPECT_THROW(day.Finish(), GameFileError);
+
+    DayFiles next;
+    next.MakeFolder(folder);
+    EXPECT_TRUE(std::filesystem::is_directory(folder)) << "the next day makes it again";
+}
