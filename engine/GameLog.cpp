@@ -118,8 +118,9 @@ std::string PeriodHeading(const std::string& home, const std::string& away) {
            std::string(gap > 0 ? gap : 0, ' ') + home + "-" + away;
 }
 
-GameLogWriter::GameLogWriter(const std::string& home, const std::string& away)
-    : heading_(PeriodHeading(home, away) + "\r\n") {
+GameLogWriter::GameLogWriter(const std::string& home, const std::string& away, std::string buffer)
+    : heading_(PeriodHeading(home, away) + "\r\n"), text_(std::move(buffer)) {
+    text_.clear();
     text_.reserve(kGameBufferBytes);
     text_ += away;
     text_ += " at ";

@@ -26,7 +26,8 @@ std::string PeriodHeading(const std::string& home, const std::string& away);
 // already there.
 class GameLogWriter : public PlayByPlaySink {
 public:
-    GameLogWriter(const std::string& home, const std::string& away);
+    // `buffer`: memory to write the log into, such as a spent text; its contents go.
+    GameLogWriter(const std::string& home, const std::string& away, std::string buffer = {});
     void OnPeriodStart(int period) override;
     void OnLine(const PlayLine& line) override;
     void OnPeriodEnd(int period) override;

@@ -178,7 +178,7 @@ bool RunEngine(Game& game, DayResults& day, RunEngineArgs& args, const DepthChar
     const bool withLog = args.GameLogPath != "none";
     try {
         if (withLog) {
-            log = std::make_unique<GameLogWriter>(args.Home, args.Away);
+            log = std::make_unique<GameLogWriter>(args.Home, args.Away, day.Files.TakeSpentText());
             engine->AddSink(log.get());
         }
         if (args.CoachLive == 1) {

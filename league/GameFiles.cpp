@@ -1,5 +1,6 @@
 #include "league/GameFiles.h"
 
+#include <algorithm>
 #include <exception>
 #include <fstream>
 #include <mutex>
@@ -62,10 +63,17 @@ struct DayFiles::Writer {
         std::lock_guard lock(mutex);
         return failure;
     }
+    void Spend(std::string text) {
+        text.clear();
+        std::lock_guard lock(mutex);
+        spent.push_back(std::move(text));
+    }
 
     std::mutex mutex;
     std::exception_ptr failure;  // the first file that could not be written
-    Worker worker{kWakeBatch};   // last: it goes first, its jobs done, while the rest stands
+    // Texts written, emptied: their memory goes back to the caller's thread.
+    std::vector<std::string> spent;
+    Worker worker{kWakeBatch};  // last: it goes first, its jobs done, while the rest stands
 };
 
 DayFiles::DayFiles() : writer_(std::make_unique<Writer>()) {}
@@ -80,7 +88,23 @@ void DayFiles::Write(std::filesystem::path file, std::string text) {
     files_.push_back(file);
     // The writer takes the texts in the order handed over, so a name written twice
     // keeps the later text.
-    w.worker.Post([&w, file = std::move(file), text = std::move(text)] { w.Write(file, text); });
+    w.worker.Post([&w, file = std::move(file), text = std::move(text)]() mutable {
+        w.Write(file, text);
+        w.Spend(std::move(text));
+    });
+}
+
+std::string DayFiles::TakeSpentText() {
+    Writer& w = *writer_;
+    std::lock_guard lock(w.mutex);
+    if (w.spent.empty()) return {};
+    auto largest = std::max_element(
+        w.spent.begin(), w.spent.end(),
+        [](const std::string& a, const std::string& b) { return a.capacity() < b.capacity(); });
+    std::string text = std::move(*largest);
+    *largest = std::move(w.spent.back());
+    w.spent.pop_back();
+    return text;
 }
 
 void DayFiles::MakeFolder(const std::filesystem::path& folder) {

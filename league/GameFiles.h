@@ -43,6 +43,11 @@ public:
     DayFiles(DayFiles&&) noexcept;
     DayFiles& operator=(DayFiles&&) = delete;
 
+    // The largest text the writer is done with, emptied, to be filled again (none: an
+    // empty string). Its memory stays with the thread that handed it over, which
+    // frees it: a large block freed by the writer would wait on the allocator's lock
+    // that the game loop holds.
+    std::string TakeSpentText();
     // Makes the folder the files go to when it is not there, once a day: a folder
     // removed later in the day fails the files still to be written to it, as a full
     // disk does. Throws what the file system throws.

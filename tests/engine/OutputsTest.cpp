@@ -256,7 +256,8 @@ TEST(Outputs, APlayByPlayLineHasItsClocksAndScoreInPlace) {
 // Each period's block stands alone: text taken leaves nothing behind, and a line of
 // any length is kept whole.
 TEST(Outputs, TheGameLogWriterKeepsEachPeriodsBlockAndNothingElse) {
-    GameLogWriter log("Home", "Away");
+    // Written into a spent text: what it held is no part of the log.
+    GameLogWriter log("Home", "Away", std::string(300 * 1024, 'x'));
     const std::string heading = PeriodHeading("Home", "Away");
     PlayLine line;
     line.Player = "A. Player";

@@ -154,3 +154,22 @@ TEST(DayFiles, TheFolderIsMadeOnceADay) {
     next.MakeFolder(folder);
     EXPECT_TRUE(std::filesystem::is_directory(folder)) << "the next day makes it again";
 }
+
+// A text written comes back emptied for the next game to fill, the largest first, so
+// that its memory is freed by the thread that made it.
+TEST(DayFiles, WrittenTextsComeBackEmptiedLargestFirst) {
+    TempFolder folder;
+    DayFiles day;
+    EXPECT_EQ(day.TakeSpentText().capacity(), std::string().capacity()) << "nothing written";
+    std::string small = Text(1, 100), large = Text(2);
+    const size_t largeRoom = large.capacity();
+    day.Write(folder.path() / "Box1.txt", std::move(small));
+    day.Write(folder.path() / "GameLog1.txt", std::move(large));
+    day.Finish();
+    const std::string first = day.TakeSpentText();
+    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(first.capacity(), largeRoom);
+    EXPECT_GE(day.TakeSpentText().capacity(), 100u);
+    EXPECT_EQ(day.TakeSpentText().capacity(), std::string().capacity());
+    EXPECT_EQ(ReadFile(folder.path() / "GameLog1.txt"), Text(2)) << "written before it came back";
+}
