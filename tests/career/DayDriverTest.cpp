@@ -5,9 +5,11 @@
 
 #include "SeasonChecks.h"
 #include "career/AutoSim.h"
+#include "career/CannotWrite.h"
 #include "career/DayDriver.h"
 #include "league/Config.h"
 #include "league/GameFiles.h"
+#include "league/SaveFiles.h"
 #include "league/Schema.h"
 #include "platform/Paths.h"
 #include "season/ConfTourney.h"
@@ -568,6 +570,52 @@ TEST(DayOnAFullDisk, TheDayFailsWholeAndItsFilesAreRemoved) {
                 EXPECT_TRUE(std::filesystem::is_regular_file(blocks[0]));
             }
         }
+    }
+}
+
+// On a full disk a day is undone without leaving the connection inside a transaction:
+// left there, every later day would be released into it and never reach the file,
+// while the calendar moved on and Save wrote the career from before. The day fails at
+// its files when no file may grow at all, and at its commit when only the log cannot
+// grow that far (then the player reads that the disk is full, not the engine's words).
+// (A file-size limit stands in for the full disk: a write past it fails.)
+// Once there is room the next Sim Day is played, and it is in the file opened again.
+// More than any one file of the day takes, less than the log holds before the day.
+constexpr rlim_t kRoomForTheFilesOnly = 256 * 1024;
+
+TEST(DayOnAFullDisk, AnUndoneDayLeavesNoTransactionAndTheNextDayReachesTheFile) {
+    struct Case {
+        const char* name;
+        rlim_t room;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{"no room for any file", 1, kDayFilesNotWrittenText},
+          Case{"room for the day's files, not its log", kRoomForTheFilesOnly, kCannotWriteText}}) {
+        SCOPED_TRACE(c.name);
+        SeasonGame s;
+        Game& game = *s.game;
+        GoTo(game, 2, "Thursday");
+        // The log holds earlier work, so the day's commit would make it longer still.
+        s.db().Execute("UPDATE Player SET Name = Name || '~'");
+        s.db().Execute("UPDATE Player SET Name = substr(Name, 1, length(Name) - 1)");
+        ASSERT_GT(std::filesystem::file_size(game.WorkingDatabase().string() + "-wal"),
+                  kRoomForTheFilesOnly);
+        const State before(s);
+        {
+            save_test::FileSizeLimit full(c.room);
+            EXPECT_EQ(PlayTheDay(game, false), DayResult::Failed);
+        }
+        ASSERT_EQ(s.ui.messages.size(), 1u);
+        EXPECT_EQ(s.ui.messages[0].text, c.message);
+        EXPECT_FALSE(s.db().InTransaction());
+        EXPECT_TRUE(State(s) == before);
+
+        ASSERT_EQ(PlayTheDay(game, false), DayResult::Played) << s.ui.LastMessage();
+        s.Close();
+        s.Open();
+        EXPECT_EQ(Unplayed(s.db(), 2, "Thursday"), 0);
+        EXPECT_EQ(s.db().Scalar("SELECT CurrDay FROM Config").AsText(), "Saturday");
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/Inbox.h"
 #include "platform/Paths.h"
 #include "shell/Options.h"
+#include "support/CareerFixture.h"
 #include "support/ShellCareer.h"
 #include "support/TestGame.h"
 
@@ -93,6 +94,34 @@ TEST(StartGame, RemovesTheLeftoversOfAnInterruptedRun) {
     for (const auto& file : leftovers) EXPECT_FALSE(std::filesystem::exists(file)) << file;
     for (const auto& file : kept) EXPECT_TRUE(std::filesystem::exists(file)) << file;
     EXPECT_EQ(game.DatabaseOpen, 1);
+}
+
+// A log left at the working file's name belongs to the career that stood there. When
+// that file is missing, the backup takes its place without the log, whole, and the log
+// is kept aside with the damaged files rather than played into it.
+TEST(StartGame, AnOrphanLogIsNotPlayedIntoTheRestoredBackup) {
+    TestGame t(1, false);
+    Game& game = *t.game;
+    StartGame(game);
+    CloseSaveGame(game, 0);
+    const std::filesystem::path orphan = game.WorkingDatabase().string() + "-wal";
+    {
+        CareerGame other;
+        other.db().Execute("UPDATE Player SET Team = Team");
+        std::filesystem::copy_file(other.game->WorkingDatabase().string() + "-wal", orphan);
+    }
+    ASSERT_GT(std::filesystem::file_size(orphan), 0u);
+    std::filesystem::remove(game.WorkingDatabase());
+    t.ui.messages.clear();
+
+    StartGame(game);
+    ASSERT_EQ(game.DatabaseOpen, 1);
+    EXPECT_EQ(t.ui.LastMessage(),
+              "The game file hoopvale.dat could not be found. The game has been restored from "
+              "hoopvale.bak.");
+    EXPECT_EQ(game.Db().IntegrityCheck(), "ok");
+    EXPECT_GT(Count(game.Db(), "TeamSetup"), 0);
+    EXPECT_TRUE(std::filesystem::exists(game.File("hoopvaleDamaged.dat-wal")));
 }
 
 TEST(NewCareer, AnsweredNoChangesNothing) {
