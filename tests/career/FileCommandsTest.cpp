@@ -13,6 +13,7 @@
 #include "platform/Inbox.h"
 #include "platform/Paths.h"
 #include "shell/Options.h"
+#include "support/FileSizeLimit.h"
 #include "support/ShellCareer.h"
 #include "support/TestGame.h"
 
@@ -163,7 +164,7 @@ TEST(NewCareer, OnAFullDiskTheCareerStaysAndTheDiskIsNamed) {
     t.ui.answers.push_back(true);
     bool started = true;
     {
-        save_test::FileSizeLimit full(1);
+        FileSizeLimit full(1);
         started = NewCareer(*t.game);
     }
     EXPECT_FALSE(started);
@@ -348,7 +349,7 @@ TEST_F(CareerFiles, ALoadOnAFullDiskShowsNoRawError) {
     t.ui.files.push_back(SaveFolder() / "career.ZQV");
     LoadOutcome outcome = LoadOutcome::NotTried;
     {
-        save_test::FileSizeLimit full(1);  // not even a journal can be written
+        FileSizeLimit full(1);  // not even a journal can be written
         outcome = LoadCareer(*t.game);
     }
 
@@ -376,7 +377,7 @@ TEST(SaveCareer, OnAFullDiskTheStatisticsWriteIsToldPlainly) {
     t.ui.files.push_back(target);
     bool saved = true;
     {
-        save_test::FileSizeLimit full(1);
+        FileSizeLimit full(1);
         saved = SaveCareer(*t.game);
     }
     EXPECT_FALSE(saved);
