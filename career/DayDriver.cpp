@@ -234,7 +234,7 @@ DayResult RunDay(Game& game, bool autoSim, const SimDayOptions& options) {
     } catch (const DayStepError& e) {
         message = e.what();
     } catch (const GameFileError&) {
-        message = kDayFilesNotWrittenText;
+        message = DayFilesNotWrittenMessage(game);
     } catch (const std::exception& e) {
         message = std::string("An error occured in ") + d.step +
                   ". The day was not played and nothing of it was kept. (" + e.what() + ")";
