@@ -241,7 +241,7 @@ DayResult RunDay(Game& game, bool autoSim, const SimDayOptions& options) {
     } catch (const DayStepError& e) {
         message = e.what();
     } catch (const GameFileError&) {
-        message = kDayFilesNotWrittenText;
+        message = DayFilesNotWrittenMessage(game);
     } catch (const DbError& e) {
         message = e.kind() == DbErrorKind::DiskFull ? kCannotWriteText : FailedStepText(d, e);
     } catch (const std::exception& e) {

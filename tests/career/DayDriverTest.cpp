@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "SeasonChecks.h"
@@ -9,12 +10,12 @@
 #include "career/DayDriver.h"
 #include "league/Config.h"
 #include "league/GameFiles.h"
-#include "league/SaveFiles.h"
 #include "league/Schema.h"
 #include "platform/Paths.h"
 #include "season/ConfTourney.h"
 #include "season/DayGames.h"
 #include "season/GameRunner.h"
+#include "support/FileSizeLimit.h"
 #include "support/SeasonFixture.h"
 
 namespace {
@@ -603,7 +604,7 @@ TEST(DayOnAFullDisk, AnUndoneDayLeavesNoTransactionAndTheNextDayReachesTheFile) 
                   kRoomForTheFilesOnly);
         const State before(s);
         {
-            save_test::FileSizeLimit full(c.room);
+            FileSizeLimit full(c.room);
             EXPECT_EQ(PlayTheDay(game, false), DayResult::Failed);
         }
         ASSERT_EQ(s.ui.messages.size(), 1u);
@@ -616,6 +617,45 @@ TEST(DayOnAFullDisk, AnUndoneDayLeavesNoTransactionAndTheNextDayReachesTheFile) 
         s.Open();
         EXPECT_EQ(Unplayed(s.db(), 2, "Thursday"), 0);
         EXPECT_EQ(s.db().Scalar("SELECT CurrDay FROM Config").AsText(), "Saturday");
+    }
+}
+
+// A plain file where the log folder goes: no game of the day can be written, and room
+// on the disk would not help, so the player is told which folder it is. Sim Day and
+// the AutoSim run fail the day whole: once the working file is closed and opened
+// again, nothing of the day is there. With the folder free, the day is played.
+TEST(DayOnAFullDisk, AFileInPlaceOfTheLogFolderFailsTheDayAndNamesTheFolder) {
+    for (const bool autoSim : {false, true}) {
+        SCOPED_TRACE(autoSim ? "AutoSim" : "Sim Day");
+        SeasonGame s;
+        Game& game = *s.game;
+        s.ui.defaultAnswer = true;
+        const auto folder = game.File(paths::kLogFolder);
+        std::filesystem::remove_all(folder);
+        std::ofstream(folder) << "a file";
+        const State before(s);
+
+        if (autoSim)
+            AutoSimSeason(game);
+        else
+            EXPECT_EQ(RunSimDay(game), DayResult::Failed);
+        ASSERT_EQ(s.ui.messages.size(), 1u);
+        EXPECT_EQ(s.ui.messages[0].text,
+                  "The day's games could not be written: the game could not write to its log "
+                  "folder " +
+                      folder.string() +
+                      ". The day was not played; please make sure that folder can be written "
+                      "to and sim it again.");
+        EXPECT_FALSE(game.AutoSimRunning);
+        s.Close();
+        s.Open();
+        EXPECT_TRUE(State(s) == before);
+        CheckMirrors(game);
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder)) << "the player's file is left alone";
+
+        std::filesystem::remove(folder);
+        ASSERT_EQ(PlayTheDay(game, autoSim), DayResult::Played) << s.ui.LastMessage();
+        EXPECT_EQ(s.ui.messages.size(), 1u) << s.ui.LastMessage();
     }
 }
 

@@ -7,13 +7,13 @@
 #include "career/FileCommands.h"
 #include "career/GameState.h"
 #include "career/Startup.h"
-#include "league/SaveFiles.h"
 #include "league/SaveStore.h"
 #include "platform/Game.h"
 #include "platform/Inbox.h"
 #include "platform/Paths.h"
 #include "shell/Options.h"
 #include "support/CareerFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/ShellCareer.h"
 #include "support/TestGame.h"
 
@@ -192,7 +192,7 @@ TEST(NewCareer, OnAFullDiskTheCareerStaysAndTheDiskIsNamed) {
     t.ui.answers.push_back(true);
     bool started = true;
     {
-        save_test::FileSizeLimit full(1);
+        FileSizeLimit full(1);
         started = NewCareer(*t.game);
     }
     EXPECT_FALSE(started);
@@ -377,7 +377,7 @@ TEST_F(CareerFiles, ALoadOnAFullDiskShowsNoRawError) {
     t.ui.files.push_back(SaveFolder() / "career.ZQV");
     LoadOutcome outcome = LoadOutcome::NotTried;
     {
-        save_test::FileSizeLimit full(1);  // not even a journal can be written
+        FileSizeLimit full(1);  // not even a journal can be written
         outcome = LoadCareer(*t.game);
     }
 
@@ -405,7 +405,7 @@ TEST(SaveCareer, OnAFullDiskTheStatisticsWriteIsToldPlainly) {
     t.ui.files.push_back(target);
     bool saved = true;
     {
-        save_test::FileSizeLimit full(1);
+        FileSizeLimit full(1);
         saved = SaveCareer(*t.game);
     }
     EXPECT_FALSE(saved);

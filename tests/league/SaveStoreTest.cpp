@@ -17,6 +17,7 @@
 #include "platform/Game.h"
 #include "platform/Paths.h"
 #include "platform/ui/Progress.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -29,7 +30,6 @@ long DeadProcess() {
     std::ifstream("/proc/sys/kernel/pid_max") >> max;
     return max + 1;
 }
-using save_test::FileSizeLimit;
 using save_test::IndependentCipher;
 using save_test::ReadFile;
 using save_test::Snapshot;

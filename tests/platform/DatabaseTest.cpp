@@ -5,9 +5,9 @@
 #include <fstream>
 #include <functional>
 
-#include "league/SaveFiles.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -139,7 +139,7 @@ TEST_F(DatabaseTest, AUnitRefusesToStartInsideAStrayTransaction) {
 // the system refused to let the file grow: the game can then say so in its own words.
 TEST_F(DatabaseTest, AWriteWithNoRoomIsADiskFullError) {
     try {
-        save_test::FileSizeLimit full(1);
+        FileSizeLimit full(1);
         db->Execute(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
             "INSERT INTO Coach (Name) SELECT hex(randomblob(200)) FROM n");
