@@ -184,6 +184,29 @@ std::string Upper(std::string text) {
     return text;
 }
 
+// A change of a filled window's picks, named for the test's trace.
+struct PickChange {
+    const char* name;
+    std::function<void(NonConfWindow&)> change;
+};
+
+// Each change, submitted on its own, is refused as a school met twice, and writes nothing.
+void ExpectEachRefusedAsARepeat(CareerGame& t, const NonConfWindow& filled,
+                                const std::vector<PickChange>& changes) {
+    const auto before = AllNonConfGames(t.db());
+    for (const PickChange& c : changes) {
+        SCOPED_TRACE(c.name);
+        NonConfWindow w = filled;
+        c.change(w);
+        t.ui.answers = {true};
+        t.ui.messages.clear();
+        EXPECT_EQ(SubmitNonConfPicks(*t.game, w), NonConfSubmit::SameTeamTwice);
+        ASSERT_EQ(t.ui.messages.size(), 1u);
+        EXPECT_EQ(t.ui.messages[0].text, kSameTeam);
+        EXPECT_EQ(AllNonConfGames(t.db()), before);
+    }
+}
+
 int RowsWritten(const NonConfGrid& grid) {
     int n = 0;
     for (const NonConfRow& row : grid.Rows) n += !row.SchoolName.empty();
@@ -636,50 +659,30 @@ TEST(NonConfPicks, TheOtherGamesRefuseAnOpponentAlreadyMet) {
             .AsText();
     ASSERT_FALSE(weekTwoOpponent.empty());
 
-    struct Case {
-        const char* name;
-        std::function<void(NonConfWindow&)> change;
-        NonConfSubmit result;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<PickChange> changes = {
         {"the opponent of another of these games",
          [](NonConfWindow& w) {
              w.Grids[0].Rows[1] = w.Grids[1].Rows[0];
              w.Grids[0].Current = 2;
-         },
-         NonConfSubmit::SameTeamTwice},
+         }},
         {"an opponent of the weeks before the break",
          [&](NonConfWindow& w) {
              w.Grids[0].Rows[1].SchoolName = weekTwoOpponent;
              w.Grids[0].Current = 2;
-         },
-         NonConfSubmit::SameTeamTwice},
+         }},
         {"one new school picked for two games",
          [](NonConfWindow& w) {
              w.Grids[1].Rows[1] = w.Grids[0].Rows[1];
              w.Grids[0].Current = w.Grids[1].Current = 2;
-         },
-         NonConfSubmit::SameTeamTwice},
+         }},
         {"the same school in other letter case",
          [](NonConfWindow& w) {
              w.Grids[0].Rows[1] = w.Grids[1].Rows[0];
              w.Grids[0].Rows[1].SchoolName = Upper(w.Grids[0].Rows[1].SchoolName);
              w.Grids[0].Current = 2;
-         },
-         NonConfSubmit::SameTeamTwice},
+         }},
     };
-    const auto before = AllNonConfGames(db);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        NonConfWindow w = filled;
-        c.change(w);
-        t.ui.answers = {true};
-        t.ui.messages.clear();
-        EXPECT_EQ(SubmitNonConfPicks(*t.game, w), c.result);
-        ASSERT_EQ(t.ui.messages.size(), 1u);
-        EXPECT_EQ(t.ui.messages[0].text, kSameTeam);
-        EXPECT_EQ(AllNonConfGames(db), before);
-    }
+    ExpectEachRefusedAsARepeat(t, filled, changes);
 
     // A school met twice by the season set-up itself may stay where it stands.
     const std::string firstOpponent = filled.Grids[0].Rows[0].SchoolName;
@@ -744,11 +747,7 @@ TEST(NonConfPicks, ThePreConferenceGamesRefuseAnOpponentAlreadyMet) {
         afterBreak.HomeTeam == school ? afterBreak.AwayTeam : afterBreak.HomeTeam;
     ASSERT_FALSE(opponents.count(laterOpponent));
 
-    struct Case {
-        const char* name;
-        std::function<void(NonConfWindow&)> change;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<PickChange> changes = {
         {"an opponent of the games after the break",
          [&](NonConfWindow& w) {
              w.Grids[2].Rows[1].SchoolName = laterOpponent;
@@ -765,18 +764,7 @@ TEST(NonConfPicks, ThePreConferenceGamesRefuseAnOpponentAlreadyMet) {
              w.Grids[5].Current = 2;
          }},
     };
-    const auto before = AllNonConfGames(db);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        NonConfWindow w = filled;
-        c.change(w);
-        t.ui.answers = {true};
-        t.ui.messages.clear();
-        EXPECT_EQ(SubmitNonConfPicks(*t.game, w), NonConfSubmit::SameTeamTwice);
-        ASSERT_EQ(t.ui.messages.size(), 1u);
-        EXPECT_EQ(t.ui.messages[0].text, kSameTeam);
-        EXPECT_EQ(AllNonConfGames(db), before);
-    }
+    ExpectEachRefusedAsARepeat(t, filled, changes);
 
     // Schools the season set-up itself made meet twice: across the break and across the
     // two kinds of game they may stay; two games of one kind are refused as before.
