@@ -14,6 +14,8 @@
 #include "gui/season/NctBracketForm.h"
 #include "gui/season/frmConfBracket.h"
 #include "gui/season/frmPreBracket.h"
+#include "gui/widgets/FlexGrid.h"
+#include "platform/db/Recordset.h"
 #include "season/ConfBracketView.h"
 #include "season/PreBracketView.h"
 #include "support/ScriptedDays.h"
@@ -124,6 +126,94 @@ TEST(NationalBracketWindows, EveryLayoutShowsARoundsWinnersAfterItsDay) {
     Shot(nct800, "NCTBracket800.png");
     Shot(act, "ACTBracket.png");
     Shot(act800, "ACTBracket800.png");
+}
+
+// The longest school's name of the league.
+std::string LongestSchool(Database& db) {
+    return db.Query("SELECT SchoolName FROM Team ORDER BY LENGTH(SchoolName) DESC, SchoolName")[0]
+        .AsText();
+}
+
+// Every name label of a national bracket: shown whole (no ellipsis, the whole text its
+// tip) in the game's grid type or larger, inside the label, and no two labels share a
+// pixel.
+void ExpectEveryNameWhole(const std::vector<QLabel*>& labels, const std::string& window) {
+    SCOPED_TRACE(window);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const QLabel* label = labels[i];
+        SCOPED_TRACE(label->objectName().toStdString());
+        ASSERT_FALSE(label->toolTip().isEmpty());
+        EXPECT_EQ(label->text(), label->toolTip());
+        EXPECT_GE(label->font().pointSizeF(), kGridPointSize);
+        EXPECT_TRUE(TextFitsLabel(*label, label->text()));
+        EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()));
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(label->geometry().intersects(labels[j]->geometry()))
+                << "on " << labels[j]->objectName().toStdString();
+    }
+}
+
+TEST(NationalBracketWindows, EveryNameStandsWholeInTheGridTypeClearOfTheOthers) {
+    BracketWindows w;
+    const std::string longest = LongestSchool(w.db());
+    const std::string seeded = "16. " + longest;
+    // Every slot of both tournaments filled with the longest name, as a seed would be
+    // written in each round.
+    w.db().Execute("DELETE FROM NCTTourney");
+    w.db().Execute("DELETE FROM ACTTourney");
+    for (Region region : kRegionOrder) {
+        const std::string name(RegionName(region));
+        for (int seed = 1; seed <= 16; ++seed)
+            w.db().Execute("INSERT INTO NCTTourney (SchoolName, Seed, Conference) VALUES (?, ?, ?)",
+                           {longest, seed, name});
+        for (int slot : kNctLaterSlots)
+            w.db().Execute("INSERT INTO NCTTourney (SchoolName, Seed, Conference) VALUES (?, ?, ?)",
+                           {seeded, slot, name});
+        for (int seed = 1; seed <= 8; ++seed)
+            w.db().Execute("INSERT INTO ACTTourney (SchoolName, Seed, Conference) VALUES (?, ?, ?)",
+                           {longest, seed, name});
+        for (int slot : {31, 32, 33, 34, 41, 42, 51})
+            w.db().Execute("INSERT INTO ACTTourney (SchoolName, Seed, Conference) VALUES (?, ?, ?)",
+                           {longest, slot, "ACT" + name});
+    }
+    for (int slot : {61, 62, 71}) {
+        w.db().Execute("INSERT INTO NCTTourney (SchoolName, Seed, Conference) VALUES (?, ?, 'F')",
+                       {seeded, slot});
+        w.db().Execute("INSERT INTO ACTTourney (SchoolName, Seed, Conference) VALUES (?, ?, 'F')",
+                       {longest, slot});
+    }
+    auto* nct = w.mdi->Form<frmNCTBracket>();
+    auto* nct800 = w.mdi->Form<frmNCTBracket800>();
+    auto* act = w.mdi->Form<frmACTBracket>();
+    auto* act800 = w.mdi->Form<frmACTBracket800>();
+    for (QWidget* window : {static_cast<QWidget*>(nct), static_cast<QWidget*>(nct800),
+                            static_cast<QWidget*>(act), static_cast<QWidget*>(act800)})
+        w.mdi->ShowForm(window);
+    w.ui.BracketsChanged();
+    for (NctBracketForm* window :
+         {static_cast<NctBracketForm*>(nct), static_cast<NctBracketForm*>(nct800)}) {
+        std::vector<QLabel*> names;
+        for (const auto& region : window->regionLabels)
+            for (const auto& [slot, label] : region) names.push_back(label);
+        EXPECT_EQ(names.front()->text().toStdString(), "1. " + longest);
+        for (int i = 1; i <= 3; ++i) names.push_back(window->lblFinal[static_cast<std::size_t>(i)]);
+        ExpectEveryNameWhole(names, window->windowTitle().toStdString());
+    }
+    for (ActBracketForm* window :
+         {static_cast<ActBracketForm*>(act), static_cast<ActBracketForm*>(act800)}) {
+        std::vector<QLabel*> names;
+        for (const auto& region : window->regionLabels)
+            for (const auto& [slot, label] : region) names.push_back(label);
+        for (int i = 1; i <= 3; ++i) names.push_back(window->lblFinal[static_cast<std::size_t>(i)]);
+        ExpectEveryNameWhole(names, window == act ? "ACT" : "ACT 800");
+    }
+    // The small screen's windows fit it: the NCT's scrolls across.
+    for (QWidget* window : {static_cast<QWidget*>(nct800), static_cast<QWidget*>(act800)})
+        EXPECT_LE(window->width(), 780);
+    Shot(nct, "NCTBracket-long.png");
+    Shot(nct800, "NCTBracket800-long.png");
+    Shot(act, "ACTBracket-long.png");
+    Shot(act800, "ACTBracket800-long.png");
 }
 
 TEST(ConfBracketWindow, ADayOfWeekSixteenRedrawsTheLeagueTheListShows) {
