@@ -31,13 +31,14 @@ inline constexpr int kNctMargin = 45;
 inline constexpr int kNctSeedWidth = 2280;
 inline constexpr int kNctRoundWidth = 1620;
 inline constexpr int kNctCentreGap = 900;  // between the two halves' regional champions
-inline constexpr int kNctWidth = 2 * (kNctMargin + kNctSeedWidth + 4 * kNctRoundWidth) + kNctCentreGap;
+inline constexpr int kNctWidth =
+    2 * (kNctMargin + kNctSeedWidth + 4 * kNctRoundWidth) + kNctCentreGap;
 
 // Where a layout of the NCT bracket stands, in twips.
 struct BracketGeometry {
     const char* Caption;
-    int Width, Height;  // the whole bracket
-    int LabelHeight;    // one line of a name
+    int Width, Height;                                 // the whole bracket
+    int LabelHeight;                                   // one line of a name
     int UpperTop, UpperBottom, LowerTop, LowerBottom;  // the seeds' span in each quarter
     // lblFinal 1..3 and lblFinalR: left edge from the window's centre, and top.
     std::array<std::pair<int, int>, 4> Finals;

@@ -112,8 +112,8 @@ void frmSchedGames::LayOut() {
     const int buttonWidth = Twips(1200);
     // The design's width for a full row of grids; a shorter row only as wide as its
     // grids, or the two buttons.
-    const int least = perRow == kGridsPerRow ? Twips(kWindowWidth) - 16
-                                             : 2 * kMargin + 2 * buttonWidth + 20;
+    const int least =
+        perRow == kGridsPerRow ? Twips(kWindowWidth) - 16 : 2 * kMargin + 2 * buttonWidth + 20;
     const int width = std::max(least, 2 * kMargin + perRow * gridWidth + (perRow - 1) * kGap);
     const int buttonHeight = std::max(Twips(375), fm.height() + 10);
     cmdSubmit->setGeometry(width / 2 - buttonWidth - 10, buttonsTop, buttonWidth, buttonHeight);

@@ -11,38 +11,42 @@
 #include "gui/widgets/Screen.h"
 #include "platform/Game.h"
 
-const ActBracketGeometry kLargeActBracket{1425,
-                                          1095,
-                                          9345,
-                                          195,
-                                          950,
-                                          4335,
-                                          5625,
-                                          8990,
-                                          {{{4050, 1425}, {5785, 1425}, {3007, 1710}, {2490, 2325}}},
-                                          600,
-                                          8.25,
-                                          12.75,
-                                          8.25,
-                                          6.0,
-                                          450,
-                                          true};
-const ActBracketGeometry kSmallActBracket{1320,
-                                          930,
-                                          7575,
-                                          195,
-                                          755,
-                                          3585,
-                                          4560,
-                                          7290,  // a name's two lines between every two lines
-                                          {{{3330, 1320}, {4770, 1320}, {2467, 1635}, {1995, 2145}}},
-                                          600,
-                                          8.25,
-                                          9,
-                                          8.25,
-                                          5.25,
-                                          300,
-                                          false};
+const ActBracketGeometry kLargeActBracket{
+    1425,
+    1590,
+    9345,
+    195,
+    950,
+    4335,
+    5625,
+    8990,
+    {{{4050, 1530}, {5785, 1530}, {3007, 1710}, {6295, 1530}}},
+    600,
+    8.25,
+    12.75,
+    8.25,
+    6.0,
+    450,
+    true,
+    1425 * 8 + 1590};
+const ActBracketGeometry kSmallActBracket{
+    1395,
+    1590,
+    7575,
+    195,
+    755,
+    3585,
+    4560,
+    7290,  // a name's two lines between every two lines
+    {{{3330, 1530}, {4770, 1530}, {2467, 1635}, {5280, 1530}}},
+    600,
+    8.25,
+    9,
+    8.25,
+    5.25,
+    300,
+    false,
+    11250};
 
 namespace {
 constexpr const char* kCaption = "ACT Field of 32";
@@ -74,20 +78,18 @@ ActBracketForm::ActBracketForm(frmMDI& mdi, BracketLayout layout)
       layout_(layout),
       g_(layout == BracketLayout::Large ? kLargeActBracket : kSmallActBracket) {
     setWindowTitle(kCaption);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    board = new BracketBoard(QSize(Twips(g_.Width()), Twips(g_.Height)), Qt::white,
+                             [this](QPainter& painter) { DrawBoard(painter); });
     for (Region region : kRegionOrder) {
         auto& labels = regionLabels[static_cast<std::size_t>(RegionIndex(region))];
         auto add = [&](int slot) {
-            labels[slot] = MakeRegionLabel(this, region, slot, SlotRect(region, slot), Qt::black);
+            labels[slot] = MakeRegionLabel(board, region, slot, SlotRect(region, slot), Qt::black);
         };
         for (int slot : kSeedLines) add(slot);
         for (int slot : kLaterSlots) add(slot);
     }
     for (int i = 1; i <= 3; ++i) {
-        QLabel* label = MakeBracketLabel(this, i == 3 ? QColor(128, 0, 0) : QColor(Qt::black),
+        QLabel* label = MakeBracketLabel(board, i == 3 ? QColor(128, 0, 0) : QColor(Qt::black),
                                          i == 3 ? g_.ChampionPt : g_.FinalPt);
         label->setObjectName(QString("lblFinal%1").arg(i));
         // A finalist stands on his line, on two lines when his name is long.
@@ -95,13 +97,15 @@ ActBracketForm::ActBracketForm(frmMDI& mdi, BracketLayout layout)
         label->setGeometry(CentreRect(i, i == 3 ? g_.ChampionHeight : 2 * g_.LabelHeight));
         lblFinal[static_cast<std::size_t>(i)] = label;
     }
-    lblFinalR = MakeBracketLabel(this, QColor(128, 128, 128), g_.FinalSitePt);
+    lblFinalR = MakeBracketLabel(board, QColor(128, 128, 128), g_.FinalSitePt);
     lblFinalR->setObjectName("lblFinalR");
-    lblFinalR->setGeometry(CentreRect(4, g_.LabelHeight));
-    lblFinalR->setText(kActFinalsSite);
+    // The finals' site under the final, between the lines that lead to it.
+    lblFinalR->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblFinalR->setGeometry(CentreRect(4, 2 * g_.LabelHeight));
+    SetBracketText(lblFinalR, kActFinalsSite, g_.FinalSitePt);
     if (g_.Logo) {
         // The tournament's logo when the art has been drawn; the bracket stands without it.
-        Image1 = new QLabel(this);
+        Image1 = new QLabel(board);
         Image1->setObjectName("Image1");
         Image1->setGeometry(Twips(g_.Width() / 2 - 750), Twips(1050), Twips(1350), Twips(1290));
         Image1->setAlignment(Qt::AlignCenter);
@@ -110,7 +114,7 @@ ActBracketForm::ActBracketForm(frmMDI& mdi, BracketLayout layout)
             Image1->setPixmap(
                 logo.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
-    setFixedSize(Twips(g_.Width()), Twips(g_.Height));
+    ShowBoard(*this, board, Twips(g_.ViewWidth));
 }
 
 QRect ActBracketForm::CentreRect(int label, int height) const {
@@ -146,12 +150,10 @@ void ActBracketForm::RedrawBracket() {
         SetBracketText(lblFinal[static_cast<std::size_t>(i)],
                        QString::fromStdString(labels.finals[static_cast<std::size_t>(i)]),
                        i == 3 ? g_.ChampionPt : g_.FinalPt);
-    lblFinalR->setText(QString::fromStdString(labels.finalSite));
+    SetBracketText(lblFinalR, QString::fromStdString(labels.finalSite), g_.FinalSitePt);
 }
 
-void ActBracketForm::paintEvent(QPaintEvent* event) {
-    ChildForm::paintEvent(event);
-    QPainter painter(this);
+void ActBracketForm::DrawBoard(QPainter& painter) {
     const QPen line(QColor(0, 0, 0), 1);
     painter.setPen(line);
     // Each label stands on a line; a game's two lines are joined on the inner side.
@@ -220,6 +222,6 @@ void ActBracketForm::paintEvent(QPaintEvent* event) {
     title.setBold(true);
     title.setPointSizeF(g_.ChampionPt);
     painter.setFont(title);
-    painter.drawText(QRect(0, 0, width(), Twips(g_.TitleHeight)), Qt::AlignCenter,
+    painter.drawText(QRect(0, 0, board->width(), Twips(g_.TitleHeight)), Qt::AlignCenter,
                      "ACT FIELD OF 32");
 }

@@ -7,14 +7,16 @@
 #include "season/ActBracketView.h"
 #include "season/NctBracketView.h"
 
+class BracketBoard;
 class QLabel;
+class QPainter;
 
 // Where a layout draws the ACT bracket, in twips. Every column is as wide as a school's
 // name needs in the game's grid type on two lines, and starts where the one outside it
 // ends, at the line joining its games.
 struct ActBracketGeometry {
     int ColumnWidth;
-    int CentreGap;    // between the two halves' semifinal columns
+    int CentreGap;    // between the two halves' semifinal columns: a finalist's name
     int Height;       // client area
     int LabelHeight;  // one line of a name; a name's label holds two
     int UpperTop, UpperBottom, LowerTop, LowerBottom;  // the seeds' span in each quarter
@@ -24,6 +26,7 @@ struct ActBracketGeometry {
     double FinalPt, ChampionPt, FinalSitePt, HeadingPt;
     int TitleHeight;  // the title line across the top
     bool Logo;        // the large layout has a place for the tournament's logo
+    int ViewWidth;    // the width the window shows of it: the small screen's scrolls across
     int Width() const { return 8 * ColumnWidth + CentreGap; }
 };
 extern const ActBracketGeometry kLargeActBracket;
@@ -50,10 +53,12 @@ public:
     QLabel* lblFinalR = nullptr;
     QLabel* Image1 = nullptr;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // Where the bracket is drawn: the window shows it whole, or on a small screen in a
+    // view that scrolls across.
+    BracketBoard* board = nullptr;
 
 private:
+    void DrawBoard(QPainter& painter);
     QRect SlotRect(Region region, int slot) const;
     // A centre label (1, 2 the finalists, 3 the champion, 4 the site), centred.
     QRect CentreRect(int label, int height) const;

@@ -39,7 +39,8 @@ namespace {
 constexpr double kChampionPt = 14, kSmallestChampionPt = 8;
 }
 
-BracketChampionBox::BracketChampionBox(QWidget* parent) : QLineEdit(parent) {
+BracketChampionBox::BracketChampionBox(QWidget* parent, const QColor& color)
+    : QLineEdit(parent), color_(color) {
     setReadOnly(true);
 }
 
@@ -75,9 +76,29 @@ int BracketChampionBox::NameFlags() const {
 void BracketChampionBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0, 0, 64));
-    painter.setPen(QColor(255, 255, 0));
+    painter.setPen(color_);
     painter.setFont(NameFont());
     painter.drawText(NameRect(), NameFlags(), text());
+}
+
+BracketNameBox::BracketNameBox(QWidget* parent, const QColor& background, const QColor& color)
+    : QLineEdit(parent), background_(background), color_(color) {
+    setReadOnly(true);
+    QFont f = font();
+    f.setPointSize(kGridPointSize);
+    setFont(f);
+}
+
+QRect BracketNameBox::NameRect() const {
+    return rect().adjusted(3, 1, -3, -1);
+}
+
+void BracketNameBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), background_);
+    painter.setPen(color_);
+    painter.setFont(font());
+    painter.drawText(NameRect(), kNameFlags, text());
 }
 
 QLabel* MakeBracketLabel(QWidget* parent, const QColor& color, double points) {
@@ -143,9 +164,9 @@ void SetBracketText(QLabel* label, const QString& text, double points) {
         f.setPointSizeF(std::max(f.pointSizeF() - 0.25, static_cast<double>(kGridPointSize)));
     label->setFont(f);
     label->setWordWrap(true);
-    label->setText(Fits(f, room, text) ? text
-                                       : QFontMetrics(f).elidedText(text, Qt::ElideRight,
-                                                                    room.width()));
+    label->setText(Fits(f, room, text)
+                       ? text
+                       : QFontMetrics(f).elidedText(text, Qt::ElideRight, room.width()));
     label->setToolTip(text);
 }
 

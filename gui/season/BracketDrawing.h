@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QFont>
 #include <QLineEdit>
 #include <QRect>
@@ -14,7 +15,6 @@
 #include "season/NctBracketLayout.h"
 
 class ChildForm;
-class QColor;
 class QLabel;
 class QPainter;
 
@@ -37,7 +37,7 @@ QLineEdit* MakeBracketBox(QWidget* parent, const QString& name, int left, int to
 // a long name needs.
 class BracketChampionBox : public QLineEdit {
 public:
-    explicit BracketChampionBox(QWidget* parent);
+    explicit BracketChampionBox(QWidget* parent, const QColor& color = QColor(255, 255, 0));
 
     // The type and the wrapping the name is drawn with, and where: the box less its margins.
     QFont NameFont() const;
@@ -49,6 +49,25 @@ protected:
 
 private:
     bool Fits(const QFont& font, int flags) const;
+    QColor color_;
+};
+
+// A read-only name box of the conference bracket: the name stands whole in the box's
+// own type (the game's grid type, bold for a winner), centred on one line, or on two
+// between words when it is long.
+class BracketNameBox : public QLineEdit {
+public:
+    BracketNameBox(QWidget* parent, const QColor& background, const QColor& color);
+
+    // Where the name is drawn: the box less its margins.
+    QRect NameRect() const;
+    static constexpr int kNameFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor background_, color_;
 };
 
 // A bold, centred label in the bracket's type.
@@ -78,8 +97,7 @@ bool TextFitsLabel(const QLabel& label, const QString& text);
 // in a view that scrolls across. `draw` paints its lines under the labels.
 class BracketBoard : public QWidget {
 public:
-    BracketBoard(const QSize& size, const QColor& background,
-                 std::function<void(QPainter&)> draw);
+    BracketBoard(const QSize& size, const QColor& background, std::function<void(QPainter&)> draw);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -25,7 +25,7 @@ NctBracketForm::NctBracketForm(frmMDI& mdi, BracketLayout layout)
     : ChildForm(mdi), layout_(layout), g_(NctGeometry(layout)) {
     setWindowTitle(g_.Caption);
     board = new BracketBoard(QSize(Twips(g_.Width), Twips(g_.Height)), QColor(236, 236, 224),
-                              [this](QPainter& painter) { DrawBoard(painter); });
+                             [this](QPainter& painter) { DrawBoard(painter); });
     for (Region region : kRegionOrder) {
         auto& labels = regionLabels[static_cast<std::size_t>(RegionIndex(region))];
         auto add = [&](int slot) {

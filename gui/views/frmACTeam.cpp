@@ -20,6 +20,11 @@
 namespace {
 constexpr int kWidth = 7300;
 constexpr int kHeight = 6255;
+
+// A label never narrower than its text.
+void WidenToText(QLabel& label) {
+    label.resize(std::max(label.width(), label.sizeHint().width()), label.height());
+}
 }  // namespace
 
 frmACTeam::frmACTeam(frmMDI& mdi) : ChildForm(mdi) {
@@ -29,10 +34,13 @@ frmACTeam::frmACTeam(frmMDI& mdi) : ChildForm(mdi) {
     lblConf = MakeLabel(this, "lblConf", "", 60, 100, 1800, 640,
                         "color: rgb(0, 0, 128); font-weight: bold; font-size: 12pt;");
     lblConf->setWordWrap(true);
-    MakeLabel(this, "Label2", "Choose Different Conference:", 60, 760, 2500, 300, kAwardTitleStyle);
+    QLabel* choose = MakeLabel(this, "Label2", "Choose Different Conference:", 60, 760, 2500, 300,
+                               kAwardTitleStyle);
+    WidenToText(*choose);
     cmbLeague = new QComboBox(this);
     cmbLeague->setObjectName("cmbLeague");
-    cmbLeague->setGeometry(Twips(2600), Twips(720), Twips(2600), Twips(330));
+    cmbLeague->setGeometry(std::max(Twips(2600), choose->geometry().right() + 1 + Twips(40)),
+                           Twips(720), Twips(2600), Twips(330));
     Label5 = MakeLabel(this, "Label5", "Conference Player of the Year:", 60, 1140, 3000, 300,
                        kAwardTitleStyle);
     lblPOY = MakeLabel(this, "lblPOY", kNoPlayerOfYear, 3100, 1140, 2100, 300,
@@ -97,8 +105,7 @@ void frmACTeam::FitToTexts() {
         WidenGridToColumns(*MSFlexAA[k]);
         right = std::max(right, MSFlexAA[k]->geometry().right() + 1 + Twips(40));
     }
-    for (QLabel* label : {lblPOY, lblTeam, Label1[0], Label1[1], Label5})
-        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    for (QLabel* label : {lblPOY, lblTeam, Label1[0], Label1[1], Label5}) WidenToText(*label);
     lblPOY->move(std::max(Twips(3100), Label5->geometry().right() + 1 + Twips(40)), lblPOY->y());
     lblTeam->move(std::max(Twips(5250), lblPOY->geometry().right() + 1 + Twips(60)), lblTeam->y());
     right = std::max(right, lblTeam->geometry().right() + 1 + Twips(60));

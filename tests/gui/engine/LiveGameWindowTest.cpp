@@ -7,9 +7,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
-#include <QTabWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabWidget>
 #include <QTimer>
 #include <cstdlib>
 #include <fstream>

@@ -238,6 +238,61 @@ TEST(ConfBracketWindow, ADayOfWeekSixteenRedrawsTheLeagueTheListShows) {
     Shot(window, "ConfBracket.png");
 }
 
+// The twelve schools' bracket with every box holding the longest name in bold, as a
+// winner's: each name whole in the grid type on at most two lines, clear of the other
+// boxes and of the seed numbers, which show their two figures whole.
+TEST(ConfBracketWindow, LongNamesStandWholeClearOfTheSeedNumbers) {
+    BracketWindows w;
+    PlayPostseasonThrough(*w.game, 16, "Thursday", HomeWins());
+    w.db().Execute("UPDATE ConfTourney SET SchoolName = ?, BoldFlag = 1 WHERE Conference = 'SEC'",
+                   {LongestSchool(w.db())});
+    w.ui.OpenConfBracket("SEC");
+    auto* window = w.mdi->Loaded<frmConfBracket>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->View().LeagueSize, 12);
+    std::vector<const QWidget*> parts;
+    int names = 0;
+    for (int k = 1; k <= kConfBoxes; ++k) {
+        const QLineEdit* box = window->txtSeed[k];
+        if (!box->isVisibleTo(window)) continue;
+        parts.push_back(box);
+        if (box->text().isEmpty()) continue;
+        ++names;
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_GE(box->font().pointSizeF(), kGridPointSize);
+        QRect room = box->rect().adjusted(3, 1, -3, -1);
+        int flags = BracketNameBox::kNameFlags;
+        QFont f = box->font();
+        if (const auto* champion = dynamic_cast<const BracketChampionBox*>(box)) {
+            room = champion->NameRect();
+            flags = champion->NameFlags();
+            f = champion->NameFont();
+        }
+        const QRect need = QFontMetrics(f).boundingRect(room, flags, box->text());
+        EXPECT_TRUE(room.contains(need)) << box->text().toStdString();
+    }
+    EXPECT_GE(names, 12);
+    for (int k = 1; k < kConfBoxes; ++k)
+        if (window->txt[k]->isVisibleTo(window)) parts.push_back(window->txt[k]);
+    for (const auto& labels : {window->lblH, window->lblL, window->lblS})
+        for (const QLabel* label : labels)
+            if (label && label->isVisibleTo(window)) {
+                parts.push_back(label);
+                const QFontMetrics metrics(label->font());
+                EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width())
+                    << label->text().toStdString();
+            }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_TRUE(window->rect().contains(parts[i]->geometry()))
+            << parts[i]->objectName().toStdString();
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry()))
+                << parts[i]->objectName().toStdString() << " on "
+                << parts[j]->objectName().toStdString();
+    }
+    Shot(window, "ConfBracket-long.png");
+}
+
 // The champion's box holds a long name whole, two words on two lines, in type larger
 // and bolder than the other boxes'.
 TEST(PreBracketWindow, TheChampionBoxShowsALongNameWholeInLargeBoldType) {

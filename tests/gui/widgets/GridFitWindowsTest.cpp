@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <string>
 
 #include "ShellFixture.h"
@@ -171,6 +172,11 @@ TEST(GridFitWindows, TheBubbleWatchAndTheConferenceAwardsShowEveryNameWhole) {
         EXPECT_LE(need.height(), label->contentsRect().height());
     }
     EXPECT_LT(awards->lblPOY->geometry().right(), awards->lblTeam->geometry().left());
+    const QLabel* choose = awards->findChild<QLabel*>("Label2");
+    ASSERT_NE(choose, nullptr);
+    EXPECT_LE(choose->sizeHint().width(), choose->width());
+    EXPECT_LT(choose->geometry().right(), awards->cmbLeague->geometry().left());
+    EXPECT_LT(awards->Label5->geometry().right(), awards->lblPOY->geometry().left());
     ExpectInside(*awards, {awards->lblTeam, awards->Command1}, "Conference Awards");
 }
 
