@@ -366,6 +366,9 @@ TEST(LiveGameWindow, EachRateListStandsOnItsRow) {
 // list as wide as its longest name.
 TEST(LiveGameWindow, TheLineupTabShowsEveryNameWhole) {
     LiveWindows w;
+    // Both sides' players with long names.
+    w.db().Execute("UPDATE Player SET AbbrName = 'A. Underwoodsworth' WHERE Team IN (?, ?)",
+                   {w.game->UserSchool, w.Opponent()});
     bool checked = false;
     QTimer script;
     QObject::connect(&script, &QTimer::timeout, [&] {
