@@ -46,6 +46,13 @@ struct LiveWindows : WindowGame {
         args.Live = &console;
         return args;
     }
+    // Plays game `gameNo` live in the console, the script driving the window.
+    bool PlayLive(int gameNo) {
+        DayResults day;
+        LiveConsole console(*mdi);
+        RunEngineArgs args = LiveArgs(gameNo, console);
+        return RunEngine(*game, day, args);
+    }
     // A school of the player's conference to play.
     std::string Opponent() {
         return db()
@@ -355,10 +362,7 @@ TEST(LiveGameWindow, EachRateListStandsOnItsRow) {
         f->cmdExit->click();
     });
     script.start(0);
-    DayResults day;
-    LiveConsole console(*w.mdi);
-    RunEngineArgs args = w.LiveArgs(14, console);
-    ASSERT_TRUE(RunEngine(*w.game, day, args));
+    ASSERT_TRUE(w.PlayLive(14));
     EXPECT_GE(rows, 10) << "the player's dressed men are listed";
 }
 
@@ -401,9 +405,6 @@ TEST(LiveGameWindow, TheLineupTabShowsEveryNameWhole) {
         f->cmdExit->click();
     });
     script.start(0);
-    DayResults day;
-    LiveConsole console(*w.mdi);
-    RunEngineArgs args = w.LiveArgs(14, console);
-    ASSERT_TRUE(RunEngine(*w.game, day, args));
+    ASSERT_TRUE(w.PlayLive(14));
     EXPECT_TRUE(checked);
 }

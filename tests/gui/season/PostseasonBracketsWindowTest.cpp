@@ -33,6 +33,23 @@ struct BracketWindows : WindowGame {
     }
 };
 
+// The four national brackets, each made and shown.
+struct NationalWindows {
+    explicit NationalWindows(frmMDI& mdi)
+        : nct(mdi.Form<frmNCTBracket>()),
+          nct800(mdi.Form<frmNCTBracket800>()),
+          act(mdi.Form<frmACTBracket>()),
+          act800(mdi.Form<frmACTBracket800>()) {
+        for (QWidget* window : {static_cast<QWidget*>(nct), static_cast<QWidget*>(nct800),
+                                static_cast<QWidget*>(act), static_cast<QWidget*>(act800)})
+            mdi.ShowForm(window);
+    }
+    frmNCTBracket* nct;
+    frmNCTBracket800* nct800;
+    frmACTBracket* act;
+    frmACTBracket800* act800;
+};
+
 bool NotBlank(const QImage& image) {
     if (image.isNull()) return false;
     for (int y = 0; y < image.height(); y += 3)
@@ -89,13 +106,7 @@ TEST(ActBracketWindow, BothLayoutsFollowTheTables) {
 TEST(NationalBracketWindows, EveryLayoutShowsARoundsWinnersAfterItsDay) {
     BracketWindows w;
     PlayPostseasonThrough(*w.game, 17, "Monday", HomeWins());
-    auto* nct = w.mdi->Form<frmNCTBracket>();
-    auto* nct800 = w.mdi->Form<frmNCTBracket800>();
-    auto* act = w.mdi->Form<frmACTBracket>();
-    auto* act800 = w.mdi->Form<frmACTBracket800>();
-    for (QWidget* window : {static_cast<QWidget*>(nct), static_cast<QWidget*>(nct800),
-                            static_cast<QWidget*>(act), static_cast<QWidget*>(act800)})
-        w.mdi->ShowForm(window);
+    const auto [nct, nct800, act, act800] = NationalWindows(*w.mdi);
     nct->ShowNCTBracket();
     nct800->ShowNCTBracket();
     act->ShowACTBracket();
@@ -182,13 +193,7 @@ TEST(NationalBracketWindows, EveryNameStandsWholeInTheGridTypeClearOfTheOthers) 
         w.db().Execute("INSERT INTO ACTTourney (SchoolName, Seed, Conference) VALUES (?, ?, 'F')",
                        {longest, slot});
     }
-    auto* nct = w.mdi->Form<frmNCTBracket>();
-    auto* nct800 = w.mdi->Form<frmNCTBracket800>();
-    auto* act = w.mdi->Form<frmACTBracket>();
-    auto* act800 = w.mdi->Form<frmACTBracket800>();
-    for (QWidget* window : {static_cast<QWidget*>(nct), static_cast<QWidget*>(nct800),
-                            static_cast<QWidget*>(act), static_cast<QWidget*>(act800)})
-        w.mdi->ShowForm(window);
+    const auto [nct, nct800, act, act800] = NationalWindows(*w.mdi);
     w.ui.BracketsChanged();
     for (NctBracketForm* window :
          {static_cast<NctBracketForm*>(nct), static_cast<NctBracketForm*>(nct800)}) {
