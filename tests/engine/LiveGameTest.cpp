@@ -644,6 +644,72 @@ TEST(LiveGame, TheEndScreenHoldsOnlyItsLineUntilExit) {
         << "the final box score is written before the end screen";
 }
 
+// Two starters taken out at half time play no more; the final board shows the five
+// who finished the game, not the depth chart's five the engine puts back at the end.
+TEST(LiveGame, TheFinalBoardShowsTheFiveWhoFinished) {
+    LiveFixture f(18);
+    f.w.game().UserSchool = f.w.schools[0];
+    // The five on the floor at every line and stop, as the engine has them.
+    struct FloorRecorder : PlayByPlaySink {
+        const MatchEngine* e = nullptr;
+        std::array<std::array<int, 6>, 2> ids{};
+        void Note() {
+            for (int side : {kHome, kAway})
+                for (int slot = 1; slot <= 5; ++slot)
+                    ids[side][slot] = e->Team(side).OnFloor[slot].Id;
+        }
+        void OnLine(const PlayLine& l) override {
+            if (l.Kind != LineKind::Substitution) Note();
+        }
+        void OnStopInPlay() override { Note(); }
+    } finishers;
+    finishers.e = &f.engine;
+    f.engine.AddSink(&finishers);
+    const std::string halftime = "HALFTIME - Make Second Half Adjustments";
+    std::array<int, 2> benched{};
+    f.view.onPump = [&](ScriptView& v) {
+        if (v.endScreen) {
+            f.live.Exit();
+            return;
+        }
+        if (benched[0] == 0 && v.HasLine(halftime) && f.engine.GameRunning == 0) {
+            // The bench's first two men in for the point and shooting guards.
+            const SideState& home = f.engine.Team(kHome);
+            LineupBoxes boxes;
+            std::array<int, 6> index{};
+            for (int slot = 1; slot <= 5; ++slot) {
+                boxes.LineupChoiceIds[slot - 1] = home.OnFloor[slot].Id;
+                boxes.ShownLineupIds[slot] = boxes.Captions[slot] = home.OnFloor[slot].Id;
+                index[slot] = slot - 1;
+            }
+            benched = {home.OnFloor[1].Id, home.OnFloor[2].Id};
+            boxes.LineupChoiceIds[5] = home.Bench[1].Id;
+            boxes.LineupChoiceIds[6] = home.Bench[2].Id;
+            index[1] = 5;
+            index[2] = 6;
+            ASSERT_EQ(f.live.UpdateLineup(boxes, index), LineupUpdate::Updated);
+        }
+        f.StartAtHolds();
+    };
+    f.live.Run();
+    ASSERT_TRUE(f.view.endScreen);
+    const SideState& home = f.engine.Team(kHome);
+    for (const int id : benched) {
+        ASSERT_NE(id, 0);
+        EXPECT_LE(home.Stats[home.RosterIndexOf(id)].SecondsPlayed, 1200)
+            << "taken out at half time, he played no more";
+    }
+    for (int side : {kHome, kAway})
+        for (int slot = 1; slot <= 5; ++slot) {
+            const SideState& s = f.engine.Team(side);
+            const int id = finishers.ids[side][slot];
+            ASSERT_NE(id, 0);
+            EXPECT_EQ(f.view.last.Panels[side][slot].Name, s.Roster[s.RosterIndexOf(id)].Name)
+                << "side " << side << " slot " << slot;
+            EXPECT_EQ(f.view.last.Panels[side][slot].Points, s.Stats[s.RosterIndexOf(id)].Points);
+        }
+}
+
 // Exit at any hold books the game like an unattended one, and the day goes on.
 TEST(LiveGame, ExitAtEveryHoldBooksTheGame) {
     enum Hold { TipOff, Paused, LineupHold, TimeoutAsked, HalfTime, EndScreen };
