@@ -23,7 +23,10 @@ void MatchEngine::CheckFoulsInjuriesAndSubs() {
     else if (IsManualSide(kAway))
         manual = kAway;
 
-    // Players who fouled out or are hurt leave the floor.
+    // Players who fouled out or are hurt leave the floor. The player is told of his
+    // own side's once the stop is over, when the board shows who came in.
+    std::array<std::string_view, 5> lost{};
+    int lostCount = 0;
     for (int slot = 1; slot <= 5; ++slot) {
         for (int side : {kHome, kAway}) {
             SideState& s = sides_[side];
@@ -35,13 +38,7 @@ void MatchEngine::CheckFoulsInjuriesAndSubs() {
             Say(LineKind::Foul, p.AbbrName,
                 fouledOut ? " fouled out of the game" : " left the game with an injury");
             MakeSubstitution(slot, side, 0);
-            if (side == manual) {
-                LineupChanged = 1;
-                Notify(NoticeKind::LineupHold);
-                Notify(NoticeKind::Message,
-                       std::string(fouledOut ? kFoulOutMessage : kInjuryMessage));
-                Notify(NoticeKind::ShowLineupTab);
-            }
+            if (side == manual) lost[lostCount++] = fouledOut ? kFoulOutMessage : kInjuryMessage;
         }
     }
 
@@ -64,9 +61,15 @@ void MatchEngine::CheckFoulsInjuriesAndSubs() {
             if (sides_[side].OnFloor[slot].Id == 0) MakeSubstitution(slot, side, 0);
         }
     }
-    if (SubRequested == 1) Notify(NoticeKind::SubRequestStop);
     EnsureBallHandler();
     for (PlayByPlaySink* sink : sinks_) sink->OnStopInPlay();
+    for (int k = 0; k < lostCount; ++k) {
+        LineupChanged = 1;
+        Notify(NoticeKind::LineupHold);
+        Notify(NoticeKind::Message, std::string(lost[k]));
+        Notify(NoticeKind::ShowLineupTab);
+    }
+    if (SubRequested == 1) Notify(NoticeKind::SubRequestStop);
 }
 
 void MatchEngine::AutoSubstitute(const SubRule& rule, int slot, int side) {

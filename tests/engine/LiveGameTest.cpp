@@ -394,6 +394,37 @@ TEST(LiveGame, AfterTheEnginesSubstitutionsEveryTabShowsTheSameGame) {
     EXPECT_EQ(phase, 3);
 }
 
+// A foul-out of the player's side refills the place twice in one stop (the second
+// string, then the third). When he is told and asked for a lineup, the board shows
+// the man the engine left there, not the one who went back to the bench.
+TEST(LiveGame, AtAFoulOutTheBoardShowsTheEnginesFloorWhenThePlayerIsAsked) {
+    LiveFixture f(15);
+    f.w.game().UserSchool = f.w.schools[0];
+    const std::string message = "You had a player foul out, please sub in another player.";
+    bool asked = false;
+    f.view.onShowTab = [&](ScriptView&) {
+        if (asked || f.ui().messages.empty()) return;
+        asked = true;
+        EXPECT_EQ(f.ui().messages.back().text, message);
+        ExpectOneGame(f, "foul-out", false);
+        f.live.Exit();
+    };
+    f.view.onPump = [&](ScriptView&) {
+        if (f.engine.GameRunning == 0) f.live.StartPause();
+        // The player's five on four fouls: his side's next foul is a foul-out.
+        if (f.ui().messages.empty())
+            for (int slot = 1; slot <= 5; ++slot) f.engine.Line(kHome, slot).Fouls = 4;
+    };
+    f.engine.SetUpSituation(2, 900, kAway, 1);
+    f.live.Run();
+    ASSERT_TRUE(asked);
+    const SideState& home = f.engine.Team(kHome);
+    int thirdStrings = 0;
+    for (int slot = 1; slot <= 5; ++slot)
+        thirdStrings += home.OnFloor[slot].Id == home.DepthChart[slot + 10];
+    EXPECT_EQ(thirdStrings, 1) << "the third string stood in at once";
+}
+
 TEST(LiveGame, SubstitutionTwiceGivesOneStop) {
     LiveFixture f(14);
     f.live.SetAutoSubstitutions(true);
@@ -460,12 +491,16 @@ TEST(LiveGame, AHandSubstitutingSidesFoulOutShowsItsLineTheMessageThenHolds) {
     int phase = 0;
     int heldPumps = 0;
     size_t linesAtHold = 0;
-    std::string lineAtTab;
+    std::vector<std::string> linesAtTab;
+    std::string gone;
     size_t messagesAtTab = 0;
     f.view.onShowTab = [&](ScriptView& v) {
-        if (!lineAtTab.empty()) return;
-        lineAtTab = v.lines.back().text;
+        if (!linesAtTab.empty()) return;
+        for (const auto& line : v.lines) linesAtTab.push_back(line.text);
         messagesAtTab = f.ui().messages.size();
+        const SideState& home = f.engine.Team(kHome);
+        for (int i = 1; i <= home.RosterCount; ++i)
+            if (home.Stats[i].Fouls == 5) gone = home.Roster[i].Name;
     };
     f.view.onPump = [&](ScriptView& v) {
         if (phase == 0) {
@@ -479,9 +514,15 @@ TEST(LiveGame, AHandSubstitutingSidesFoulOutShowsItsLineTheMessageThenHolds) {
             if (f.ui().messages.empty()) return;
             ASSERT_EQ(f.ui().messages[0].text,
                       "You had a player foul out, please sub in another player.");
-            ASSERT_FALSE(lineAtTab.empty()) << "the engine turned to the lineup tab";
-            EXPECT_NE(lineAtTab.find(" fouled out of the game"), std::string::npos)
-                << "its line, then the message, then the tab: " << lineAtTab;
+            ASSERT_GE(linesAtTab.size(), 2u) << "the engine turned to the lineup tab";
+            // Its line, the stop's substitution line for his place, then the message
+            // and the tab.
+            const std::string& foul = linesAtTab[linesAtTab.size() - 2];
+            const std::string& sub = linesAtTab.back();
+            EXPECT_NE(foul.find(" fouled out of the game"), std::string::npos) << foul;
+            ASSERT_FALSE(gone.empty());
+            EXPECT_NE(sub.find(" SUB  -  "), std::string::npos) << sub;
+            EXPECT_EQ(sub.substr(sub.size() - gone.size() - 8), " in for " + gone) << sub;
             EXPECT_EQ(messagesAtTab, 1u);
             EXPECT_TRUE(v.updateEnabled);
             EXPECT_EQ(f.engine.LineupChanged, 1);
