@@ -121,21 +121,6 @@ private:
     const MatchEngine& e_;
 };
 
-// Charts that list only the first `listed` dressed players, so that starters stand
-// again in bench places (a computer chart may list a starter as a second or third
-// string at another position); the others wait on the deep bench.
-void ChartsListingStartersAgain(World& w, int listed) {
-    for (const std::string& school : w.schools) {
-        std::vector<int> ids;
-        w.db().ForEach("SELECT Id FROM Player WHERE Team = ? AND Inactive = 0 ORDER BY Id",
-                       {school},
-                       [&](const RowView& r) { ids.push_back(static_cast<int>(r[0].AsInt())); });
-        ASSERT_GE(static_cast<int>(ids.size()), listed);
-        ids.resize(listed);
-        WriteChart(w.db(), school, ids);
-    }
-}
-
 }  // namespace
 
 // A tired man sent to the deep bench who comes back through a bench place must not
@@ -143,10 +128,8 @@ void ChartsListingStartersAgain(World& w, int listed) {
 TEST(GameLoop, NobodyStandsInTwoFloorPlaces) {
     for (const int listed : {8, 5}) {
         World w(5);
-        ChartsListingStartersAgain(w, listed);
-        const int n = static_cast<int>(w.schools.size());
-        std::vector<GameSetup> setups;
-        for (int h = 0; h < n; ++h) setups.push_back(w.Setup(h, (h + 1) % n));
+        ChartsListingOnlyTheFirst(w, listed);
+        const std::vector<GameSetup> setups = EachSchoolAtHome(w);
         w.game().Rng.Pin(12);
         int stops = 0;
         for (int g = 0; g < 200; ++g) {

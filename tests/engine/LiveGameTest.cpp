@@ -79,6 +79,24 @@ struct LiveFixture {
     LiveGame live;
 };
 
+// The player's lineup change at the console: the bench's first `count` men in at the
+// first floor places, the others staying.
+LineupUpdate SendBenchMenOn(LiveFixture& f, int count) {
+    const SideState& home = f.engine.Team(kHome);
+    LineupBoxes boxes;
+    std::array<int, 6> index{};
+    for (int slot = 1; slot <= 5; ++slot) {
+        boxes.LineupChoiceIds[slot - 1] = home.OnFloor[slot].Id;
+        boxes.ShownLineupIds[slot] = boxes.Captions[slot] = home.OnFloor[slot].Id;
+        index[slot] = slot - 1;
+    }
+    for (int k = 1; k <= count; ++k) {
+        boxes.LineupChoiceIds[4 + k] = home.Bench[k].Id;
+        index[k] = 4 + k;
+    }
+    return f.live.UpdateLineup(boxes, index);
+}
+
 }  // namespace
 
 TEST(LiveGame, NothingPlaysBeforeStartAndPauseStopsBeforeTheNextLine) {
@@ -587,17 +605,8 @@ TEST(LiveGame, ThePlayersOwnLineupChangeWritesNoSubstitutionLine) {
             f.live.TabSelected(1);
             // The bench's first player in at point guard.
             const SideState& home = f.engine.Team(kHome);
-            LineupBoxes boxes;
-            std::array<int, 6> index{};
-            for (int slot = 1; slot <= 5; ++slot) {
-                boxes.LineupChoiceIds[slot - 1] = home.OnFloor[slot].Id;
-                boxes.ShownLineupIds[slot] = boxes.Captions[slot] = home.OnFloor[slot].Id;
-                index[slot] = slot - 1;
-            }
-            boxes.LineupChoiceIds[5] = home.Bench[1].Id;
             incoming = home.Player(home.Bench[1]).Name;
-            index[1] = 5;
-            EXPECT_EQ(f.live.UpdateLineup(boxes, index), LineupUpdate::Updated);
+            EXPECT_EQ(SendBenchMenOn(f, 1), LineupUpdate::Updated);
             EXPECT_EQ(f.ui().messages.back().text, "Your lineup is now updated.");
             EXPECT_EQ(home.FloorPlayer(1).Name, incoming);
             EXPECT_EQ(v.last.Panels[kHome][1].Name, incoming) << "the court box shows him at once";
@@ -716,19 +725,8 @@ TEST(LiveGame, TheFinalBoardShowsTheFiveWhoFinished) {
         if (benched[0] == 0 && v.HasLine(halftime) && f.engine.GameRunning == 0) {
             // The bench's first two men in for the point and shooting guards.
             const SideState& home = f.engine.Team(kHome);
-            LineupBoxes boxes;
-            std::array<int, 6> index{};
-            for (int slot = 1; slot <= 5; ++slot) {
-                boxes.LineupChoiceIds[slot - 1] = home.OnFloor[slot].Id;
-                boxes.ShownLineupIds[slot] = boxes.Captions[slot] = home.OnFloor[slot].Id;
-                index[slot] = slot - 1;
-            }
             benched = {home.OnFloor[1].Id, home.OnFloor[2].Id};
-            boxes.LineupChoiceIds[5] = home.Bench[1].Id;
-            boxes.LineupChoiceIds[6] = home.Bench[2].Id;
-            index[1] = 5;
-            index[2] = 6;
-            ASSERT_EQ(f.live.UpdateLineup(boxes, index), LineupUpdate::Updated);
+            ASSERT_EQ(SendBenchMenOn(f, 2), LineupUpdate::Updated);
         }
         f.StartAtHolds();
     };

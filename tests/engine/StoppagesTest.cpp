@@ -30,19 +30,6 @@ MatchEngine Situation(World& w, int period, int clock, int side) {
     return e;
 }
 
-// Every place of each school's depth chart names one of its five starters, so the
-// other seven dressed players sit on the deep bench and every substitution goes
-// through it.
-void StartersOnlyCharts(World& w) {
-    for (const std::string& school : w.schools) {
-        std::vector<int> starters;
-        w.db().ForEach(
-            "SELECT Id FROM Player WHERE Team = ? ORDER BY Id LIMIT 5", {school},
-            [&](const RowView& r) { starters.push_back(static_cast<int>(r[0].AsInt())); });
-        WriteChart(w.db(), school, starters);
-    }
-}
-
 }  // namespace
 
 TEST(Stoppages, APlayerWhoFoulsOutOrIsHurtNeverReturns) {
@@ -50,7 +37,7 @@ TEST(Stoppages, APlayerWhoFoulsOutOrIsHurtNeverReturns) {
     fragile.avoidInjury = -1500;
     for (const bool thinCharts : {false, true}) {
         World w(21, fragile);
-        if (thinCharts) StartersOnlyCharts(w);
+        if (thinCharts) ChartsListingOnlyTheFirst(w, 5);
         int gone = 0;
         for (int g = 0; g < 40; ++g) {
             const int n = static_cast<int>(w.schools.size());
@@ -79,10 +66,8 @@ TEST(Stoppages, APlayerWhoFoulsOutOrIsHurtNeverReturns) {
 // that took him back would let him foul a sixth time.
 TEST(Stoppages, NoLineEverShowsMoreThanFiveFouls) {
     World w(3);
-    StartersOnlyCharts(w);
-    const int n = static_cast<int>(w.schools.size());
-    std::vector<GameSetup> setups;
-    for (int h = 0; h < n; ++h) setups.push_back(w.Setup(h, (h + 1) % n));
+    ChartsListingOnlyTheFirst(w, 5);
+    const std::vector<GameSetup> setups = EachSchoolAtHome(w);
     w.game().Rng.Pin(9);
     int fouledOut = 0;
     for (int g = 0; g < 3000; ++g) {
