@@ -22,15 +22,21 @@ void MatchEngine::ChangeLineup(int side, const std::array<int, 6>& chosen,
             const int c = chosen[slot];
             if (c == shown[slot]) continue;
             Place* from = nullptr;
+            int deepIndex = 0;
             for (int k = 1; k <= 10; ++k)
                 if (s.Bench[k].Id == c) from = &s.Bench[k];
             if (!from)
                 for (int k = 1; k < s.DeepBenchNext; ++k)
-                    if (s.DeepBench[k].Id == c) from = &s.DeepBench[k];
+                    if (s.DeepBench[k].Id == c) {
+                        from = &s.DeepBench[k];
+                        deepIndex = k;
+                    }
             if (from && c != 0) {
                 s.StarterIn[slot] = starterFlag(slot, s.OnFloor[slot]);
                 std::swap(s.OnFloor[slot], *from);
                 shown[slot] = s.OnFloor[slot].Id;
+                // Who goes to the deep bench may hold a place there already.
+                if (deepIndex != 0) s.DropDeepBenchPlace(s.DeepBench[deepIndex].Id, deepIndex);
                 continue;
             }
             // Already on the floor at another slot: the two trade places.

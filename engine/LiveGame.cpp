@@ -99,6 +99,7 @@ LiveGame::LiveGame(Game& game, MatchEngine& engine, LiveGameFiles files, LiveClo
     for (int side : {kHome, kAway}) tags_[side] = "(" + Upper(engine_.Team(side).School) + ")   ";
     shown_ = SetupFrame();
     for (int side : {kHome, kAway}) NoteBoxNames(side);
+    NoteFloor();
 }
 
 LiveGame::~LiveGame() {
@@ -126,9 +127,12 @@ LiveFrame LiveGame::SetupFrame() const {
 }
 
 LivePanel LiveGame::PanelAt(int side, int slot, int period, int gameClock) const {
+    return PanelOf(side, engine_.Team(side).OnFloor[slot], period, gameClock);
+}
+
+LivePanel LiveGame::PanelOf(int side, const Place& place, int period, int gameClock) const {
     LivePanel p;
     const SideState& s = engine_.Team(side);
-    const Place& place = s.OnFloor[slot];
     if (place.Id == 0) return p;
     p.Name = s.Player(place).Name;
     const GameStatLine& line = s.Stats[place.Roster];
@@ -196,6 +200,7 @@ void LiveGame::OnLine(const PlayLine& line) {
             item.Line = ListLine(line, tags_[line.Side]);
             break;
     }
+    NoteFloor();
     // A foul line is told after its replacement came in: the boxes keep the man who
     // left, so the stop's substitution line names both.
     if (line.Kind != LineKind::Foul)
@@ -219,7 +224,12 @@ void LiveGame::OnNotice(const EngineNotice& notice) {
     queue_.push_back(std::move(item));
 }
 
+void LiveGame::NoteFloor() {
+    for (int side : {kHome, kAway}) lastFloor_[side] = engine_.Team(side).OnFloor;
+}
+
 void LiveGame::OnStopInPlay() {
+    NoteFloor();
     // Every court box that no longer names the player now in its slot gets its line.
     for (int side : {kHome, kAway}) {
         const SideState& s = engine_.Team(side);
@@ -285,6 +295,9 @@ void LiveGame::Run() {
     }
     WriteBoxScoreFile(engine_, files_.BoxScorePath);
     LiveFrame final = Snapshot(engine_.Period(), 0, 0);
+    for (int side : {kHome, kAway})
+        for (int slot = 1; slot <= 5; ++slot)
+            final.Panels[side][slot] = PanelOf(side, lastFloor_[side][slot], engine_.Period(), 0);
     final.Time = "0:00";
     final.Period = 2;
     shown_ = final;
@@ -504,6 +517,7 @@ LineupUpdate LiveGame::UpdateLineup(LineupBoxes& boxes, const std::array<int, 6>
     // The player's own changes are no substitution lines of the engine's, but the
     // court boxes show the five he has just sent on.
     NoteBoxNames(userSide_);
+    NoteFloor();
     for (int slot = 1; slot <= 5; ++slot) {
         LivePanel& panel = shown_.Panels[userSide_][slot];
         const LivePanel now = PanelAt(userSide_, slot, engine_.Period(), engine_.GameClock());

@@ -188,6 +188,8 @@ private:
 
     LiveFrame Snapshot(int period, int gameClock, int shotClock) const;
     LivePanel PanelAt(int side, int slot, int period, int gameClock) const;
+    LivePanel PanelOf(int side, const Place& place, int period, int gameClock) const;
+    void NoteFloor();
     // The board at the half-time hold: the second half's clock, no team fouls.
     LiveFrame HalftimeBoard(const PlayLine& line) const;
     void Play(Item item);
@@ -212,6 +214,10 @@ private:
     // The names in the court boxes as the engine's lines leave them: a stop in play
     // writes a substitution line for each box the engine's changes made stale.
     std::array<std::array<std::string_view, 6>, 2> boxNames_{};
+    // The five of each side as the last line or stop left them. The engine puts the
+    // depth chart's five back at every period end, the last one too, so the final board
+    // is drawn from these: the five who finished the game.
+    std::array<std::array<Place, 6>, 2> lastFloor_{};
     bool posLoaded_ = false;
     // The engine paused play (its timeout, half time): the hold begins once the board
     // shows everything the engine did up to it, so every tab shows one game.

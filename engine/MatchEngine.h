@@ -77,6 +77,33 @@ struct SideState {
         const GamePlayer& p = Roster[rosterIndex];
         return Stats[rosterIndex].Fouls >= kFoulOut || p.TimeInjured > 1 || p.InjuredInGame;
     }
+    bool IsOnFloor(int id) const {
+        for (int slot = 1; slot <= 5; ++slot)
+            if (OnFloor[slot].Id == id) return true;
+        return false;
+    }
+    // Takes deep-bench place k out, the places behind it moving up.
+    Place TakeDeepBenchPlace(int k) {
+        const Place taken = DeepBench[k];
+        for (; k < DeepBenchNext - 1; ++k) DeepBench[k] = DeepBench[k + 1];
+        DeepBench[--DeepBenchNext] = Place{};
+        return taken;
+    }
+    // Gives up the deep-bench place of the player with this Id, other than place
+    // `keep`: a chart may list a man on the bench who also waits on the deep bench, and
+    // he must never stand there twice.
+    void DropDeepBenchPlace(int id, int keep = 0) {
+        for (int k = 1; k < DeepBenchNext && id != 0; ++k)
+            if (k != keep && DeepBench[k].Id == id) {
+                TakeDeepBenchPlace(k);
+                return;
+            }
+    }
+    // A player leaving the floor for the deep bench takes its last place.
+    void AddToDeepBench(const Place& place) {
+        DropDeepBenchPlace(place.Id);
+        if (DeepBenchNext < static_cast<int>(DeepBench.size())) DeepBench[DeepBenchNext++] = place;
+    }
 };
 
 // `elapsed` seconds of play for one side: the five on the floor spend energy (more
@@ -266,6 +293,7 @@ private:
     void EnsureBallHandler();
     // Takes a player off the deep bench, the others moving up: the first one, or
     // with `ableOnly` the first who may still play (an empty place when none may).
+    // The places of men already on the floor are dropped on the way.
     Place TakeFromDeepBench(int side, bool ableOnly);
     void ResetLineups();
 

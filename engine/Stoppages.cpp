@@ -23,7 +23,10 @@ void MatchEngine::CheckFoulsInjuriesAndSubs() {
     else if (IsManualSide(kAway))
         manual = kAway;
 
-    // Players who fouled out or are hurt leave the floor.
+    // Players who fouled out or are hurt leave the floor. The player is told of his
+    // own side's once the stop is over, when the board shows who came in.
+    std::array<std::string_view, 5> lost{};
+    int lostCount = 0;
     for (int slot = 1; slot <= 5; ++slot) {
         for (int side : {kHome, kAway}) {
             SideState& s = sides_[side];
@@ -35,13 +38,7 @@ void MatchEngine::CheckFoulsInjuriesAndSubs() {
             Say(LineKind::Foul, p.AbbrName,
                 fouledOut ? " fouled out of the game" : " left the game with an injury");
             MakeSubstitution(slot, side, 0);
-            if (side == manual) {
-                LineupChanged = 1;
-                Notify(NoticeKind::LineupHold);
-                Notify(NoticeKind::Message,
-                       std::string(fouledOut ? kFoulOutMessage : kInjuryMessage));
-                Notify(NoticeKind::ShowLineupTab);
-            }
+            if (side == manual) lost[lostCount++] = fouledOut ? kFoulOutMessage : kInjuryMessage;
         }
     }
 
@@ -64,9 +61,15 @@ void MatchEngine::CheckFoulsInjuriesAndSubs() {
             if (sides_[side].OnFloor[slot].Id == 0) MakeSubstitution(slot, side, 0);
         }
     }
-    if (SubRequested == 1) Notify(NoticeKind::SubRequestStop);
     EnsureBallHandler();
     for (PlayByPlaySink* sink : sinks_) sink->OnStopInPlay();
+    for (int k = 0; k < lostCount; ++k) {
+        LineupChanged = 1;
+        Notify(NoticeKind::LineupHold);
+        Notify(NoticeKind::Message, std::string(lost[k]));
+        Notify(NoticeKind::ShowLineupTab);
+    }
+    if (SubRequested == 1) Notify(NoticeKind::SubRequestStop);
 }
 
 void MatchEngine::AutoSubstitute(const SubRule& rule, int slot, int side) {
@@ -97,9 +100,7 @@ void MatchEngine::AutoSubstitute(const SubRule& rule, int slot, int side) {
 int MatchEngine::FindSubCandidate(int depthSlot, int side, int minEnergy) const {
     const SideState& s = sides_[side];
     const int c = s.DepthChart[depthSlot];
-    if (c == 0) return 0;
-    for (int slot = 1; slot <= 5; ++slot)
-        if (s.OnFloor[slot].Id == c) return 0;
+    if (c == 0 || s.IsOnFloor(c)) return 0;
     static const GameStatLine kNone{};
     const int k = s.RosterIndexOf(c);
     const GameStatLine& line = k == 0 ? kNone : s.Stats[k];
@@ -138,8 +139,7 @@ void MatchEngine::MakeSubstitution(int slot, int side, int minEnergy) {
     const Place deep = TakeFromDeepBench(side, true);
     if (deep.Id != 0) {
         s.OnFloor[slot] = deep;
-        if (leaving.Id != 0 && s.DeepBenchNext < static_cast<int>(s.DeepBench.size()))
-            s.DeepBench[s.DeepBenchNext++] = leaving;
+        if (leaving.Id != 0) s.AddToDeepBench(leaving);
     } else if (leaving.Id == 0) {
         s.OnFloor[slot] = Place{};
     } else {
@@ -152,11 +152,18 @@ void MatchEngine::MakeSubstitution(int slot, int side, int minEnergy) {
 Place MatchEngine::TakeFromDeepBench(int side, bool ableOnly) {
     SideState& s = sides_[side];
     int k = 1;
-    while (k < s.DeepBenchNext && ableOnly && s.OutOfGame(s.DeepBench[k].Roster)) ++k;
-    if (k >= s.DeepBenchNext) return Place{};
-    const Place taken = s.DeepBench[k];
-    for (; k < s.DeepBenchNext - 1; ++k) s.DeepBench[k] = s.DeepBench[k + 1];
-    --s.DeepBenchNext;
-    s.DeepBench[s.DeepBenchNext] = Place{};
-    return taken;
+    while (k < s.DeepBenchNext) {
+        const Place& place = s.DeepBench[k];
+        // A man who went to the deep bench tired and came back through the bench (a
+        // chart may list him in a bench place too) is on the floor already: his
+        // deep-bench place goes, or he would stand in two floor places.
+        if (place.Id != 0 && s.IsOnFloor(place.Id)) {
+            s.TakeDeepBenchPlace(k);
+        } else if (ableOnly && s.OutOfGame(place.Roster)) {
+            ++k;
+        } else {
+            return s.TakeDeepBenchPlace(k);
+        }
+    }
+    return Place{};
 }

@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "season/RecruitingPeriod.h"
 #include "support/SeasonFixture.h"
+#include "team/DepthChart.h"
 
 namespace {
 using namespace season_test;
@@ -56,6 +57,7 @@ TEST(SeasonDays, SimDayPlaysTheSeasonAndWalksThePostseasonToItsEnd) {
         const int week = game.CurrentWeek;
         s.ui.answers = {true, true};
         const std::size_t asked = s.ui.questions.size();
+        SetTeamDepthChart(game, game.UserSchool, 0);  // the coach mends his chart each day
         ASSERT_EQ(RunSimDay(game), DayResult::Played) << s.ui.LastMessage();
         ++days;
         // Questions come only on the Saturdays that ask them (the break is played as
@@ -91,6 +93,7 @@ TEST(SeasonDays, SimDayPlaysTheSeasonAndWalksThePostseasonToItsEnd) {
     // The days of weeks 16 to 20 play the tournaments to their end.
     while (game.CurrentWeek < 21) {
         SCOPED_TRACE("week " + std::to_string(game.CurrentWeek) + " " + game.CurrentDayName);
+        SetTeamDepthChart(game, game.UserSchool, 0);
         ASSERT_EQ(RunSimDay(game), DayResult::Played) << s.ui.LastMessage();
         CheckMirrors(game);
         ASSERT_LT(++days, 70);

@@ -57,6 +57,29 @@ struct World {
     int nextId = 1;
 };
 
+// Charts that list only the first `listed` dressed players of every school by Id, so
+// that starters stand again in bench places (a computer chart may list a starter as
+// a second or third string at another position); the others wait on the deep bench.
+inline void ChartsListingOnlyTheFirst(World& w, int listed) {
+    for (const std::string& school : w.schools) {
+        std::vector<int> ids;
+        w.db().ForEach("SELECT Id FROM Player WHERE Team = ? AND Inactive = 0 ORDER BY Id",
+                       {school},
+                       [&](const RowView& r) { ids.push_back(static_cast<int>(r[0].AsInt())); });
+        if (static_cast<int>(ids.size()) < listed) throw std::runtime_error("too few players");
+        ids.resize(listed);
+        WriteChart(w.db(), school, ids);
+    }
+}
+
+// One game of each school at home against the next.
+inline std::vector<GameSetup> EachSchoolAtHome(World& w) {
+    const int n = static_cast<int>(w.schools.size());
+    std::vector<GameSetup> setups;
+    for (int h = 0; h < n; ++h) setups.push_back(w.Setup(h, (h + 1) % n));
+    return setups;
+}
+
 inline int PeriodsPlayed(const GameStatLine& totals) {
     return 2 + (totals.SecondsPlayed - 5 * 2 * 1200) / (5 * 300);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "EngineTestSupport.h"
 #include "engine/DayResults.h"
@@ -23,9 +24,23 @@ std::vector<RecordedLine> PlayRecorded(World& w, std::uint64_t seed, GameSetup s
     return recorder.lines;
 }
 
+int GameLength(const MatchEngine& e) {
+    return 2 * 1200 + 300 * (e.Period() - 2);
+}
+
+// A man stands in one place at a time: nobody plays longer than the game lasts.
+void ExpectNoLineLongerThanTheGame(const MatchEngine& e) {
+    for (int side : {kHome, kAway})
+        for (int i = 1; i <= e.Team(side).RosterCount; ++i)
+            EXPECT_LE(e.Team(side).Stats[i].SecondsPlayed, GameLength(e))
+                << "side " << side << " player " << i;
+}
+
 // Every counter of the totals line is the sum of the player lines, and the points
 // follow from the baskets.
 void ExpectTotalsAddUp(const MatchEngine& e) {
+    const int gameLength = GameLength(e);
+    ExpectNoLineLongerThanTheGame(e);
     for (int side : {kHome, kAway}) {
         const SideState& s = e.Team(side);
         const GameStatLine& t = s.Stats[kTotalsLine];
@@ -71,8 +86,7 @@ void ExpectTotalsAddUp(const MatchEngine& e) {
         EXPECT_EQ(t.ShotBlocks, sum.ShotBlocks);
         EXPECT_EQ(t.Fouls, sum.Fouls);
         // Five places times the game's length: 200 minutes, 25 more per overtime.
-        const int periods = e.Period();
-        EXPECT_EQ(t.SecondsPlayed, 5 * (2 * 1200 + 300 * (periods - 2)));
+        EXPECT_EQ(t.SecondsPlayed, 5 * gameLength);
         EXPECT_EQ(sum.SecondsPlayed, t.SecondsPlayed);
     }
     // Every point is taken from the opponent who stood in the scorer's place.
@@ -84,7 +98,53 @@ void ExpectTotalsAddUp(const MatchEngine& e) {
     EXPECT_NE(e.HomeGameScore(), e.AwayGameScore()) << "a game is never left level";
 }
 
+// Counts, at every stop in play, the men who stand in two floor places of a side.
+class FloorWatch : public PlayByPlaySink {
+public:
+    explicit FloorWatch(const MatchEngine& e) : e_(e) {}
+    void OnLine(const PlayLine&) override {}
+    void OnStopInPlay() override {
+        ++stops;
+        for (int side : {kHome, kAway}) {
+            // A place nobody could fill stays empty; a man is never in two.
+            std::multiset<int> ids;
+            for (int slot = 1; slot <= 5; ++slot)
+                if (const int id = e_.Team(side).OnFloor[slot].Id; id != 0) ids.insert(id);
+            for (const int id : ids)
+                if (ids.count(id) > 1) ++doubled;
+        }
+    }
+    int stops = 0;
+    int doubled = 0;
+
+private:
+    const MatchEngine& e_;
+};
+
 }  // namespace
+
+// A tired man sent to the deep bench who comes back through a bench place must not
+// be taken from the deep bench again while he plays.
+TEST(GameLoop, NobodyStandsInTwoFloorPlaces) {
+    for (const int listed : {8, 5}) {
+        World w(5);
+        ChartsListingOnlyTheFirst(w, listed);
+        const std::vector<GameSetup> setups = EachSchoolAtHome(w);
+        w.game().Rng.Pin(12);
+        int stops = 0;
+        for (int g = 0; g < 200; ++g) {
+            MatchEngine e(w.game().Rng, setups[g % setups.size()]);
+            FloorWatch watch(e);
+            e.AddSink(&watch);
+            e.PlayToEnd();
+            ASSERT_EQ(watch.doubled, 0) << listed << " listed, game " << g;
+            ExpectNoLineLongerThanTheGame(e);
+            if (HasFailure()) return;
+            stops += watch.stops;
+        }
+        EXPECT_GT(stops, 200 * 20);
+    }
+}
 
 TEST(GameLoop, SameSeedGivesTheSameGamePlayByPlay) {
     World w;

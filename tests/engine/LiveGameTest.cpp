@@ -79,6 +79,24 @@ struct LiveFixture {
     LiveGame live;
 };
 
+// The player's lineup change at the console: the bench's first `count` men in at the
+// first floor places, the others staying.
+LineupUpdate SendBenchMenOn(LiveFixture& f, int count) {
+    const SideState& home = f.engine.Team(kHome);
+    LineupBoxes boxes;
+    std::array<int, 6> index{};
+    for (int slot = 1; slot <= 5; ++slot) {
+        boxes.LineupChoiceIds[slot - 1] = home.OnFloor[slot].Id;
+        boxes.ShownLineupIds[slot] = boxes.Captions[slot] = home.OnFloor[slot].Id;
+        index[slot] = slot - 1;
+    }
+    for (int k = 1; k <= count; ++k) {
+        boxes.LineupChoiceIds[4 + k] = home.Bench[k].Id;
+        index[k] = 4 + k;
+    }
+    return f.live.UpdateLineup(boxes, index);
+}
+
 }  // namespace
 
 TEST(LiveGame, NothingPlaysBeforeStartAndPauseStopsBeforeTheNextLine) {
@@ -394,6 +412,37 @@ TEST(LiveGame, AfterTheEnginesSubstitutionsEveryTabShowsTheSameGame) {
     EXPECT_EQ(phase, 3);
 }
 
+// A foul-out of the player's side refills the place twice in one stop (the second
+// string, then the third). When he is told and asked for a lineup, the board shows
+// the man the engine left there, not the one who went back to the bench.
+TEST(LiveGame, AtAFoulOutTheBoardShowsTheEnginesFloorWhenThePlayerIsAsked) {
+    LiveFixture f(15);
+    f.w.game().UserSchool = f.w.schools[0];
+    const std::string message = "You had a player foul out, please sub in another player.";
+    bool asked = false;
+    f.view.onShowTab = [&](ScriptView&) {
+        if (asked || f.ui().messages.empty()) return;
+        asked = true;
+        EXPECT_EQ(f.ui().messages.back().text, message);
+        ExpectOneGame(f, "foul-out", false);
+        f.live.Exit();
+    };
+    f.view.onPump = [&](ScriptView&) {
+        if (f.engine.GameRunning == 0) f.live.StartPause();
+        // The player's five on four fouls: his side's next foul is a foul-out.
+        if (f.ui().messages.empty())
+            for (int slot = 1; slot <= 5; ++slot) f.engine.Line(kHome, slot).Fouls = 4;
+    };
+    f.engine.SetUpSituation(2, 900, kAway, 1);
+    f.live.Run();
+    ASSERT_TRUE(asked);
+    const SideState& home = f.engine.Team(kHome);
+    int thirdStrings = 0;
+    for (int slot = 1; slot <= 5; ++slot)
+        thirdStrings += home.OnFloor[slot].Id == home.DepthChart[slot + 10];
+    EXPECT_EQ(thirdStrings, 1) << "the third string stood in at once";
+}
+
 TEST(LiveGame, SubstitutionTwiceGivesOneStop) {
     LiveFixture f(14);
     f.live.SetAutoSubstitutions(true);
@@ -460,12 +509,16 @@ TEST(LiveGame, AHandSubstitutingSidesFoulOutShowsItsLineTheMessageThenHolds) {
     int phase = 0;
     int heldPumps = 0;
     size_t linesAtHold = 0;
-    std::string lineAtTab;
+    std::vector<std::string> linesAtTab;
+    std::string gone;
     size_t messagesAtTab = 0;
     f.view.onShowTab = [&](ScriptView& v) {
-        if (!lineAtTab.empty()) return;
-        lineAtTab = v.lines.back().text;
+        if (!linesAtTab.empty()) return;
+        for (const auto& line : v.lines) linesAtTab.push_back(line.text);
         messagesAtTab = f.ui().messages.size();
+        const SideState& home = f.engine.Team(kHome);
+        for (int i = 1; i <= home.RosterCount; ++i)
+            if (home.Stats[i].Fouls == 5) gone = home.Roster[i].Name;
     };
     f.view.onPump = [&](ScriptView& v) {
         if (phase == 0) {
@@ -479,9 +532,15 @@ TEST(LiveGame, AHandSubstitutingSidesFoulOutShowsItsLineTheMessageThenHolds) {
             if (f.ui().messages.empty()) return;
             ASSERT_EQ(f.ui().messages[0].text,
                       "You had a player foul out, please sub in another player.");
-            ASSERT_FALSE(lineAtTab.empty()) << "the engine turned to the lineup tab";
-            EXPECT_NE(lineAtTab.find(" fouled out of the game"), std::string::npos)
-                << "its line, then the message, then the tab: " << lineAtTab;
+            ASSERT_GE(linesAtTab.size(), 2u) << "the engine turned to the lineup tab";
+            // Its line, the stop's substitution line for his place, then the message
+            // and the tab.
+            const std::string& foul = linesAtTab[linesAtTab.size() - 2];
+            const std::string& sub = linesAtTab.back();
+            EXPECT_NE(foul.find(" fouled out of the game"), std::string::npos) << foul;
+            ASSERT_FALSE(gone.empty());
+            EXPECT_NE(sub.find(" SUB  -  "), std::string::npos) << sub;
+            EXPECT_EQ(sub.substr(sub.size() - gone.size() - 8), " in for " + gone) << sub;
             EXPECT_EQ(messagesAtTab, 1u);
             EXPECT_TRUE(v.updateEnabled);
             EXPECT_EQ(f.engine.LineupChanged, 1);
@@ -546,17 +605,8 @@ TEST(LiveGame, ThePlayersOwnLineupChangeWritesNoSubstitutionLine) {
             f.live.TabSelected(1);
             // The bench's first player in at point guard.
             const SideState& home = f.engine.Team(kHome);
-            LineupBoxes boxes;
-            std::array<int, 6> index{};
-            for (int slot = 1; slot <= 5; ++slot) {
-                boxes.LineupChoiceIds[slot - 1] = home.OnFloor[slot].Id;
-                boxes.ShownLineupIds[slot] = boxes.Captions[slot] = home.OnFloor[slot].Id;
-                index[slot] = slot - 1;
-            }
-            boxes.LineupChoiceIds[5] = home.Bench[1].Id;
             incoming = home.Player(home.Bench[1]).Name;
-            index[1] = 5;
-            EXPECT_EQ(f.live.UpdateLineup(boxes, index), LineupUpdate::Updated);
+            EXPECT_EQ(SendBenchMenOn(f, 1), LineupUpdate::Updated);
             EXPECT_EQ(f.ui().messages.back().text, "Your lineup is now updated.");
             EXPECT_EQ(home.FloorPlayer(1).Name, incoming);
             EXPECT_EQ(v.last.Panels[kHome][1].Name, incoming) << "the court box shows him at once";
@@ -642,6 +692,61 @@ TEST(LiveGame, TheEndScreenHoldsOnlyItsLineUntilExit) {
     EXPECT_EQ(f.view.last.Score[kAway], f.engine.AwayGameScore());
     EXPECT_EQ(LineCount(ReadFile(f.w.game().File("log") / "Box1-1.txt")), 37)
         << "the final box score is written before the end screen";
+}
+
+// Two starters taken out at half time play no more; the final board shows the five
+// who finished the game, not the depth chart's five the engine puts back at the end.
+TEST(LiveGame, TheFinalBoardShowsTheFiveWhoFinished) {
+    LiveFixture f(18);
+    f.w.game().UserSchool = f.w.schools[0];
+    // The five on the floor at every line and stop, as the engine has them.
+    struct FloorRecorder : PlayByPlaySink {
+        const MatchEngine* e = nullptr;
+        std::array<std::array<int, 6>, 2> ids{};
+        void Note() {
+            for (int side : {kHome, kAway})
+                for (int slot = 1; slot <= 5; ++slot)
+                    ids[side][slot] = e->Team(side).OnFloor[slot].Id;
+        }
+        void OnLine(const PlayLine& l) override {
+            if (l.Kind != LineKind::Substitution) Note();
+        }
+        void OnStopInPlay() override { Note(); }
+    } finishers;
+    finishers.e = &f.engine;
+    f.engine.AddSink(&finishers);
+    const std::string halftime = "HALFTIME - Make Second Half Adjustments";
+    std::array<int, 2> benched{};
+    f.view.onPump = [&](ScriptView& v) {
+        if (v.endScreen) {
+            f.live.Exit();
+            return;
+        }
+        if (benched[0] == 0 && v.HasLine(halftime) && f.engine.GameRunning == 0) {
+            // The bench's first two men in for the point and shooting guards.
+            const SideState& home = f.engine.Team(kHome);
+            benched = {home.OnFloor[1].Id, home.OnFloor[2].Id};
+            ASSERT_EQ(SendBenchMenOn(f, 2), LineupUpdate::Updated);
+        }
+        f.StartAtHolds();
+    };
+    f.live.Run();
+    ASSERT_TRUE(f.view.endScreen);
+    const SideState& home = f.engine.Team(kHome);
+    for (const int id : benched) {
+        ASSERT_NE(id, 0);
+        EXPECT_LE(home.Stats[home.RosterIndexOf(id)].SecondsPlayed, 1200)
+            << "taken out at half time, he played no more";
+    }
+    for (int side : {kHome, kAway})
+        for (int slot = 1; slot <= 5; ++slot) {
+            const SideState& s = f.engine.Team(side);
+            const int id = finishers.ids[side][slot];
+            ASSERT_NE(id, 0);
+            EXPECT_EQ(f.view.last.Panels[side][slot].Name, s.Roster[s.RosterIndexOf(id)].Name)
+                << "side " << side << " slot " << slot;
+            EXPECT_EQ(f.view.last.Panels[side][slot].Points, s.Stats[s.RosterIndexOf(id)].Points);
+        }
 }
 
 // Exit at any hold books the game like an unattended one, and the day goes on.

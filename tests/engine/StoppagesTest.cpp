@@ -30,19 +30,6 @@ MatchEngine Situation(World& w, int period, int clock, int side) {
     return e;
 }
 
-// Every place of each school's depth chart names one of its five starters, so the
-// other seven dressed players sit on the deep bench and every substitution goes
-// through it.
-void StartersOnlyCharts(World& w) {
-    for (const std::string& school : w.schools) {
-        std::vector<int> starters;
-        w.db().ForEach(
-            "SELECT Id FROM Player WHERE Team = ? ORDER BY Id LIMIT 5", {school},
-            [&](const RowView& r) { starters.push_back(static_cast<int>(r[0].AsInt())); });
-        WriteChart(w.db(), school, starters);
-    }
-}
-
 }  // namespace
 
 TEST(Stoppages, APlayerWhoFoulsOutOrIsHurtNeverReturns) {
@@ -50,7 +37,7 @@ TEST(Stoppages, APlayerWhoFoulsOutOrIsHurtNeverReturns) {
     fragile.avoidInjury = -1500;
     for (const bool thinCharts : {false, true}) {
         World w(21, fragile);
-        if (thinCharts) StartersOnlyCharts(w);
+        if (thinCharts) ChartsListingOnlyTheFirst(w, 5);
         int gone = 0;
         for (int g = 0; g < 40; ++g) {
             const int n = static_cast<int>(w.schools.size());
@@ -79,10 +66,8 @@ TEST(Stoppages, APlayerWhoFoulsOutOrIsHurtNeverReturns) {
 // that took him back would let him foul a sixth time.
 TEST(Stoppages, NoLineEverShowsMoreThanFiveFouls) {
     World w(3);
-    StartersOnlyCharts(w);
-    const int n = static_cast<int>(w.schools.size());
-    std::vector<GameSetup> setups;
-    for (int h = 0; h < n; ++h) setups.push_back(w.Setup(h, (h + 1) % n));
+    ChartsListingOnlyTheFirst(w, 5);
+    const std::vector<GameSetup> setups = EachSchoolAtHome(w);
     w.game().Rng.Pin(9);
     int fouledOut = 0;
     for (int g = 0; g < 3000; ++g) {
@@ -331,5 +316,90 @@ TEST(Stoppages, AHurtStarterIsNotRecalled) {
             if (recorder.lines[k].kind == LineKind::Substitution) ++substitutions;
         EXPECT_EQ(substitutions, 0) << "period " << period;
         EXPECT_EQ(home.OnFloor[1].Id, stepIn) << "period " << period;
+    }
+}
+
+// A computer chart may list a starter again in a bench place: the point guard
+// starter stands at shooting guard on the third string too. Tired, he goes to the deep
+// bench; rested, he comes back through his bench place while his deep-bench place
+// stays.
+struct StarterBackFromTheDeepBench {
+    static constexpr int kFloor = 1450;  // "Normal" in the first half
+
+    StarterBackFromTheDeepBench() : w(4, Sturdy()), e(w.game().Rng, Setup()), home(e.Team(kHome)) {
+        e.SetUpSituation(1, 900, kAway, 1);
+        for (int i = 1; i <= 12; ++i) energy(i) = 2000;
+        // Nobody listed behind the starters is fresh.
+        for (int i = 6; i <= 10; ++i) energy(i) = 1000;
+        energy(1) = 1000;
+        e.MakeSubstitution(1, kHome, kFloor);
+        EXPECT_EQ(home.OnFloor[1].Id, p[11]) << "the deep bench's first man comes on";
+        energy(1) = 2000;
+        e.MakeSubstitution(2, kHome, kFloor);
+        EXPECT_EQ(home.OnFloor[2].Id, p[1]) << "he comes back at shooting guard";
+        EXPECT_EQ(DeepBenchPlaces(p[1]), 1);
+    }
+    GameSetup Setup() {
+        GameSetup setup = w.Setup();
+        TeamSetup& team = setup.Teams[kHome];
+        EXPECT_EQ(team.Players.size(), 12u);
+        for (const GamePlayer& player : team.Players) p.push_back(player.Id);
+        // Starters 1..5, second string 6..10, the third string the second again but
+        // the point guard at shooting guard; 11 and 12 wait on the deep bench.
+        team.Chart.Slots = {0,    p[1], p[2],  p[3],  p[4], p[5],  p[6],  p[7],
+                            p[8], p[9], p[10], p[10], p[1], p[10], p[10], p[10]};
+        return setup;
+    }
+    int& energy(int roster) { return home.Stats[roster].Energy; }
+    int DeepBenchPlaces(int id) const {
+        int n = 0;
+        for (int k = 1; k < home.DeepBenchNext; ++k) n += home.DeepBench[k].Id == id;
+        return n;
+    }
+    bool FiveDifferentMen() const {
+        std::set<int> ids;
+        for (int slot = 1; slot <= 5; ++slot) ids.insert(home.OnFloor[slot].Id);
+        return ids.size() == 5 && !ids.contains(0);
+    }
+
+    World w;
+    std::vector<int> p{0};  // p[1..12]: the home players by roster index
+    MatchEngine e;
+    SideState& home;
+};
+
+TEST(Stoppages, ADeepBenchSwapPassesOverAManAlreadyOnTheFloor) {
+    StarterBackFromTheDeepBench t;
+    // The deep bench's other man comes on at small forward.
+    t.e.MakeSubstitution(3, kHome, t.kFloor);
+    ASSERT_EQ(t.home.OnFloor[3].Id, t.p[12]);
+    // Next in line is the point guard's old place: he is on the floor, so the small
+    // forward sent there a moment ago comes on instead.
+    t.e.MakeSubstitution(4, kHome, t.kFloor);
+    EXPECT_TRUE(t.FiveDifferentMen());
+    EXPECT_EQ(t.home.OnFloor[4].Id, t.p[3]);
+    EXPECT_EQ(t.DeepBenchPlaces(t.p[1]), 0) << "his old place went";
+}
+
+TEST(Stoppages, AManGoesToTheDeepBenchOnce) {
+    {
+        // Tired again, with nobody listed fresh: the deep bench's man comes on.
+        StarterBackFromTheDeepBench t;
+        t.energy(1) = t.energy(2) = 1000;
+        t.e.MakeSubstitution(2, kHome, t.kFloor);
+        EXPECT_EQ(t.home.OnFloor[2].Id, t.p[12]);
+        EXPECT_EQ(t.DeepBenchPlaces(t.p[1]), 1);
+    }
+    {
+        // The player sends the deep bench's man on in his place.
+        StarterBackFromTheDeepBench t;
+        std::array<int, 6> shown{};
+        for (int slot = 1; slot <= 5; ++slot) shown[slot] = t.home.OnFloor[slot].Id;
+        std::array<int, 6> chosen = shown;
+        chosen[2] = t.p[12];
+        t.e.ChangeLineup(kHome, chosen, shown);
+        EXPECT_EQ(t.home.OnFloor[2].Id, t.p[12]);
+        EXPECT_EQ(t.DeepBenchPlaces(t.p[1]), 1);
+        EXPECT_TRUE(t.FiveDifferentMen());
     }
 }

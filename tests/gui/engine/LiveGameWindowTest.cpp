@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdlib>
@@ -234,6 +235,53 @@ TEST(LiveGameWindow, PlaysAWholeGameThroughItsControls) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w.mdi->Loaded<frmPlayByPlay2>(), nullptr) << "Exit closes the console";
     EXPECT_TRUE(w.mdi->MenuEnabled("mnuManagementRoster"));
+}
+
+// A foul-out of the player's side: when the message is up and the console turns to
+// the lineup tab, the court boxes name the five the engine has on the floor.
+TEST(LiveGameWindow, AtAFoulOutTheCourtBoxesNameTheEnginesFive) {
+    LiveWindows w;
+    const std::string message = "You had a player foul out, please sub in another player.";
+    bool checked = false;
+    QTimer script;
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        frmPlayByPlay2* f = w.mdi->Loaded<frmPlayByPlay2>();
+        if (!f || !f->Live()) return;
+        MatchEngine& e = f->Live()->Engine();
+        if (checked) {
+            f->cmdExit->click();
+            return;
+        }
+        if (f->slTimer->value() != 0) {
+            f->slTimer->setValue(0);
+            // Every one of the player's five on four fouls: his side's next foul is a
+            // foul-out.
+            auto* stack = f->SSTab1->findChild<QStackedWidget*>();
+            ASSERT_NE(stack, nullptr);
+            QObject::connect(stack, &QStackedWidget::currentChanged, [&, f](int tab) {
+                if (checked || tab != 1 || !Shown(w.ui, message)) return;
+                checked = true;
+                const SideState& user = f->Live()->Engine().Team(f->Live()->UserSide());
+                for (int slot = 1; slot <= 5; ++slot)
+                    EXPECT_EQ(f->TeamBox[f->Live()->UserSide()][slot]->text().toStdString(),
+                              user.FloorPlayer(slot).Name)
+                        << "slot " << slot;
+                Shot(f->SSTab1->widget(0), "LiveGame-foulout.png");
+            });
+        }
+        if (!Shown(w.ui, message))
+            for (int slot = 1; slot <= 5; ++slot)
+                if (e.Team(f->Live()->UserSide()).OnFloor[slot].Id != 0)
+                    e.Line(f->Live()->UserSide(), slot).Fouls = 4;
+        if (e.GameRunning == 0) f->cmdStart->click();
+    });
+    script.start(0);
+    DayResults day;
+    LiveConsole console(*w.mdi);
+    RunEngineArgs args = w.LiveArgs(14, console);
+    ASSERT_TRUE(RunEngine(*w.game, day, args));
+    script.stop();
+    EXPECT_TRUE(checked);
 }
 
 // Exit in the middle of play: the game is played to its end and booked.

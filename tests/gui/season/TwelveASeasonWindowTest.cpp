@@ -75,9 +75,10 @@ TEST(TwelveASeason, TodaysGamesPlaysTheRegularSeasonToWeek16) {
             simOnIdleThursday = sim->cmdSim->isEnabled();
         if (sim->cmdSim->isEnabled()) {
             const ShownDay day{game.CurrentWeek, game.CurrentDayName};
+            SetTeamDepthChart(game, game.UserSchool, 0);  // the coach mends his chart each day
             sim->cmdSim->click();
             ASSERT_NE((ShownDay{game.CurrentWeek, game.CurrentDayName}), day)
-                << "the day is played";
+                << "the day is played: " << w.ui.LastMessage();
         } else {
             ASSERT_TRUE(sim->cmdNext->isEnabled());
             sim->cmdNext->click();
