@@ -235,9 +235,10 @@ TEST(PlayerCreation, BackgroundQualityWordsAtTheEdgesOfTheirBands) {
 
 TEST(PlayerCreation, LeaguePositionsAndHeightsFollowTheDrawOfD) {
     TestGame t(12345, false);
-    // The height draw after D at its lowest (the row's shortest height) or its highest.
-    const auto low = [](float r) { return r < 0.2f; };
-    const auto high = [](float r) { return r >= 0.8f; };
+    // The height draw after D near its lowest (the row's shortest height) or its highest
+    // (the tallest, and one more should the row be a height too wide).
+    const auto low = [](float r) { return r < 0.1f; };
+    const auto high = [](float r) { return r >= 0.95f; };
     struct Case {
         int d;
         bool tallest;
