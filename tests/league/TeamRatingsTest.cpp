@@ -98,8 +98,11 @@ TEST_F(RatingsTest, ANewLeagueSchoolIsRatedFromItsRoster) {
     PlayerRow(school).Overall(30).Position(2).Set("NBAFlag", 1).Insert(db);
     db.Execute("UPDATE Team SET InitialPrestige = 70 WHERE SchoolName = ?", {school});
 
+    // The school's draws come first: d, then (no season played, so no season step)
+    // the television draw.
     Random probe = game().Rng;
     const int d = probe.Int(5, 1);
+    const int tvDraw = probe.Int(5, 1);
     UpdateTeamRatings(game());
 
     Recordset row = db.Query("SELECT * FROM Team WHERE SchoolName = ?", {school});
@@ -113,9 +116,9 @@ TEST_F(RatingsTest, ANewLeagueSchoolIsRatedFromItsRoster) {
     EXPECT_EQ(row["Scholarships"].AsInt(), 5) << "13 + 2 - 9 = 6, at most 5";
     const double base = 0.85 * 70 + 0.15 * (d + (rating - 373) / 2.0);
     EXPECT_DOUBLE_EQ(row["Prestige"].AsDouble(), base);
-    const int tv = static_cast<int>(row["TVGames"].AsInt());
-    EXPECT_GE(tv, 1 + std::round(base / 10) - 1);
-    EXPECT_LE(tv, 5 + std::round(base / 10) + 1);
+    // A tenth of the prestige (about 6.1 here, never a half) on top of the draw.
+    EXPECT_EQ(row["TVGames"].AsInt(), tvDraw + std::lround(base / 10))
+        << "draw " << tvDraw << ", prestige " << base;
 
     // Every league school was rated and stepped the bar once.
     EXPECT_EQ(db.Scalar("SELECT count(*) FROM Team WHERE Prestige = 0").AsInt(), 0);

@@ -198,6 +198,77 @@ TEST(PlayerCreation, QualityWordsFollowThePrestigeBands) {
     }
 }
 
+// Moves the generator on, one draw at a time, until its next draw Int(100 * Rnd + 1)
+// is `q` and the draw after it satisfies `then`.
+template <typename Then>
+void LandOn(Random& rng, int q, Then then) {
+    for (;;) {
+        Random probe = rng;
+        if (probe.Int(100, 1) == q && then(probe.Rnd())) return;
+        rng.Rnd();
+    }
+}
+void LandOn(Random& rng, int q) {
+    LandOn(rng, q, [](float) { return true; });
+}
+
+TEST(PlayerCreation, BackgroundQualityWordsAtTheEdgesOfTheirBands) {
+    TestGame t(12345, false);
+    struct Case {
+        int prestige;
+        int q;
+        const char* word;
+    } cases[] = {
+        {60, 12, "Exc"},     {60, 13, "Good"},    {60, 40, "Good"},    {60, 41, "Average"},
+        {60, 70, "Average"}, {60, 71, "Poor"},    {59, 3, "Exc"},      {59, 4, "Good"},
+        {50, 15, "Good"},    {50, 16, "Average"}, {50, 55, "Average"}, {50, 56, "Poor"},
+        {49, 1, "Good"},     {49, 4, "Good"},     {40, 5, "Average"},  {40, 35, "Average"},
+        {40, 36, "Poor"},    {39, 1, "Average"},  {30, 28, "Average"}, {30, 29, "Poor"},
+        {29, 18, "Average"}, {29, 19, "Poor"},    {0, 1, "Average"},
+    };
+    for (const Case& c : cases) {
+        LandOn(t.game->Rng, c.q);
+        EXPECT_EQ(BackgroundQualityWord(*t.game, c.prestige), c.word)
+            << "prestige " << c.prestige << ", Q " << c.q;
+    }
+}
+
+TEST(PlayerCreation, LeaguePositionsAndHeightsFollowTheDrawOfD) {
+    TestGame t(12345, false);
+    // The height draw after D near its lowest (the row's shortest height) or its highest
+    // (the tallest, and one more should the row be a height too wide).
+    const auto low = [](float r) { return r < 0.1f; };
+    const auto high = [](float r) { return r >= 0.95f; };
+    struct Case {
+        int d;
+        bool tallest;
+        int position;
+        int height;
+    } cases[] = {
+        {100, false, position::kPG, 68}, {98, true, position::kPG, 69},
+        {97, false, position::kPG, 69},  {97, true, position::kPG, 70},
+        {96, true, position::kPG, 71},   {86, false, position::kPG, 70},
+        {85, true, position::kPG, 73},   {81, false, position::kPG, 71},
+        {80, true, position::kSG, 76},   {61, false, position::kSG, 73},
+        {60, true, position::kSF, 79},   {41, false, position::kSF, 75},
+        {40, true, position::kPF, 81},   {21, false, position::kPF, 77},
+        {20, true, position::kC, 83},    {6, false, position::kC, 79},
+        {5, true, position::kC, 84},     {3, false, position::kC, 82},
+        {2, true, position::kC, 85},     {1, false, position::kC, 83},
+    };
+    for (const Case& c : cases) {
+        t.game->PosCount.fill(0);
+        if (c.tallest)
+            LandOn(t.game->Rng, c.d, high);
+        else
+            LandOn(t.game->Rng, c.d, low);
+        PlayerRecord r;
+        DrawPositionAndRatings(*t.game, Physique::League, 13, r, "Average");
+        EXPECT_EQ(r.PlayerPosition, c.position) << "D " << c.d;
+        EXPECT_EQ(r.Reach, c.height) << "D " << c.d << (c.tallest ? ", tallest" : ", shortest");
+    }
+}
+
 TEST(PlayerCreation, NewSeasonRecruitsComeInTheirShares) {
     TestGame t;
     std::map<std::string, int> seen;

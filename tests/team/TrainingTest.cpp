@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
+#include <string_view>
 
 #include "CareerWorld.h"
 #include "platform/ui/Progress.h"
@@ -35,13 +37,29 @@ TEST(TrainingPlan, EveryPlanSpendsSixtyFivePoints) {
 }
 
 TEST(TrainingPlan, PositionsTrainTheirOwnSkills) {
-    TrainPlayerRow guard, centre;
-    SetTrainingPlan(guard, 2, 5);
-    SetTrainingPlan(centre, 5, 5);
-    EXPECT_EQ(*guard.Values[1], 10);  // Threes
-    EXPECT_EQ(*centre.Values[1], 1);
-    EXPECT_EQ(*guard.Values[10], 1);  // Strength
-    EXPECT_EQ(*centre.Values[10], 9);
+    // Shooting to Strength, by the stored field name, for PG, SG, SF, PF and C.
+    struct Row {
+        std::string_view field;
+        int points[5];
+    } plan[] = {
+        {"Shooting", {8, 10, 7, 5, 3}},     {"Threes", {7, 10, 5, 1, 1}},
+        {"InsideScoring", {2, 4, 5, 9, 8}}, {"PerDefense", {8, 7, 6, 2, 1}},
+        {"PostDefense", {1, 1, 4, 8, 10}},  {"Rebounding", {2, 2, 8, 10, 10}},
+        {"Passing", {8, 7, 5, 4, 5}},       {"Handling", {8, 5, 3, 1, 1}},
+        {"Jumping", {2, 2, 7, 7, 5}},       {"Quickness", {8, 6, 4, 2, 2}},
+        {"Strength", {1, 1, 1, 6, 9}},
+    };
+    for (int position = 1; position <= 5; ++position) {
+        TrainPlayerRow row;
+        SetTrainingPlan(row, position, 7);
+        for (const Row& r : plan) {
+            const auto f = std::find(kTrainingFields.begin(), kTrainingFields.end(), r.field);
+            ASSERT_NE(f, kTrainingFields.end()) << r.field;
+            EXPECT_EQ(row.Values[static_cast<std::size_t>(f - kTrainingFields.begin())],
+                      r.points[position - 1])
+                << r.field << ", position " << position;
+        }
+    }
 }
 
 TEST(TrainingPlan, UnknownPositionFillsNothing) {
