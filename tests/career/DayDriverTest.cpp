@@ -495,19 +495,30 @@ std::vector<int> KeepAble(Database& db, const std::string& school, int able) {
     return keptOut;
 }
 
+// The started season on the day of week 15 that the player's school plays, the school
+// left with `able` players who may play (KeepAble), every question answered Yes.
+struct WeekFifteen : SeasonGame {
+    explicit WeekFifteen(int able) {
+        day = UserGameDay(*game, kLastRegularWeek);
+        GoTo(*game, kLastRegularWeek, day.c_str());
+        ui.defaultAnswer = true;
+        keptOut = KeepAble(db(), game->UserSchool, able);
+    }
+    std::string day;  // "" when the school has no game that week
+    std::vector<int> keptOut;
+};
+
 // From week 15 AutoSim is closed and injuries heal only at a week's close: a school
 // with fewer than five players who may play still plays its games by Sim Day. AutoSet
 // lists the others too, the hurt last, and says whom.
 TEST(SimDayShortHanded, FromWeekFifteenAutoSetListsTheOthersAndTheDayIsPlayed) {
-    SeasonGame s;
+    WeekFifteen s(3);
     Game& game = *s.game;
     Database& db = s.db();
-    const std::string school = game.UserSchool;
-    const std::string day = UserGameDay(game, kLastRegularWeek);
+    const std::string& school = game.UserSchool;
+    const std::string& day = s.day;
+    const std::vector<int>& keptOut = s.keptOut;
     ASSERT_FALSE(day.empty());
-    GoTo(game, kLastRegularWeek, day.c_str());
-    s.ui.defaultAnswer = true;
-    const std::vector<int> keptOut = KeepAble(db, school, 3);
     ASSERT_GE(keptOut.size(), 5u);
 
     ASSERT_EQ(AutoSetDepthChart(game, school), AutoSetResult::Set);
@@ -540,21 +551,16 @@ TEST(SimDayShortHanded, FromWeekFifteenAutoSetListsTheOthersAndTheDayIsPlayed) {
 // Five who may play can field a team of them: a chart listing a hurt player is still
 // refused, and nothing of the day is played.
 TEST(SimDayShortHanded, FiveWhoMayPlayStillRefuseAChartListingAnother) {
-    SeasonGame s;
+    WeekFifteen s(5);
     Game& game = *s.game;
-    Database& db = s.db();
-    const std::string school = game.UserSchool;
-    const std::string day = UserGameDay(game, kLastRegularWeek);
-    ASSERT_FALSE(day.empty());
-    GoTo(game, kLastRegularWeek, day.c_str());
-    s.ui.defaultAnswer = true;
-    const std::vector<int> keptOut = KeepAble(db, school, 5);
-    ASSERT_GE(keptOut.size(), 3u);
+    const std::string& school = game.UserSchool;
+    ASSERT_FALSE(s.day.empty());
+    ASSERT_GE(s.keptOut.size(), 3u);
     ASSERT_EQ(AutoSetDepthChart(game, school), AutoSetResult::Set);
     EXPECT_TRUE(s.ui.messages.empty()) << s.ui.LastMessage();
-    ASSERT_TRUE(CheckSimDayReady(game, day));
+    ASSERT_TRUE(CheckSimDayReady(game, s.day));
 
-    db.Execute("UPDATE Team SET C3 = ? WHERE SchoolName = ?", {keptOut[2], school});
+    s.db().Execute("UPDATE Team SET C3 = ? WHERE SchoolName = ?", {s.keptOut[2], school});
     const State before(s);
     EXPECT_EQ(RunSimDay(game), DayResult::Refused);
     ASSERT_EQ(s.ui.messages.size(), 1u);

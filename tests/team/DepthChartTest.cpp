@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -203,27 +204,41 @@ INSTANTIATE_TEST_SUITE_P(
 // from the best down, positions cycling PG, SG, SF, PF, C: 1, 2 and 3 are hurt, 4 and
 // 5 kept out (5, the weakest of them, sits out), 6, 7 and 8 can play. The player's own
 // school is filled the same way, AutoSim or not.
+std::set<int> Starters(const chartchecks::StoredChart& chart) {
+    std::set<int> starters;
+    for (int position = 1; position <= 5; ++position) starters.insert(chart.Position(position, 1));
+    return starters;
+}
+
 class ShortOfAblePlayers : public DepthChartTest,
-                           public ::testing::WithParamInterface<std::tuple<const char*, bool>> {};
+                           public ::testing::WithParamInterface<std::tuple<const char*, bool>> {
+protected:
+    void SetUp() override {
+        DepthChartTest::SetUp();
+        if (std::get<1>(GetParam())) t.game->UserSchool = kSchool;
+    }
+    // Hurts the players `hurt` and keeps out `keptOut` (id lists) as the case says, then
+    // builds: a sound chart with `inactive` sitting out.
+    chartchecks::StoredChart BuildWith(const char* hurt, const char* keptOut, int inactive) {
+        db().Execute(std::string("UPDATE Player SET Health = 'Torn ACL', TimeInjured = 4 WHERE "
+                                 "Id IN (") +
+                     hurt + ")");
+        db().Execute(std::string("UPDATE Player SET ") + std::get<0>(GetParam()) +
+                     " = 1 WHERE Id IN (" + keptOut + ")");
+        EXPECT_EQ(Build(), DepthChartResult::Built);
+        const auto chart = ReadChart(db(), "Team", kSchool);
+        EXPECT_EQ(chart.Inactive, inactive);
+        ExpectSoundChart(chart, kSchool, 3);
+        return chart;
+    }
+};
 
 TEST_P(ShortOfAblePlayers, ListsTheKeptOutBeforeTheHurt) {
-    const auto [keptOut, playersOwn] = GetParam();
-    if (playersOwn) t.game->UserSchool = kSchool;
     AddRoster(8);
-    db().Execute("UPDATE Player SET Health = 'Torn ACL', TimeInjured = 4 WHERE Id IN (1, 2, 3)");
-    db().Execute(std::string("UPDATE Player SET ") + keptOut + " = 1 WHERE Id IN (4, 5)");
-    ASSERT_EQ(Build(), DepthChartResult::Built);
-    const auto chart = ReadChart(db(), "Team", kSchool);
-    EXPECT_EQ(chart.Inactive, 5);
-    ExpectSoundChart(chart, kSchool, 3);
-    std::set<int> starters, hurtStarters;
-    for (int position = 1; position <= 5; ++position) {
-        const int id = chart.Position(position, 1);
-        starters.insert(id);
-        if (id <= 3) hurtStarters.insert(id);
-    }
+    const std::set<int> starters = Starters(BuildWith("1, 2, 3", "4, 5", 5));
     for (int id : {4, 6, 7, 8}) EXPECT_EQ(starters.count(id), 1u) << id << " starts";
-    EXPECT_EQ(hurtStarters.size(), 1u) << "one hurt player makes up the five";
+    EXPECT_EQ(std::count_if(starters.begin(), starters.end(), [](int id) { return id <= 3; }), 1)
+        << "one hurt player makes up the five";
 }
 
 // Where a kept-out player and a hurt one want the same place, the kept-out one has it.
@@ -231,22 +246,12 @@ TEST_P(ShortOfAblePlayers, ListsTheKeptOutBeforeTheHurt) {
 // who sits out); a better centre (4) and power forward (5) are hurt. The kept-out
 // centre starts, the hurt centre moves to power forward and the hurt forward sits.
 TEST_P(ShortOfAblePlayers, AKeptOutPlayerTakesHisPlaceBeforeAHurtOne) {
-    const auto [keptOut, playersOwn] = GetParam();
-    if (playersOwn) t.game->UserSchool = kSchool;
     const std::pair<int, double> roster[] = {{1, 90}, {2, 88}, {3, 86}, {5, 80},
                                              {4, 79}, {5, 60}, {1, 30}};
     int id = 1;
     for (const auto& [position, overall] : roster)
         Shape(kSchool, position, overall).Id(id++).Insert(db());
-    db().Execute("UPDATE Player SET Health = 'Torn ACL', TimeInjured = 4 WHERE Id IN (4, 5)");
-    db().Execute(std::string("UPDATE Player SET ") + keptOut + " = 1 WHERE Id IN (6, 7)");
-    ASSERT_EQ(Build(), DepthChartResult::Built);
-    const auto chart = ReadChart(db(), "Team", kSchool);
-    EXPECT_EQ(chart.Inactive, 7);
-    ExpectSoundChart(chart, kSchool, 3);
-    std::set<int> starters;
-    for (int position = 1; position <= 5; ++position) starters.insert(chart.Position(position, 1));
-    EXPECT_EQ(starters, (std::set<int>{1, 2, 3, 4, 6}));
+    EXPECT_EQ(Starters(BuildWith("4, 5", "6, 7", 7)), (std::set<int>{1, 2, 3, 4, 6}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShortOfAblePlayers,
