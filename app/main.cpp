@@ -4,6 +4,7 @@
 #include "gui/GameWindows.h"
 #include "gui/shell/QtUi.h"
 #include "gui/shell/frmMDI.h"
+#include "gui/widgets/FlexGrid.h"
 #include "platform/Game.h"
 #include "platform/ui/UiServices.h"
 
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     // Every window is laid out in twips for the classic 8-point dialog font; a larger
     // desktop default would cut the grids' captions and the buttons' words.
     QFont font = QApplication::font();
-    font.setPointSize(8);
+    font.setPointSize(kGridPointSize);
     QApplication::setFont(font);
     QtUi ui;
     Game game(QCoreApplication::applicationDirPath().toStdString(), ui);

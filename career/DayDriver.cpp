@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "career/CannotWrite.h"
 #include "career/GameSnapshot.h"
 #include "career/GameState.h"
 #include "career/RecruitingCalendar.h"
@@ -217,6 +218,12 @@ DayResult PlayDay(Day& d) {
     return DayResult::Played;
 }
 
+// What the player reads when a step of the day failed on something he cannot mend.
+std::string FailedStepText(const Day& d, const std::exception& e) {
+    return std::string("An error occured in ") + d.step +
+           ". The day was not played and nothing of it was kept. (" + e.what() + ")";
+}
+
 DayResult RunDay(Game& game, bool autoSim, const SimDayOptions& options) {
     Day d(game, game.CurrentDayName, autoSim, options);
     GameSnapshot before(game);
@@ -234,10 +241,11 @@ DayResult RunDay(Game& game, bool autoSim, const SimDayOptions& options) {
     } catch (const DayStepError& e) {
         message = e.what();
     } catch (const GameFileError&) {
-        message = kDayFilesNotWrittenText;
+        message = DayFilesNotWrittenMessage(game);
+    } catch (const DbError& e) {
+        message = e.kind() == DbErrorKind::DiskFull ? kCannotWriteText : FailedStepText(d, e);
     } catch (const std::exception& e) {
-        message = std::string("An error occured in ") + d.step +
-                  ". The day was not played and nothing of it was kept. (" + e.what() + ")";
+        message = FailedStepText(d, e);
     }
     if (!message.empty()) {
         before.Restore(game);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "career/CannotWrite.h"
 #include "career/GameState.h"
 #include "career/NewLeague.h"
 #include "career/UpgradeSaveGame.h"
@@ -17,10 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-// What the player reads when the working file cannot be written (a full disk, most often).
-constexpr const char* kCannotWrite =
-    "The game could not write to its file. The disk may be full: please make room and try "
-    "again.";
 
 // Empties every game table in one transaction: a failure leaves the career whole.
 void ResetAll(Game& game) {
@@ -53,7 +50,7 @@ bool NewCareer(Game& game) {
         // Nothing was erased (the reset is one transaction): the old career comes back
         // as it was, and the player reads why, not the engine's words.
         HideProgress(game, ProgressWindow::Message);
-        game.Ui.ShowMessage(kCannotWrite);
+        game.Ui.ShowMessage(kCannotWriteText);
         RefreshGameState(game);
         return false;
     }
@@ -93,7 +90,7 @@ LoadOutcome LoadCareer(Game& game) {
             // The upgrade is one transaction: nothing of it stays, and it runs again at the
             // next load. The engine's own words mean nothing to the player.
             HideProgress(game, ProgressWindow::Message);
-            game.Ui.ShowMessage(kCannotWrite);
+            game.Ui.ShowMessage(kCannotWriteText);
         }
     }
     return loaded ? LoadOutcome::Loaded : LoadOutcome::Refused;
@@ -123,7 +120,7 @@ bool SaveCareer(Game& game) {
         if (stage::SeasonFiguresInMemory(game.CurrentStage)) SavePlayerStats(game);
         outcome = SaveGameTo(game, path);
     } catch (const DbError&) {
-        game.Ui.ShowMessage(kCannotWrite);
+        game.Ui.ShowMessage(kCannotWriteText);
     }
     FinishProgress(game, ProgressWindow::Message);
     HideProgress(game, ProgressWindow::Message);

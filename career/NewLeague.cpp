@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "career/CannotWrite.h"
 #include "career/GameState.h"
 #include "history/Records.h"
 #include "league/Config.h"
@@ -26,15 +27,11 @@ namespace {
 // A new career's staff pools start from nothing (the off-season refresh passes 1 and 3).
 constexpr int kNewCareerStaffStart = 0;
 
-// One step of the setup under its own caption: the bar runs from 0 to `maximum`,
-// the step's work is one transaction.
+// One step of the setup under its own caption: the bar runs from 0 to `maximum`.
 template <typename Work>
 void SetupStep(Game& game, const char* caption, int maximum, bool fillBar, Work&& work) {
     StartProgress(game, ProgressWindow::Message, caption, maximum);
-    Database& db = game.Db();
-    Transaction tx(db);
     work();
-    tx.Commit();
     if (fillBar) FinishProgress(game, ProgressWindow::Message);
     HideProgress(game, ProgressWindow::Message);
 }
@@ -67,14 +64,29 @@ ChooseSchoolResult ChooseSchool(Game& game, const std::string& conference,
     return ChooseSchoolResult::Started;
 }
 
-void BeginNewGame(Game& game) {
+NewGameResult BeginNewGame(Game& game) {
     StartProgress(game, ProgressWindow::Message, "Setting up Teams", kSetupProgressMax);
-    SetupNewGame(game);
+    try {
+        SetupNewGame(game);
+    } catch (const DbError&) {
+        // Nothing of the career was kept, and New had erased the old one before: the
+        // player is back where the program starts, and reads why.
+        HideProgress(game, ProgressWindow::Message);
+        game.Notices.UnloadGameForms();
+        ClearCareerMirrors(game);
+        ResetMenus(game);
+        game.Ui.ShowMessage(kCannotWriteText);
+        return NewGameResult::NotBuilt;
+    }
+    return NewGameResult::Built;
 }
 
 void SetupNewGame(Game& game) {
     LongJob job(game);
     Database& db = game.Db();
+    // The career is built from nothing, so undoing it costs nothing: it is made whole in
+    // one unit, or not at all.
+    Transaction career(db);
 
     SetupStep(game, "Creating Scouts", 330, true,
               [&] { CreateScouts(game, kNewCareerStaffStart); });
@@ -97,31 +109,24 @@ void SetupNewGame(Game& game) {
         SaveConfigIds(game);
     });
 
-    {
-        Transaction tx(db);
-        SaveStage(game, stage::kPostTraining);
-        db.Execute("UPDATE Team SET Owner = 'Human' WHERE SchoolName = ?", {game.UserSchool});
-        tx.Commit();
-    }
+    SaveStage(game, stage::kPostTraining);
+    db.Execute("UPDATE Team SET Owner = 'Human' WHERE SchoolName = ?", {game.UserSchool});
 
     StartProgress(game, ProgressWindow::Message, "Finalizing Season Setup", 5000);
-    {
-        Transaction tx(db);
-        // The copies made a statistics row per school already; the season's come fresh.
-        db.Execute("DELETE FROM TeamStats WHERE SchoolName IS NOT NULL");
-        UpdateTeamRatings(game);
-        AddTeamStatRows(game);
-        UpdateScrubTeamRatings(game);
-        SetupSchedules(game);
-        RefreshGameState(game);
-        db.Execute("INSERT INTO CoachHistory (Season, Year, Team) VALUES (1, ?, ?)",
-                   {game.CurrentYear, game.UserSchool});
-        tx.Commit();
-    }
+    // The copies made a statistics row per school already; the season's come fresh.
+    db.Execute("DELETE FROM TeamStats WHERE SchoolName IS NOT NULL");
+    UpdateTeamRatings(game);
+    AddTeamStatRows(game);
+    UpdateScrubTeamRatings(game);
+    SetupSchedules(game);
+    RefreshGameState(game);
+    db.Execute("INSERT INTO CoachHistory (Season, Year, Team) VALUES (1, ?, ?)",
+               {game.CurrentYear, game.UserSchool});
     FinishProgress(game, ProgressWindow::Message);
     HideProgress(game, ProgressWindow::Message);
     ApplyMenuSet(game, MenuSet::Preseason);
     ShowPreseasonTasks(game);
+    career.Commit();
 }
 
 void MakeNewCareer(Game& game, const NewCareerChoice& choice) {
@@ -143,5 +148,6 @@ void MakeNewCareer(Game& game, const NewCareerChoice& choice) {
     game.UserSchool = school["SchoolName"].AsText();
     game.UserConference = school["Conference"].AsText();
     WriteHeadCoach(game, game.UserSchool, choice.coachName);
-    BeginNewGame(game);
+    if (BeginNewGame(game) != NewGameResult::Built)
+        throw std::runtime_error("The new career could not be set up");
 }

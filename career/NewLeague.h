@@ -18,15 +18,18 @@ enum class ChooseSchoolResult { Declined, NoCoachName, Started };
 ChooseSchoolResult ChooseSchool(Game& game, const std::string& conference,
                                 const std::string& school, const std::string& coachName);
 
-// Shows the progress window and builds the career (SetupNewGame).
-void BeginNewGame(Game& game);
+// Shows the progress window and builds the career (SetupNewGame). When the career
+// cannot be written (a full disk), nothing of it is kept, the player is told in the
+// game's words and no career is open: the caller shows the start screen.
+enum class NewGameResult { Built, NotBuilt };
+NewGameResult BeginNewGame(Game& game);
 
 // Builds everything a chosen school and coach need: the staff pools, the record
 // books, every roster, the background schools and their players, the stage and the
 // player's ownership, every school's rating and prestige, the statistics and poll
 // rows, the first season's schedule, the refreshed game state, the first row of the
-// coach's history and the assistant's pre-season tasks. The career then stands at
-// "Post Training" of 2001, week 1, "Thursday".
+// coach's history and the assistant's pre-season tasks, all in one unit. The career then
+// stands at "Post Training" of 2001, week 1, "Thursday".
 void SetupNewGame(Game& game);
 
 // A whole new career made without the windows, exactly as the wizard makes it: the

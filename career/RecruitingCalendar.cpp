@@ -6,6 +6,7 @@
 
 #include "career/GameState.h"
 #include "engine/SeasonStatsStore.h"
+#include "league/Config.h"
 #include "people/RecruitClass.h"
 #include "platform/Game.h"
 #include "platform/Inbox.h"
@@ -77,6 +78,12 @@ void SetUpPostseason(Game& game) {
                 "menu option.");
 }
 
+// January. A career already in the last year a saved career can hold (only a hand-edited
+// save gets there) stays in it: the season plays on, and its save still loads.
+void TurnTheYear(Game& game) {
+    if (game.CurrentYear < kLastCareerYear) ++game.CurrentYear;
+}
+
 // The season's recruiting calendar: every week's events in their order.
 const std::vector<CalendarEvent>& Events() {
     auto period = [](int week) {
@@ -130,7 +137,7 @@ const std::vector<CalendarEvent>& Events() {
         {6, "Gathering info on second recruit", 1600, [](Game& g) { ReportRecruitRumors(g, 2); }},
         background(6, 0),
         period(6),
-        {kYearTurnsAtClose, nullptr, 0, [](Game& g) { ++g.CurrentYear; }},
+        {kYearTurnsAtClose, nullptr, 0, TurnTheYear},
         interest(6),
 
         {7, "Gathering info on third recruit", 300, [](Game& g) { ReportRecruitRumors(g, 3); }},

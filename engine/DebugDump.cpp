@@ -1,9 +1,7 @@
 #include "engine/DebugDump.h"
 
-#include <fstream>
-#include <stdexcept>
-
 #include "engine/MatchEngine.h"
+#include "league/GameFiles.h"
 #include "platform/Game.h"
 #include "platform/Paths.h"
 
@@ -80,10 +78,8 @@ std::filesystem::path WriteDebugFile(Game& game, const MatchEngine& engine, int 
     const std::filesystem::path file =
         folder / ("Debug" + std::to_string(gameNo) + "-" + std::to_string(slot) + "-" +
                   std::to_string(engine.GameClock()) + ".txt");
-    const std::string text = DebugDumpText(engine);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!out) throw std::runtime_error("Cannot write " + file.string());
+    // Said to be created only once it is whole on the disk.
+    WriteWholeFile(file, DebugDumpText(engine));
     game.Ui.ShowMessage("The Debug file " + file.string() + " has been created.");
     return file;
 }

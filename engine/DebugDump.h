@@ -12,5 +12,5 @@ std::string DebugDumpText(const MatchEngine& engine);
 
 // Writes the dump under the game folder's log folder, named by the game number, the
 // result slot and the game clock, and tells the player where it is. Returns the
-// file.
+// file. Throws GameFileError, and tells nothing, when the file cannot be written whole.
 std::filesystem::path WriteDebugFile(Game& game, const MatchEngine& engine, int gameNo, int slot);

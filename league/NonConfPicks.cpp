@@ -144,22 +144,36 @@ std::size_t DrawStart(Game& game, float choices, std::size_t size) {
     return size == 0 ? 0 : static_cast<std::size_t>(k - 1) % size;
 }
 
-// Whether a grid's pick that changes its game's opponent names a school the player's
-// school would then meet in another of its non-conference games: the games as they
-// are stored, with the picks of the shown grids put into theirs.
-bool RepeatsAnOpponent(Database& db, const NonConfWindow& window) {
-    struct Meeting {
-        int GameNo;
-        std::string Opponent;
-    };
+// One non-conference game of the player's school and the school it meets there.
+struct Meeting {
+    int GameNo;
+    std::string Opponent;
+};
+
+// Every non-conference game the school plays, as stored, in game order.
+std::vector<Meeting> ReadMeetings(Database& db, const std::string& school) {
     std::vector<Meeting> meetings;
     db.ForEach(
         "SELECT GameNo, HomeTeam, AwayTeam FROM NonConfSchedule WHERE HomeTeam = ?1 OR "
         "AwayTeam = ?1 ORDER BY GameNo",
-        {window.School}, [&](const RowView& r) {
-            const bool home = EqualsNoCase(r[1].AsText(), window.School);
+        {school}, [&](const RowView& r) {
+            const bool home = EqualsNoCase(r[1].AsText(), school);
             meetings.push_back({r[0].AsInt32(), r[home ? 2 : 1].AsText()});
         });
+    return meetings;
+}
+
+bool Meets(const std::vector<Meeting>& meetings, const std::string& school) {
+    return std::any_of(meetings.begin(), meetings.end(),
+                       [&](const Meeting& m) { return EqualsNoCase(m.Opponent, school); });
+}
+
+// Whether a grid's pick that changes its game's opponent names a school the player's
+// school would then meet in another of its non-conference games: the games as they
+// are stored, with the picks of the shown grids put into theirs. A school met twice
+// by the season set-up itself, and left so, is not the player's doing.
+bool RepeatsAnOpponent(Database& db, const NonConfWindow& window) {
+    std::vector<Meeting> meetings = ReadMeetings(db, window.School);
     std::vector<int> changed;
     for (const NonConfGrid& grid : window.Grids) {
         if (grid.GameNo == 0 || !grid.Shown) continue;
@@ -388,6 +402,9 @@ NonConfWindow FillNonConfGames(Game& game, const std::string& school) {
                 {r[0].AsInt32(), r[1].AsInt32(), r[2].AsText(), r[3].AsText(), r[4].AsText()});
         });
 
+    // A school the player already meets is no choice: Submit would refuse it.
+    const std::vector<Meeting> met = ReadMeetings(db, school);
+
     // The season set-up gives a school at most eight such games; a ninth has no grid.
     for (std::size_t i = 0; i < games.size() && i < kNonConfGrids; ++i) {
         const OtherGameRow& gameRow = games[i];
@@ -405,14 +422,14 @@ NonConfWindow FillNonConfGames(Game& game, const std::string& school) {
             grid.Current = 1;
         }
         // Every other school playing a non-conference game that day, outside the
-        // player's conference, home side before away side.
+        // player's conference and not met already, home side before away side.
         db.ForEach(
             "SELECT HomeTeam, AwayTeam FROM NonConfSchedule WHERE Week = ? AND GameDay = ? "
             "ORDER BY GameNo ASC",
             {gameRow.Week, gameRow.GameDay}, [&](const RowView& row) {
                 for (int side = 0; side < 2 && r <= kNonConfRows; ++side) {
                     const std::string name = row[side].AsText();
-                    if (name == school || name == opponent) continue;
+                    if (name == school || Meets(met, name)) continue;
                     const auto found = LookUpSchool(db, me.column, name);
                     if (found && found->Conference != w.Conference) write(*found);
                 }
@@ -469,7 +486,7 @@ NonConfSubmit SubmitNonConfPicks(Game& game, const NonConfWindow& window) {
     if (!any) return NonConfSubmit::NothingToSave;
 
     Database& db = game.Db();
-    if (window.Mode == NonConfMode::Other && RepeatsAnOpponent(db, window)) {
+    if (RepeatsAnOpponent(db, window)) {
         game.Ui.ShowMessage(kSameTeamTwice);
         return NonConfSubmit::SameTeamTwice;
     }

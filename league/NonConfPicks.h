@@ -78,8 +78,9 @@ std::string PrestigeWord(std::optional<double> prestige);
 NonConfWindow FillFirst8Games(Game& game, const std::string& school);
 
 // The school's non-conference games after week 5: each grid offers the schools of
-// other conferences that play a non-conference game on the same date. Grids without
-// a game, or without a single row, are hidden. Reads only.
+// other conferences that play a non-conference game on the same date, except those the
+// school already meets in one of its non-conference games. Grids without a game, or
+// without a single row, are hidden. Reads only.
 NonConfWindow FillNonConfGames(Game& game, const std::string& school);
 
 // The player's own prestige bound of a pre-conference game and the prestige p that
@@ -93,8 +94,8 @@ PreConfBound PreConferenceBound(int gameIndex, int prestige);
 
 enum class NonConfSubmit {
     NotConfirmed,   // the player did not answer Yes: nothing changed
-    SameTeamTwice,  // two pre-conference games of one kind share a pick, or another
-                    // game's pick is a school already met in the other games
+    SameTeamTwice,  // two pre-conference games of one kind share a pick, or a changed
+                    // pick is a school the player's school would then meet twice
     MissingPick,    // a game has no school picked
     NothingToSave,  // no grid holds a game: nothing written, nothing said
     Saved,
@@ -104,8 +105,8 @@ enum class NonConfSubmit {
 std::string NonConfQuestion(const NonConfWindow& window);
 
 // Asks for confirmation, checks the picks and writes each into its grid's game, in
-// one transaction. In the other games a pick that changes the opponent must be a
-// school the player's school does not already meet in a non-conference game. The displaced opponent
+// one transaction. In either mode a pick that changes the opponent must be a school the
+// player's school does not already meet in a non-conference game. The displaced opponent
 // takes the picked school's place in that school's former game of the date, or, when that game's
 // other school shares the displaced opponent's conference, the former game is deleted; so no school
 // plays twice on one date. Grids without a game are neither checked nor written.

@@ -175,6 +175,14 @@ void MoveLogs(const fs::path& from, const fs::path& to) {
             fs::rename(LogBeside(from, suffix), LogBeside(to, suffix));
 }
 
+// True when the engine's journal or log stands beside `file`.
+bool HasLogs(const fs::path& file) {
+    std::error_code ec;
+    return std::any_of(
+        std::begin(kLogSuffixes), std::end(kLogSuffixes),
+        [&](std::string_view suffix) { return fs::exists(LogBeside(file, suffix), ec); });
+}
+
 // Makes a file's bytes durable before it is renamed over one the player keeps.
 void SyncFile(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY);
@@ -286,10 +294,13 @@ bool CipherWorkingFile(Game& game) {
     return CipherThroughTemp(game, working, working, "cipher") == Written::Done;
 }
 
-void CloseWorkingDatabase(Game& game) {
-    if (game.SaveDatabase) game.SaveDatabase->Close();
+// False when the write-ahead log could not be folded into the working file (a full
+// disk): the log then stands beside it, and the file alone is not the career.
+bool CloseWorkingDatabase(Game& game) {
+    const bool folded = !game.SaveDatabase || game.SaveDatabase->Close();
     game.SaveDatabase.reset();
     game.DatabaseOpen = 0;
+    return folded;
 }
 
 void OpenWorkingDatabase(Game& game) {
@@ -462,16 +473,17 @@ void TellRefused(Game& game, Checked why) {
 // or nothing when there was no working file.
 fs::path KeepDamagedWorkingFile(Game& game) {
     const fs::path working = game.WorkingDatabase();
-    if (!fs::exists(working)) return {};
+    const bool present = fs::exists(working);
+    if (!present && !HasLogs(working)) return {};
     fs::path kept = game.File(paths::kDamagedWorkingDatabase);
-    for (int n = 2; fs::exists(kept); ++n)
+    for (int n = 2; fs::exists(kept) || HasLogs(kept); ++n)
         kept = game.File(fs::path(paths::kDamagedWorkingDatabase).stem().string() +
                          std::to_string(n) + ".dat");
-    fs::rename(working, kept);
-    // A log left beside it belongs to it: beside the restored file it would be played
-    // back into the backup.
+    if (present) fs::rename(working, kept);
+    // A log left at the working name belongs to the career that stood there, even when
+    // its file is gone: beside the restored file it would be played back into the backup.
     MoveLogs(working, kept);
-    return kept;
+    return present ? kept : fs::path();
 }
 
 // The working file cannot be used: keep it, start again from the backup, and tell the
@@ -520,8 +532,9 @@ void OpenSaveGame(Game& game, int decipher) {
 }
 
 void CloseSaveGame(Game& game, int encipher) {
-    CloseWorkingDatabase(game);
-    if (encipher == 1 && !CipherWorkingFile(game))
+    // A file whose log could not be folded in is not enciphered apart from its log.
+    const bool folded = CloseWorkingDatabase(game);
+    if (encipher == 1 && (!folded || !CipherWorkingFile(game)))
         game.Ui.ShowMessage(kEncryptionError, kApplicationTitle);
 }
 
@@ -582,7 +595,14 @@ void CompactSaveGame(Game& game) {
     try {
         auto db = Database::Open(game.WorkingDatabase(), game.Settings.DatabasePassword);
         db->CompactInto(temp);
-        db->Close();
+        if (!db->Close()) {
+            // The log could not be folded in (a full disk): the working file alone is half
+            // brought up to date, and only it and its log together are the career. Neither
+            // moving the log nor removing it around the rename is safe against a kill, and
+            // compaction only makes the file smaller: it waits for another time.
+            RemoveQuietly(temp);
+            return;
+        }
         SyncFile(temp);
         RenameInPlace(temp, game.WorkingDatabase());
     } catch (...) {
@@ -611,7 +631,19 @@ SaveOutcome SaveGameTo(Game& game, const fs::path& path) {
         return SaveOutcome::Failed;
     }
     const bool wasOpen = game.DatabaseOpen == 1;
-    CloseWorkingDatabase(game);
+    // Work a failed commit left in an open transaction never reached the file, and
+    // closing would drop it without a word: the file is not what the player has played.
+    if (wasOpen && game.SaveDatabase && game.SaveDatabase->InTransaction()) {
+        game.Ui.ShowMessage(kSaveFailed + path.string() + kDiskFullEnding);
+        return SaveOutcome::Failed;
+    }
+    if (!CloseWorkingDatabase(game)) {
+        // The log still holds pages the file lacks: the file alone would be a damaged
+        // career. The target is not touched; opened again, the log is played back.
+        if (wasOpen) OpenSaveGame(game, 0);
+        game.Ui.ShowMessage(kSaveFailed + path.string() + kDiskFullEnding);
+        return SaveOutcome::Failed;
+    }
     const Written written = CipherThroughTemp(game, game.WorkingDatabase(), path, "saving");
     if (wasOpen) OpenSaveGame(game, 0);
     if (written == Written::DiskFull)

@@ -51,7 +51,8 @@ bool LoadGameFile(Game& game, const std::filesystem::path& path,
 
 // Compacts the working file while the database is closed. A compaction file left behind
 // by an interrupted run is removed first; the compacted file replaces the working file in
-// one rename. Errors reach the caller.
+// one rename. When the working file's log cannot be folded into it (a full disk), nothing
+// is replaced: file and log stay as they are. Errors reach the caller.
 void CompactSaveGame(Game& game);
 
 // How a save ended. The working database is open again after either outcome.
@@ -62,6 +63,8 @@ enum class SaveOutcome { Saved, Failed };
 // the database. A failure is shown to the player (a full disk and a read-only earlier
 // file by name) and leaves any previous file of that name as it was; the caller shows
 // its success message only for Saved. Leftovers of interrupted runs are removed first.
+// When the working file's log cannot be folded into it on the close (a full disk), or a
+// failed commit left work unwritten, the save is refused before the target is touched.
 SaveOutcome SaveGameTo(Game& game, const std::filesystem::path& path);
 
 // Removes the temporary files a run of the game ended in the middle of a save, a load or

@@ -131,7 +131,9 @@ void GradePlayer(Game& game, Recordset& rows) {
 
     // A background player's row has no letters: there is nothing more to grade.
     if (!rows.HasField("ScoutOverall")) return;
-    const auto scout = FindScout(game, r.Team);
+    // A junior-college recruit's Team is a region: his letters come from the scout who
+    // graded him, the user's, as at his creation.
+    const auto scout = ScoutOfPlayer(game, r.Team);
     if (!scout) return;
 
     std::array<double, kGradeCount> perceived{};

@@ -15,9 +15,10 @@ void CalcCompositeRatings(Recordset& rows);
 void CapRatings(Recordset& rows);
 
 // Derived ratings and Overall; then, through the head scout of the row's own Team
-// (a region name finds none), the ten letters and ScoutOverall. The row form scores
-// by a scoring composite and weighs the defences and ScoutOverall its own way. A row
-// without a scout, or a background player's row, keeps its letters.
+// (a recruit's, Team a region name, through the user's), the ten letters and
+// ScoutOverall. The row form scores by a scoring composite and weighs the defences and
+// ScoutOverall its own way. A row without a scout, or a background player's row, keeps
+// its letters.
 void GradePlayer(Game& game, Recordset& rows);
 
 // One pass over every Player row that redraws AthleticGrade, ScoreGrade and

@@ -7,6 +7,7 @@
 #include "engine/RunEngine.h"
 #include "league/Schema.h"
 #include "platform/Game.h"
+#include "platform/Paths.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Progress.h"
@@ -159,6 +160,16 @@ std::string ScheduleTableOf(Game& game, std::string_view key) {
     return LeagueScheduleTable(static_cast<int>(id.AsInt()));
 }
 
+std::string DayFilesNotWrittenMessage(const Game& game) {
+    const std::filesystem::path folder = game.File(paths::kLogFolder);
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) return kDayFilesNotWrittenText;
+    return "The day's games could not be written: the game could not write to its log folder " +
+           folder.string() +
+           ". The day was not played; please make sure that folder can be written to and sim "
+           "it again.";
+}
+
 bool SimGame(Game& game, DayResults& day, std::vector<DayGame>& games, bool coachLive,
              LiveGameDriver* live, PlayedConferences& played) {
     int step = 1;
@@ -186,7 +197,7 @@ bool SimGame(Game& game, DayResults& day, std::vector<DayGame>& games, bool coac
             step = 4;
             if (!RunEngine(game, day, args)) {
                 if (args.Refusal == EngineRefusal::GameFiles)
-                    throw DayStepError(kDayFilesNotWrittenText);
+                    throw DayStepError(DayFilesNotWrittenMessage(game));
                 --slot;
                 refused = true;
                 break;
@@ -277,7 +288,7 @@ TableResult PlayTableGames(Game& game, DayResults& day, std::string_view key,
         args.GameLogPath = log;
         if (!RunEngine(game, day, args)) {
             if (args.Refusal == EngineRefusal::GameFiles)
-                throw DayStepError(kDayFilesNotWrittenText);
+                throw DayStepError(DayFilesNotWrittenMessage(game));
             refused = true;
             break;
         }

@@ -29,6 +29,11 @@ inline constexpr const char* kDayFilesNotWrittenText =
     "The day's games could not be written to the log folder: the disk may be full. The day "
     "was not played; please make room and sim it again.";
 
+// The message of a day whose game files could not be written: when the log folder is
+// not a folder (a file has taken its name, or it could not be made), the folder is
+// named, as room on the disk would not help; otherwise kDayFilesNotWrittenText.
+std::string DayFilesNotWrittenMessage(const Game& game);
+
 // "Smith-25": a leader's last name (his abbreviated name from its fourth character)
 // and his count.
 std::string LeaderText(std::string_view abbrName, int count);
@@ -43,7 +48,7 @@ int SeedEdge(int week, const DayGame& g);
 // game played are added before returning, also when the engine refuses a game;
 // false then (the engine has told the player), and the games after it stay
 // unplayed. A game file that cannot be written throws DayStepError with
-// kDayFilesNotWrittenText; any other error with "Error in SimGames, the error code
+// DayFilesNotWrittenMessage; any other error with "Error in SimGames, the error code
 // is " and the step.
 bool SimGame(Game& game, DayResults& day, std::vector<DayGame>& games, bool coachLive,
              LiveGameDriver* live, PlayedConferences& played);
@@ -64,7 +69,7 @@ struct TableResult {
 // conference) on a day and week, with the score ticker. The statistics of every
 // played game are added, also when the engine refuses one (which ends the table).
 // A game file that cannot be written throws DayStepError with
-// kDayFilesNotWrittenText.
+// DayFilesNotWrittenMessage.
 TableResult PlayTableGames(Game& game, DayResults& day, std::string_view key,
                            std::string_view dayName, int week, TableRun run);
 

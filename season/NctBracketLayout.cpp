@@ -5,41 +5,33 @@
 
 namespace {
 const BracketGeometry kLargeBracket{"National Championship Tournament",
-                                    12900,
+                                    kNctWidth,
                                     9375,
-                                    {45, 1350, 2565, 3720, 4680},
-                                    {11640, 10440, 9210, 7920, 7200},
-                                    1275,
-                                    1395,
-                                    270,
+                                    240,
                                     480,
                                     4230,
                                     5235,
                                     8985,
-                                    {{{5520, 2925}, {5940, 6390}, {5460, 4590}, {5640, 3840}}},
-                                    6.75,
+                                    {{{-930, 2925}, {-510, 6390}, {-990, 4590}, {-810, 3840}}},
                                     8.25,
                                     12,
                                     9,
-                                    9.75};
+                                    9.75,
+                                    kNctWidth};
 const BracketGeometry kSmallBracket{"NCT Field of 64",
-                                    10500,
+                                    kNctWidth,
                                     7545,
-                                    {15, 1080, 2060, 3045, 3780},
-                                    {9400, 8420, 7425, 6405, 5760},
-                                    1160,
-                                    1160,
-                                    255,
+                                    195,
                                     360,
                                     3400,
                                     4230,
                                     7280,
-                                    {{{4440, 2370}, {4680, 5160}, {4455, 3720}, {4440, 3240}}},
-                                    6.75,
+                                    {{{-810, 2370}, {-570, 5160}, {-795, 3720}, {-810, 3240}}},
                                     8.25,
+                                    9,
                                     8.25,
-                                    6.75,
-                                    9};
+                                    9,
+                                    11250};
 
 constexpr int kFinalsWidth = 1800;
 // Two pixels between a caption and what stands next to it, so rounding to pixels
@@ -130,16 +122,19 @@ TwipRect NctSlotRect(BracketLayout layout, Region region, int slot) {
     const double y = BracketSlotY(kNctSeedLines, NctFeeders, slot, upper ? g.UpperTop : g.LowerTop,
                                   upper ? g.UpperBottom : g.LowerBottom);
     const int col = Column(slot);
-    const int width = !left && col == 0 ? g.SeedWidthRight : g.LabelWidth;
-    const int x = (left ? g.LeftColumns : g.RightColumns)[static_cast<std::size_t>(col)];
-    // The right-hand seeds end at the window's edge.
-    return {x, static_cast<int>(y), std::min(width, g.Width - x), g.LabelHeight};
+    const int width = col == 0 ? kNctSeedWidth : kNctRoundWidth;
+    // Each column starts where the one outside it ends, at the line joining its games.
+    const int fromEdge = kNctMargin + (col == 0 ? 0 : kNctSeedWidth + (col - 1) * kNctRoundWidth);
+    const int x = left ? fromEdge : g.Width - fromEdge - width;
+    const int line = static_cast<int>(y) + g.LabelHeight;
+    const int height = col == 0 ? g.LabelHeight : 2 * g.LabelHeight;
+    return {x, line - height, width, height};
 }
 
 TwipRect NctCentreRect(BracketLayout layout, int label) {
     const BracketGeometry& g = NctGeometry(layout);
-    const auto [left, top] = g.Finals[static_cast<std::size_t>(label - 1)];
-    return {left, top, kFinalsWidth, g.LabelHeight * 2};
+    const auto [fromCentre, top] = g.Finals[static_cast<std::size_t>(label - 1)];
+    return {g.Width / 2 + fromCentre, top, kFinalsWidth, g.LabelHeight * 2};
 }
 
 NctCaptions NctCaptionRects(BracketLayout layout, Region region) {

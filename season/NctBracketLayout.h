@@ -24,16 +24,27 @@ inline bool UpperQuarter(Region region) {
     return region == Region::Midwest || region == Region::East;
 }
 
+// The NCT's columns, the same in both layouts, in twips: each wide enough for a name
+// in the game's grid type. A seed's name stands on one line (the seeds' lines are too
+// close for two), a later round's on up to two.
+inline constexpr int kNctMargin = 45;
+inline constexpr int kNctSeedWidth = 2280;
+inline constexpr int kNctRoundWidth = 1620;
+inline constexpr int kNctCentreGap = 900;  // between the two halves' regional champions
+inline constexpr int kNctWidth =
+    2 * (kNctMargin + kNctSeedWidth + 4 * kNctRoundWidth) + kNctCentreGap;
+
 // Where a layout of the NCT bracket stands, in twips.
 struct BracketGeometry {
     const char* Caption;
-    int Width, Height;                // client area
-    std::array<int, 5> LeftColumns;   // seeds, 21-28, 31-34, 41-42, 51 on the left half
-    std::array<int, 5> RightColumns;  // the same on the right half
-    int LabelWidth, SeedWidthRight, LabelHeight;
+    int Width, Height;                                 // the whole bracket
+    int LabelHeight;                                   // one line of a name
     int UpperTop, UpperBottom, LowerTop, LowerBottom;  // the seeds' span in each quarter
-    std::array<std::pair<int, int>, 4> Finals;         // lblFinal 1..3 and lblFinalR
-    double RegionPt, FinalPt, ChampionPt, SitePt, FinalSitePt;
+    // lblFinal 1..3 and lblFinalR: left edge from the window's centre, and top.
+    std::array<std::pair<int, int>, 4> Finals;
+    double FinalPt, ChampionPt, SitePt, FinalSitePt;
+    // The width the window shows of it: the small screen's scrolls across.
+    int ViewWidth;
 };
 const BracketGeometry& NctGeometry(BracketLayout layout);
 
@@ -53,7 +64,8 @@ double BracketSlotY(std::span<const int> seedLines,
                     int bottom);
 
 // The name label of a region's slot, and of the centre: 1, 2 the finalists, 3 the
-// champion, 4 the final site.
+// champion, 4 the final site. A slot's label stands on its line (the label's bottom):
+// a seed's one line high, a later round's two.
 TwipRect NctSlotRect(BracketLayout layout, Region region, int slot);
 TwipRect NctCentreRect(BracketLayout layout, int label);
 

@@ -85,6 +85,9 @@ const StageRule kStageRules[] = {
       {"mnuProgressEnd", off},
       {"mnuProgressJobs", on},
       {"mnuProgress", on},
+      // The draft changes no player of the pool, which Begin Offseason's question
+      // still offers to export: it stays open until the off-season begins.
+      {"mnuOutputDraft", on},
       {"mnuOutputMochDraft", on}}},
     {stage::kBeginOffSeason,
      {{"mnuOutputDraft", off},

@@ -25,6 +25,7 @@
 #include "gui/shell/frmMDI.h"
 #include "gui/widgets/BoxScoreGrids.h"
 #include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/GridFit.h"
 #include "gui/widgets/Screen.h"
 #include "people/Positions.h"
 #include "platform/Game.h"
@@ -233,6 +234,10 @@ frmPlayByPlay2::frmPlayByPlay2(frmMDI& mdi) : ChildForm(mdi) {
     for (int slot = 1; slot <= 5; ++slot) {
         cmbPlayer[slot] = new QComboBox(lineups);
         cmbCPU[slot] = new QComboBox(lineups);
+        // The lists are filled after the window is first shown: they widen to the
+        // longest name each time.
+        for (QComboBox* list : {cmbPlayer[slot], cmbCPU[slot]})
+            list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         cmdPlayerView[slot] = new QPushButton(Q("View " + PositionName(slot)), lineups);
         boxes->addWidget(new QLabel(Q(PositionName(slot)), lineups), slot, 0);
         boxes->addWidget(cmbPlayer[slot], slot, 1);
@@ -577,6 +582,8 @@ void frmPlayByPlay2::UpdateTeamGrid() {
     }
     for (int r = 0; r < g->Rows(); ++r)
         for (int c = 2; c < kTeamGridCols; ++c) g->SetCellAlignment(r, c, Qt::AlignCenter);
+    // Every name reads whole, as long as it is.
+    FitColumnsToContent(*g);
     g->setUpdatesEnabled(true);
     Boxes = v.Boxes;
     lblPlayerTeam->setText(Q(v.PlayerTeam));

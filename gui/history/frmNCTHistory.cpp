@@ -181,6 +181,8 @@ void frmNCTHistory::Fill(const BubbleGrid& grid) {
         for (int c = 0; c < kBubbleCols; ++c)
             MSFlexNCT->SetTextMatrix(static_cast<int>(i) + 1, c,
                                      QString::fromStdString(grid.Rows[i][c]));
+    // The grid does not scroll across: the window grows by what the names need.
+    WidenWindowWithGrid(*this, *MSFlexNCT, {cmdClose});
     if (!grid.Progressed) return;
     for (int r = 0; r < MSFlexNCT->Rows(); ++r)
         for (int c = 0; c < kBubbleCols; ++c)

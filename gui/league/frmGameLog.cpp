@@ -6,6 +6,7 @@
 
 #include "gui/shell/frmMDI.h"
 #include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/GridFit.h"
 #include "gui/widgets/Screen.h"
 #include "gui/widgets/SeasonGameGrid.h"
 #include "league/GameFiles.h"
@@ -97,6 +98,8 @@ void frmGameLog::DisplaySchedule(const std::string& school) {
     setWindowTitle(QString::fromStdString(school + " Schedule"));
     rows_ = GameLogRows(game().Db(), school, LeagueTableName, game().UserScheduleTable);
     ShowSeasonGames(*MSFlexGameLog, rows_, false);
+    // A long name or a three-digit score widens its column; the window grows with it.
+    WidenWindowWithGrid(*this, *MSFlexGameLog, {cmdClose});
 }
 
 void frmGameLog::MSFlexGameLog_OpenGameLog() {

@@ -70,9 +70,19 @@ void frmSchedGames::InitGameGrids() {
     }
 }
 
-// Two rows of four grids with their captions above, the buttons below. The grids
-// keep the design's widths unless a school's name or a prestige word needs more, so
-// every row reads whole without scrolling.
+// The grids in use, from the first to the last with a caption or rows: the other
+// games' mode has only as many as the school has such games. All eight before a fill.
+int frmSchedGames::GridsInUse() const {
+    int used = 0;
+    for (int g = 0; g < kNonConfGrids; ++g)
+        if (shown_.Grids[g].Shown || !shown_.Grids[g].Label.empty()) used = g + 1;
+    return used == 0 ? kNonConfGrids : used;
+}
+
+// Rows of up to four grids with their captions above, the buttons below; the window
+// holds the grids in use and no empty places. The grids keep the design's widths
+// unless a school's name or a prestige word needs more, so every row reads whole
+// without scrolling.
 void frmSchedGames::LayOut() {
     const QFontMetrics fm(MSFlexGame[0]->font());
     int school = Twips(kSchoolWidth);
@@ -86,6 +96,9 @@ void frmSchedGames::LayOut() {
     const int gridWidth = school + prestige + 2 * MSFlexGame[0]->frameWidth();
     const int labelHeight = fm.height() + 4;
 
+    const int used = GridsInUse();
+    const int perRow = std::min(used, kGridsPerRow);
+    const int rows = (used + kGridsPerRow - 1) / kGridsPerRow;
     for (int g = 0; g < kNonConfGrids; ++g) {
         FlexGrid* grid = MSFlexGame[g];
         grid->setColumnWidth(1, school);
@@ -95,10 +108,13 @@ void frmSchedGames::LayOut() {
         lblGame[g]->setGeometry(left, top, gridWidth, labelHeight);
         grid->setGeometry(left, top + labelHeight, gridWidth, gridHeight);
     }
-    const int buttonsTop = kMargin + 2 * (labelHeight + gridHeight + kGap);
-    const int width =
-        std::max(Twips(kWindowWidth) - 16, 2 * kMargin + kGridsPerRow * gridWidth + 3 * kGap);
+    const int buttonsTop = kMargin + rows * (labelHeight + gridHeight + kGap);
     const int buttonWidth = Twips(1200);
+    // The design's width for a full row of grids; a shorter row only as wide as its
+    // grids, or the two buttons.
+    const int least =
+        perRow == kGridsPerRow ? Twips(kWindowWidth) - 16 : 2 * kMargin + 2 * buttonWidth + 20;
+    const int width = std::max(least, 2 * kMargin + perRow * gridWidth + (perRow - 1) * kGap);
     const int buttonHeight = std::max(Twips(375), fm.height() + 10);
     cmdSubmit->setGeometry(width / 2 - buttonWidth - 10, buttonsTop, buttonWidth, buttonHeight);
     cmdExit->setGeometry(width / 2 + 10, buttonsTop, buttonWidth, buttonHeight);

@@ -37,6 +37,7 @@ public:
 private:
     void InitGameGrids();
     void ShowWindow(const NonConfWindow& window);
+    int GridsInUse() const;
     void LayOut();
     void cmdSubmit_Click();
 

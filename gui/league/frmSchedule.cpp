@@ -6,6 +6,7 @@
 
 #include "gui/shell/frmMDI.h"
 #include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/GridFit.h"
 #include "gui/widgets/Screen.h"
 #include "gui/widgets/SeasonGameGrid.h"
 #include "league/LeagueChoice.h"
@@ -101,6 +102,8 @@ void frmSchedule::DisplaySchedule(const std::string& school) {
     setWindowTitle(QString::fromStdString(school + " Schedule"));
     rows_ = TeamScheduleRows(game().Db(), school, ScheduleTableName);
     ShowSeasonGames(*MSFlexSched, rows_, true);
+    // A long name or a three-digit score widens its column; the window grows with it.
+    WidenWindowWithGrid(*this, *MSFlexSched, {cmdClose});
 }
 
 void frmSchedule::MSFlexSched_ShowBoxScore() {

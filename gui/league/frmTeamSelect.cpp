@@ -132,8 +132,9 @@ void frmTeamSelect::cmdStart_Click() {
                      cmbTeam->currentText().toStdString(),
                      txtCoachName->text().toStdString()) != ChooseSchoolResult::Started)
         return;
+    frmMDI& main = mdi;
     Unload();
-    BeginNewGame(g);
+    if (BeginNewGame(g) != NewGameResult::Built) main.ShowStartScreen();
 }
 
 void frmTeamSelect::cmdQuit_Click() {

@@ -12,41 +12,41 @@
 #include "platform/Game.h"
 
 const ActBracketGeometry kLargeActBracket{
-    10740,
+    1425,
+    1590,
     9345,
-    {0, 1100, 2310, 3550},
-    {9580, 8400, 7200, 5920},
-    1275,
-    330,
+    195,
     950,
     4335,
     5625,
     8990,
-    {{{4755, 4110, 1230}, {4725, 5845, 1290}, {4515, 3060, 1710}, {4170, 2490, 2325}}},
+    {{{4050, 1530}, {5785, 1530}, {3007, 1710}, {6295, 1530}}},
+    600,
     8.25,
     12.75,
     8.25,
     6.0,
     450,
-    true};
+    true,
+    1425 * 8 + 1590};
 const ActBracketGeometry kSmallActBracket{
-    8985,
+    1395,
+    1590,
     7575,
-    {0, 990, 1995, 2940},
-    {7900, 6930, 5985, 4935},
-    1065,
-    330,
+    195,
     755,
     3585,
-    4650,
-    7230,  // the last line's label ends inside the window
-    {{{3885, 3390, 1215}, {3990, 4830, 1005}, {3675, 2520, 1635}, {3360, 1995, 2145}}},
-    6.75,
+    4560,
+    7290,  // a name's two lines between every two lines
+    {{{3330, 1530}, {4770, 1530}, {2467, 1635}, {5280, 1530}}},
+    600,
     8.25,
-    6.75,
+    9,
+    8.25,
     5.25,
     300,
-    false};
+    false,
+    11250};
 
 namespace {
 constexpr const char* kCaption = "ACT Field of 32";
@@ -78,45 +78,52 @@ ActBracketForm::ActBracketForm(frmMDI& mdi, BracketLayout layout)
       layout_(layout),
       g_(layout == BracketLayout::Large ? kLargeActBracket : kSmallActBracket) {
     setWindowTitle(kCaption);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    board = new BracketBoard(QSize(Twips(g_.Width()), Twips(g_.Height)), Qt::white,
+                             [this](QPainter& painter) { DrawBoard(painter); });
     for (Region region : kRegionOrder) {
         auto& labels = regionLabels[static_cast<std::size_t>(RegionIndex(region))];
         auto add = [&](int slot) {
-            labels[slot] =
-                MakeRegionLabel(this, region, slot, SlotRect(region, slot), Qt::black, g_.RegionPt);
+            labels[slot] = MakeRegionLabel(board, region, slot, SlotRect(region, slot), Qt::black);
         };
         for (int slot : kSeedLines) add(slot);
         for (int slot : kLaterSlots) add(slot);
     }
     for (int i = 1; i <= 3; ++i) {
-        const auto& at = g_.Centre[static_cast<std::size_t>(i - 1)];
-        QLabel* label = MakeBracketLabel(this, i == 3 ? QColor(128, 0, 0) : QColor(Qt::black),
-                                         i == 3 ? g_.ChampionPt : g_.RegionPt);
+        QLabel* label = MakeBracketLabel(board, i == 3 ? QColor(128, 0, 0) : QColor(Qt::black),
+                                         i == 3 ? g_.ChampionPt : g_.FinalPt);
         label->setObjectName(QString("lblFinal%1").arg(i));
-        const int height = i == 3 ? g_.LabelHeight * 3 / 2 : g_.LabelHeight;
-        label->setGeometry(Twips(at[0]), Twips(at[1]), Twips(at[2]), Twips(height));
+        // A finalist stands on his line, on two lines when his name is long.
+        if (i < 3) label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        label->setGeometry(CentreRect(i, i == 3 ? g_.ChampionHeight : 2 * g_.LabelHeight));
         lblFinal[static_cast<std::size_t>(i)] = label;
     }
-    const auto& site = g_.Centre[3];
-    lblFinalR = MakeBracketLabel(this, QColor(128, 128, 128), g_.FinalSitePt);
+    lblFinalR = MakeBracketLabel(board, QColor(128, 128, 128), g_.FinalSitePt);
     lblFinalR->setObjectName("lblFinalR");
-    lblFinalR->setGeometry(Twips(site[0]), Twips(site[1]), Twips(site[2]), Twips(g_.LabelHeight));
-    lblFinalR->setText(kActFinalsSite);
+    // The finals' site under the final, between the lines that lead to it.
+    lblFinalR->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblFinalR->setGeometry(CentreRect(4, 2 * g_.LabelHeight));
+    SetBracketText(lblFinalR, kActFinalsSite, g_.FinalSitePt);
     if (g_.Logo) {
         // The tournament's logo when the art has been drawn; the bracket stands without it.
-        Image1 = new QLabel(this);
+        Image1 = new QLabel(board);
         Image1->setObjectName("Image1");
-        Image1->setGeometry(Twips(4620), Twips(1050), Twips(1350), Twips(1290));
+        Image1->setGeometry(Twips(g_.Width() / 2 - 750), Twips(1050), Twips(1350), Twips(1290));
         Image1->setAlignment(Qt::AlignCenter);
         const QPixmap logo(QDir(mdi.ImagesFolder()).filePath("actlogo.png"));
         if (!logo.isNull())
             Image1->setPixmap(
                 logo.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
-    setFixedSize(Twips(g_.Width), Twips(g_.Height));
+    ShowBoard(*this, board, Twips(g_.ViewWidth));
+}
+
+QRect ActBracketForm::CentreRect(int label, int height) const {
+    const auto& [top, width] = g_.Centre[static_cast<std::size_t>(label - 1)];
+    return QRect(Twips(g_.Width() / 2 - width / 2), Twips(top), Twips(width), Twips(height));
+}
+
+int ActBracketForm::ColumnLeft(bool left, int col) const {
+    return left ? col * g_.ColumnWidth : g_.Width() - (col + 1) * g_.ColumnWidth;
 }
 
 QRect ActBracketForm::SlotRect(Region region, int slot) const {
@@ -125,10 +132,10 @@ QRect ActBracketForm::SlotRect(Region region, int slot) const {
     const int bottom = UpperQuarter(region) ? g_.UpperBottom : g_.LowerBottom;
     const double y = kQuarter.SlotY(slot, top, bottom);
     const int col = Column(slot);
-    const int x = (left ? g_.LeftColumns : g_.RightColumns)[static_cast<std::size_t>(col)];
-    // The right-hand seeds end at the window's edge.
-    const int width = std::min(g_.LabelWidth, g_.Width - x);
-    return QRect(Twips(x), Twips(static_cast<int>(y)), Twips(width), Twips(g_.LabelHeight));
+    // The label stands on the slot's line with room for two lines above it.
+    const int line = static_cast<int>(y) + g_.LabelHeight;
+    return QRect(Twips(ColumnLeft(left, col)), Twips(line - 2 * g_.LabelHeight),
+                 Twips(g_.ColumnWidth), Twips(2 * g_.LabelHeight));
 }
 
 void ActBracketForm::Place(const QSize& area) {
@@ -138,17 +145,15 @@ void ActBracketForm::Place(const QSize& area) {
 void ActBracketForm::RedrawBracket() {
     // Every label starts blank, so nothing of an earlier draw stays.
     const ActLabels labels = MakeActLabels(LoadActBracket(game()));
-    SetRegionTexts(regionLabels, labels.regions, g_.RegionPt);
+    SetRegionTexts(regionLabels, labels.regions);
     for (int i = 1; i <= 3; ++i)
         SetBracketText(lblFinal[static_cast<std::size_t>(i)],
                        QString::fromStdString(labels.finals[static_cast<std::size_t>(i)]),
-                       i == 3 ? g_.ChampionPt : g_.RegionPt);
-    lblFinalR->setText(QString::fromStdString(labels.finalSite));
+                       i == 3 ? g_.ChampionPt : g_.FinalPt);
+    SetBracketText(lblFinalR, QString::fromStdString(labels.finalSite), g_.FinalSitePt);
 }
 
-void ActBracketForm::paintEvent(QPaintEvent* event) {
-    ChildForm::paintEvent(event);
-    QPainter painter(this);
+void ActBracketForm::DrawBoard(QPainter& painter) {
     const QPen line(QColor(0, 0, 0), 1);
     painter.setPen(line);
     // Each label stands on a line; a game's two lines are joined on the inner side.
@@ -192,25 +197,24 @@ void ActBracketForm::paintEvent(QPaintEvent* event) {
          "FINAL", QColor(64, 64, 64));
     // The column headings over each half, under the title.
     const int headTop = Twips(g_.TitleHeight);
-    const int headHeight = Twips(g_.UpperTop) - headTop - Twips(30);
+    const int headHeight = Twips(g_.UpperTop - g_.LabelHeight) - headTop - Twips(30);
     for (std::size_t c = 0; c < kHeadings.size(); ++c)
         for (bool left : {true, false}) {
-            const int x = (left ? g_.LeftColumns : g_.RightColumns)[c];
-            const int w = std::min(g_.LabelWidth, g_.Width - x);
+            const int x = ColumnLeft(left, static_cast<int>(c));
             painter.setPen(QColor(64, 64, 64));
-            painter.drawText(QRect(Twips(x), headTop, Twips(w), headHeight),
+            painter.drawText(QRect(Twips(x), headTop, Twips(g_.ColumnWidth), headHeight),
                              Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, kHeadings[c]);
         }
     // The regions' names beside their champions' lines.
     QFont names = font();
     names.setBold(true);
-    names.setPointSizeF(g_.RegionPt + 1);
+    names.setPointSizeF(g_.FinalPt + 1);
     painter.setFont(names);
     painter.setPen(QColor(0, 0, 128));
     for (Region region : kRegionOrder) {
         const QRect at = SlotRect(region, 51);
-        const int dy =
-            UpperQuarter(region) ? -Twips(g_.LabelHeight * 3 / 2) : Twips(g_.LabelHeight * 3 / 2);
+        // Above the champion's name in an upper quarter, below his line in a lower one.
+        const int dy = UpperQuarter(region) ? -at.height() - Twips(30) : at.height() + Twips(30);
         painter.drawText(at.translated(0, dy), Qt::AlignCenter, RegionText(region).toUpper());
     }
     // The title line.
@@ -218,6 +222,6 @@ void ActBracketForm::paintEvent(QPaintEvent* event) {
     title.setBold(true);
     title.setPointSizeF(g_.ChampionPt);
     painter.setFont(title);
-    painter.drawText(QRect(0, 0, width(), Twips(g_.TitleHeight)), Qt::AlignCenter,
+    painter.drawText(QRect(0, 0, board->width(), Twips(g_.TitleHeight)), Qt::AlignCenter,
                      "ACT FIELD OF 32");
 }

@@ -7,20 +7,27 @@
 #include "season/ActBracketView.h"
 #include "season/NctBracketView.h"
 
+class BracketBoard;
 class QLabel;
+class QPainter;
 
-// Where a layout draws the ACT bracket, in twips.
+// Where a layout draws the ACT bracket, in twips. Every column is as wide as a school's
+// name needs in the game's grid type on two lines, and starts where the one outside it
+// ends, at the line joining its games.
 struct ActBracketGeometry {
-    int Width, Height;               // client area
-    std::array<int, 4> LeftColumns;  // seeds 21-28, 31-34, 41-42, 51 on the left half
-    std::array<int, 4> RightColumns;
-    int LabelWidth, LabelHeight;
+    int ColumnWidth;
+    int CentreGap;    // between the two halves' semifinal columns: a finalist's name
+    int Height;       // client area
+    int LabelHeight;  // one line of a name; a name's label holds two
     int UpperTop, UpperBottom, LowerTop, LowerBottom;  // the seeds' span in each quarter
-    // lblFinal 1..3 and lblFinalR: left, top, width.
-    std::array<std::array<int, 3>, 4> Centre;
-    double RegionPt, ChampionPt, FinalSitePt, HeadingPt;
+    // lblFinal 1..3 and lblFinalR, centred: top and width.
+    std::array<std::array<int, 2>, 4> Centre;
+    int ChampionHeight;
+    double FinalPt, ChampionPt, FinalSitePt, HeadingPt;
     int TitleHeight;  // the title line across the top
     bool Logo;        // the large layout has a place for the tournament's logo
+    int ViewWidth;    // the width the window shows of it: the small screen's scrolls across
+    int Width() const { return 8 * ColumnWidth + CentreGap; }
 };
 extern const ActBracketGeometry kLargeActBracket;
 extern const ActBracketGeometry kSmallActBracket;
@@ -46,11 +53,17 @@ public:
     QLabel* lblFinalR = nullptr;
     QLabel* Image1 = nullptr;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // Where the bracket is drawn: the window shows it whole, or on a small screen in a
+    // view that scrolls across.
+    BracketBoard* board = nullptr;
 
 private:
+    void DrawBoard(QPainter& painter);
     QRect SlotRect(Region region, int slot) const;
+    // A centre label (1, 2 the finalists, 3 the champion, 4 the site), centred.
+    QRect CentreRect(int label, int height) const;
+    // A column's left edge in twips (0 the first round), on either half.
+    int ColumnLeft(bool left, int col) const;
     const BracketLayout layout_;
     const ActBracketGeometry& g_;
 };

@@ -4,9 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "gui/shell/ChildForm.h"
+#include "gui/widgets/FlexGrid.h"
 #include "gui/widgets/Screen.h"
 
 void PlaceNationalBracket(ChildForm& form, const QSize& area, bool large, int smallLeft) {
@@ -35,7 +39,8 @@ namespace {
 constexpr double kChampionPt = 14, kSmallestChampionPt = 8;
 }
 
-BracketChampionBox::BracketChampionBox(QWidget* parent) : QLineEdit(parent) {
+BracketChampionBox::BracketChampionBox(QWidget* parent, const QColor& color)
+    : QLineEdit(parent), color_(color) {
     setReadOnly(true);
 }
 
@@ -71,9 +76,29 @@ int BracketChampionBox::NameFlags() const {
 void BracketChampionBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0, 0, 64));
-    painter.setPen(QColor(255, 255, 0));
+    painter.setPen(color_);
     painter.setFont(NameFont());
     painter.drawText(NameRect(), NameFlags(), text());
+}
+
+BracketNameBox::BracketNameBox(QWidget* parent, const QColor& background, const QColor& color)
+    : QLineEdit(parent), background_(background), color_(color) {
+    setReadOnly(true);
+    QFont f = font();
+    f.setPointSize(kGridPointSize);
+    setFont(f);
+}
+
+QRect BracketNameBox::NameRect() const {
+    return rect().adjusted(3, 1, -3, -1);
+}
+
+void BracketNameBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), background_);
+    painter.setPen(color_);
+    painter.setFont(font());
+    painter.drawText(NameRect(), kNameFlags, text());
 }
 
 QLabel* MakeBracketLabel(QWidget* parent, const QColor& color, double points) {
@@ -91,34 +116,87 @@ QLabel* MakeBracketLabel(QWidget* parent, const QColor& color, double points) {
 }
 
 QLabel* MakeRegionLabel(QWidget* parent, Region region, int slot, const QRect& at,
-                        const QColor& color, double points) {
-    QLabel* label = MakeBracketLabel(parent, color, points);
+                        const QColor& color) {
+    QLabel* label = MakeBracketLabel(parent, color, kGridPointSize);
+    QFont f = label->font();
+    f.setBold(false);
+    label->setFont(f);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     label->setObjectName(QString("%1%2").arg(RegionText(region)).arg(slot));
     label->setGeometry(at);
     return label;
 }
 
 void SetRegionTexts(const std::array<std::map<int, QLabel*>, 4>& labels,
-                    const std::array<std::map<int, std::string>, 4>& texts, double points) {
+                    const std::array<std::map<int, std::string>, 4>& texts) {
     for (std::size_t r = 0; r < 4; ++r)
         for (const auto& [slot, label] : labels[r]) {
             const auto it = texts[r].find(slot);
             SetBracketText(label,
                            it == texts[r].end() ? QString() : QString::fromStdString(it->second),
-                           points);
+                           kGridPointSize);
         }
+}
+
+namespace {
+// The room a label's text has: a pixel is kept from each side, where the lines that
+// join a game run.
+QRect TextRoom(const QLabel& label) {
+    return label.contentsRect().adjusted(1, 0, -1, 0);
+}
+
+bool Fits(const QFont& font, const QRect& room, const QString& text) {
+    const QRect need =
+        QFontMetrics(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
+    return need.width() <= room.width() && need.height() <= room.height();
+}
+}  // namespace
+
+bool TextFitsLabel(const QLabel& label, const QString& text) {
+    return Fits(label.font(), TextRoom(label), text);
 }
 
 void SetBracketText(QLabel* label, const QString& text, double points) {
     QFont f = label->font();
-    f.setPointSizeF(points);
-    const int room = label->width() - 2;
-    constexpr double kSmallest = 5.5;
-    while (f.pointSizeF() > kSmallest && QFontMetrics(f).horizontalAdvance(text) > room)
-        f.setPointSizeF(f.pointSizeF() - 0.25);
+    f.setPointSizeF(std::max(points, static_cast<double>(kGridPointSize)));
+    const QRect room = TextRoom(*label);
+    while (f.pointSizeF() > kGridPointSize && !Fits(f, room, text))
+        f.setPointSizeF(std::max(f.pointSizeF() - 0.25, static_cast<double>(kGridPointSize)));
     label->setFont(f);
-    label->setText(QFontMetrics(f).elidedText(text, Qt::ElideRight, room));
+    label->setWordWrap(true);
+    label->setText(Fits(f, room, text)
+                       ? text
+                       : QFontMetrics(f).elidedText(text, Qt::ElideRight, room.width()));
     label->setToolTip(text);
+}
+
+BracketBoard::BracketBoard(const QSize& size, const QColor& background,
+                           std::function<void(QPainter&)> draw)
+    : draw_(std::move(draw)) {
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, background);
+    setPalette(pal);
+    setFixedSize(size);
+}
+
+void BracketBoard::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    draw_(painter);
+}
+
+void ShowBoard(QWidget& window, BracketBoard* board, int viewWidth) {
+    auto* view = new QScrollArea(&window);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setWidget(board);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    const bool across = board->width() > viewWidth;
+    view->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const int bar = across ? view->horizontalScrollBar()->sizeHint().height() : 0;
+    window.setFixedSize(std::min(board->width(), viewWidth), board->height() + bar);
 }
 
 double BracketQuarter::SlotY(int slot, int top, int bottom) const {

@@ -24,39 +24,37 @@ const BracketQuarter kQuarter{kNctSeedLines, kNctLaterSlots, NctFeeders};
 NctBracketForm::NctBracketForm(frmMDI& mdi, BracketLayout layout)
     : ChildForm(mdi), layout_(layout), g_(NctGeometry(layout)) {
     setWindowTitle(g_.Caption);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(236, 236, 224));
-    setPalette(pal);
+    board = new BracketBoard(QSize(Twips(g_.Width), Twips(g_.Height)), QColor(236, 236, 224),
+                             [this](QPainter& painter) { DrawBoard(painter); });
     for (Region region : kRegionOrder) {
         auto& labels = regionLabels[static_cast<std::size_t>(RegionIndex(region))];
         auto add = [&](int slot) {
-            labels[slot] = MakeRegionLabel(this, region, slot, SlotRect(region, slot),
-                                           RegionColor(region), g_.RegionPt);
+            labels[slot] =
+                MakeRegionLabel(board, region, slot, SlotRect(region, slot), RegionColor(region));
         };
         for (int seed = 1; seed <= 16; ++seed) add(seed);
         for (int slot : kNctLaterSlots) add(slot);
         const NctCaptions captions = NctCaptionRects(layout_, region);
         for (int site = 1; site <= 2; ++site) {
-            QLabel* label = MakeBracketLabel(this, QColor(0, 0, 192), g_.SitePt);
+            QLabel* label = MakeBracketLabel(board, QColor(0, 0, 192), g_.SitePt);
             label->setGeometry(Pixels(captions.Second[static_cast<std::size_t>(site - 1)]));
             lblSecond[static_cast<std::size_t>(SecondSiteLabel(region, site, layout_))] = label;
         }
-        QLabel* regional = MakeBracketLabel(this, QColor(192, 0, 0), g_.SitePt);
+        QLabel* regional = MakeBracketLabel(board, QColor(192, 0, 0), g_.SitePt);
         regional->setGeometry(Pixels(captions.Regional));
         lblRegion[static_cast<std::size_t>(RegionalSiteLabel(region, layout_))] = regional;
     }
     const std::array<QColor, 3> finalColors{QColor(0, 0, 64), QColor(64, 0, 64),
                                             QColor(255, 255, 0)};
     for (int i = 1; i <= 3; ++i) {
-        QLabel* label = MakeBracketLabel(this, finalColors[static_cast<std::size_t>(i - 1)],
+        QLabel* label = MakeBracketLabel(board, finalColors[static_cast<std::size_t>(i - 1)],
                                          i == 3 ? g_.ChampionPt : g_.FinalPt);
         label->setGeometry(Pixels(NctCentreRect(layout_, i)));
         lblFinal[static_cast<std::size_t>(i)] = label;
     }
-    lblFinalR = MakeBracketLabel(this, Qt::black, g_.FinalSitePt);
+    lblFinalR = MakeBracketLabel(board, Qt::black, g_.FinalSitePt);
     lblFinalR->setGeometry(Pixels(NctCentreRect(layout_, 4)));
-    setFixedSize(Twips(g_.Width), Twips(g_.Height));
+    ShowBoard(*this, board, Twips(g_.ViewWidth));
 }
 
 QRect NctBracketForm::SlotRect(Region region, int slot) const {
@@ -71,7 +69,7 @@ void NctBracketForm::RedrawBracket() {
     // Every label starts blank, so nothing of an earlier draw stays.
     const NctLabels labels = MakeNctLabels(LoadNctBracket(game()), layout_);
     auto text = [](const std::string& s) { return QString::fromStdString(s); };
-    SetRegionTexts(regionLabels, labels.regions, g_.RegionPt);
+    SetRegionTexts(regionLabels, labels.regions);
     for (int i = 1; i <= 3; ++i)
         SetBracketText(lblFinal[static_cast<std::size_t>(i)],
                        text(labels.finals[static_cast<std::size_t>(i)]),
@@ -85,9 +83,7 @@ void NctBracketForm::RedrawBracket() {
     SetBracketText(lblFinalR, text(labels.finalSite), g_.FinalSitePt);
 }
 
-void NctBracketForm::paintEvent(QPaintEvent* event) {
-    ChildForm::paintEvent(event);
-    QPainter painter(this);
+void NctBracketForm::DrawBoard(QPainter& painter) {
     painter.setPen(QPen(QColor(0, 0, 0), 1));
     // Each label stands on a line; a game's two lines are joined on the inner side.
     for (Region region : kRegionOrder) {

@@ -5,7 +5,9 @@
 #include "gui/shell/ChildForm.h"
 #include "season/NctBracketLayout.h"
 
+class BracketBoard;
 class QLabel;
+class QPainter;
 
 // The NCT bracket of one layout: every slot a label, placed and lined from the
 // layout's table. It shows the tables only; open windows follow results through the
@@ -28,10 +30,12 @@ public:
     std::array<QLabel*, 5> lblRegion{};
     QLabel* lblFinalR = nullptr;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // Where the bracket is drawn: the window shows it whole, or on a small screen in a
+    // view that scrolls across.
+    BracketBoard* board = nullptr;
 
 private:
+    void DrawBoard(QPainter& painter);
     QRect SlotRect(Region region, int slot) const;
     const BracketLayout layout_;
     const BracketGeometry& g_;

@@ -16,6 +16,17 @@
 namespace {
 constexpr int kWidth = 10875, kHeight = 6225;
 constexpr int kNameWidth = 1440, kBoxHeight = 315, kScoreWidth = 390;
+// A name box is two lines of the grid type high, centred on its score box, so a long
+// name stands whole on two lines.
+constexpr int kNameHeight = 420;
+// A seed's number beside its box, wide enough for two figures; the bracket stands
+// that much further in, so the outer numbers stay inside the window.
+constexpr int kSeedWidth = 270, kShift = kSeedWidth - 180;
+
+// A left edge of the bracket's table, moved in by the seeds' room.
+int X(int twips) {
+    return twips + kShift;
+}
 constexpr int kChampionWidth = 1665, kChampionHeight = 600;
 constexpr int kBandTop = 540;  // the list's band across the top
 
@@ -40,8 +51,8 @@ QLabel* SeedLabel(QWidget* parent, int seed) {
 // A seed number beside a box, on the box's outer side.
 void PlaceSeedLabel(QLabel* label, int box) {
     const ConfBoxPlace& p = kConfBoxPlaces[box];
-    const int left = LeftHalf(box) ? p.nameLeft - 180 : p.nameLeft + kNameWidth;
-    label->setGeometry(Twips(std::max(0, left)), Twips(p.top), Twips(180), Twips(kBoxHeight));
+    const int left = LeftHalf(box) ? X(p.nameLeft) - kSeedWidth : X(p.nameLeft) + kNameWidth;
+    label->setGeometry(Twips(left), Twips(p.top), Twips(kSeedWidth), Twips(kBoxHeight));
 }
 }  // namespace
 
@@ -61,35 +72,36 @@ frmConfBracket::frmConfBracket(frmMDI& mdi) : ChildForm(mdi) {
     QPalette panelColors = panel->palette();
     panelColors.setColor(QPalette::Window, QColor(194, 86, 14));
     panel->setPalette(panelColors);
-    panel->setGeometry(Twips(4530), Twips(3975), Twips(1665), Twips(615));
+    panel->setGeometry(Twips(X(4530)), Twips(3975), Twips(1665), Twips(615));
     Label2 = new QLabel("CONFERENCE CHAMPION:", this);
     Label2->setStyleSheet("color: white; font-weight: bold;");
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);
-    Label2->setGeometry(Twips(4530), Twips(4050), Twips(1665), Twips(540));
+    Label2->setGeometry(Twips(X(4530)), Twips(4050), Twips(1665), Twips(540));
     cmdExit = new QPushButton("&Close", this);
     cmdExit->setObjectName("cmdExit");
-    cmdExit->setGeometry(Twips(4800), Twips(5400), Twips(1140), Twips(315));
+    cmdExit->setGeometry(Twips(X(4800)), Twips(5400), Twips(1140), Twips(315));
 
     for (int k = 1; k <= kConfBoxes; ++k) {
         const ConfBoxPlace& p = kConfBoxPlaces[k];
         const QString nameBox = QString("txtSeed%1").arg(k);
         QLineEdit* name = nullptr;
         if (k == kChampionBox) {
-            name = MakeBracketBox(this, nameBox, p.nameLeft, p.top, kChampionWidth, kChampionHeight,
-                                  "background: rgb(0,0,64); color: white; font-size: 11pt;");
-            name->setAlignment(Qt::AlignCenter);
+            name = new BracketChampionBox(this, Qt::white);
+            name->setGeometry(Twips(X(p.nameLeft)), Twips(p.top), Twips(kChampionWidth),
+                              Twips(kChampionHeight));
         } else {
-            name = MakeBracketBox(
-                this, nameBox, p.nameLeft, p.top, kNameWidth, kBoxHeight,
-                "background: rgb(224,224,224); color: rgb(0,0,128); font-size: 7pt;");
+            name = new BracketNameBox(this, QColor(224, 224, 224), QColor(0, 0, 128));
+            name->setGeometry(Twips(X(p.nameLeft)), Twips(p.top - (kNameHeight - kBoxHeight) / 2),
+                              Twips(kNameWidth), Twips(kNameHeight));
             QLineEdit* score =
-                MakeBracketBox(this, QString("txt%1").arg(k), p.scoreLeft, p.top, kScoreWidth,
+                MakeBracketBox(this, QString("txt%1").arg(k), X(p.scoreLeft), p.top, kScoreWidth,
                                kBoxHeight, "background: rgb(192,192,192); color: rgb(0,0,128);");
             score->setAlignment(Qt::AlignCenter);
             score->hide();
             txt[k] = score;
         }
+        name->setObjectName(nameBox);
         txtSeed[k] = name;
     }
     for (int i = kFirstConfGame; i <= kLastConfGame; ++i) {
@@ -109,7 +121,7 @@ frmConfBracket::frmConfBracket(frmMDI& mdi) : ChildForm(mdi) {
     connect(cmbLeagues, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         this->mdi.Run([this, text] { ShowConfBracket(text.toStdString()); });
     });
-    setFixedSize(Twips(kWidth) - Twips(120), Twips(kHeight) - Twips(400));
+    setFixedSize(Twips(kWidth + 2 * kShift) - Twips(120), Twips(kHeight) - Twips(400));
 }
 
 void frmConfBracket::Place(const QSize& area) {
@@ -180,7 +192,7 @@ void frmConfBracket::paintEvent(QPaintEvent* event) {
     auto connector = [&](int a, int b) {
         const bool left = LeftHalf(a);
         const ConfBoxPlace &pa = kConfBoxPlaces[a], &pb = kConfBoxPlaces[b];
-        const int from = left ? pa.scoreLeft + kScoreWidth : pa.scoreLeft;
+        const int from = left ? X(pa.scoreLeft) + kScoreWidth : X(pa.scoreLeft);
         const int joinX = left ? from + 100 : from - 100;
         const int ya = pa.top + kBoxHeight / 2, yb = pb.top + kBoxHeight / 2;
         painter.drawLine(Twips(from), Twips(ya), Twips(joinX), Twips(ya));
@@ -193,7 +205,8 @@ void frmConfBracket::paintEvent(QPaintEvent* event) {
     // The finalists meet over the champion's box.
     const ConfBoxPlace &f1 = kConfBoxPlaces[25], &f2 = kConfBoxPlaces[26];
     const int y = f1.top + kBoxHeight / 2;
-    painter.drawLine(Twips(f1.scoreLeft + kScoreWidth), Twips(y), Twips(f2.scoreLeft), Twips(y));
-    const int mid = kConfBoxPlaces[kChampionBox].nameLeft + kChampionWidth / 2;
+    painter.drawLine(Twips(X(f1.scoreLeft) + kScoreWidth), Twips(y), Twips(X(f2.scoreLeft)),
+                     Twips(y));
+    const int mid = X(kConfBoxPlaces[kChampionBox].nameLeft) + kChampionWidth / 2;
     painter.drawLine(Twips(mid), Twips(y), Twips(mid), Twips(3975));
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "career/CannotWrite.h"
 #include "career/FileCommands.h"
 #include "career/Startup.h"
 #include "gui/shell/ChildForm.h"
@@ -24,6 +25,7 @@
 #include "league/SaveStore.h"
 #include "platform/Game.h"
 #include "platform/Paths.h"
+#include "platform/db/Database.h"
 #include "shell/MenuTree.h"
 
 namespace {
@@ -185,6 +187,9 @@ void frmMDI::Run(const std::function<void()>& command, bool whileBusy) {
     if (ui.Busy() && !whileBusy) return;
     try {
         command();
+    } catch (const DbError& e) {
+        // A full disk is told in the game's words wherever it stopped a command.
+        ui.ShowMessage(e.kind() == DbErrorKind::DiskFull ? kCannotWriteText : e.what());
     } catch (const std::exception& e) {
         ui.ShowMessage(e.what());
     }

@@ -29,4 +29,7 @@ public:
     QLabel* lblPOY;
     QLabel* lblTeam;
     QPushButton* Command1;
+
+private:
+    void FitToTexts();
 };

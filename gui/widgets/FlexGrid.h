@@ -2,6 +2,10 @@
 #include <QTableWidget>
 #include <vector>
 
+// The game's grid type, in points: every window's lists, and the smallest type a
+// school's or a player's name is drawn in.
+inline constexpr int kGridPointSize = 8;
+
 // The game's grid: a table of text cells addressed by row and column, whose first
 // FixedRows rows and FixedCols columns are headings (shaded, never selected). The
 // headings are ordinary rows and columns, so TextMatrix(0, c) is a heading's text

@@ -45,6 +45,15 @@ int WidenGridToColumns(FlexGrid& grid) {
     return grow;
 }
 
+int WidenWindowWithGrid(QWidget& form, FlexGrid& grid, std::initializer_list<QWidget*> follow) {
+    const int grow = WidenGridToColumns(grid);
+    if (grow == 0) return 0;
+    for (QWidget* w : follow) w->move(w->x() + grow, w->y());
+    form.setFixedSize(form.width() + grow, form.height());
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form.parentWidget())) sub->adjustSize();
+    return grow;
+}
+
 int MdiFrameWidth(const QWidget& form) {
     if (const auto* sub = qobject_cast<const QMdiSubWindow*>(form.parentWidget()))
         return sub->width() - form.width();

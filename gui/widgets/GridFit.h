@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 
 class FlexGrid;
 class QWidget;
@@ -17,6 +18,11 @@ int CellTextWidth(const FlexGrid& grid, int row, int col);
 // it). Returns how many pixels it grew by, for the window to grow and move what stands
 // to the grid's right.
 int WidenGridToColumns(FlexGrid& grid);
+
+// For a window laid out by hand at a fixed size: widens the grid to its columns as
+// above, and the window by as much, moving `follow` (what stands level with the grid's
+// right edge) as far. Returns how many pixels it grew by.
+int WidenWindowWithGrid(QWidget& form, FlexGrid& grid, std::initializer_list<QWidget*> follow);
 
 // The pixels a child window's frame takes across beside its client area: its
 // sub-window's when it has one, else what the style gives a sub-window's two sides.

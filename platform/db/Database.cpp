@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -57,8 +58,16 @@ void ConfigureLibrary() {
     (void)done;
 }
 
-DbErrorKind KindOf(int rc) {
+// `systemError` is the operating system's error behind an I/O failure: a file-size
+// limit fails a write with EFBIG, which the engine reports as an I/O error, not as full.
+DbErrorKind KindOf(int rc, int systemError) {
     switch (rc & 0xff) {
+        case SQLITE_FULL:
+            return DbErrorKind::DiskFull;
+        case SQLITE_IOERR:
+            return systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG
+                       ? DbErrorKind::DiskFull
+                       : DbErrorKind::Sql;
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
             return DbErrorKind::NotADatabase;
@@ -93,26 +102,36 @@ Database::~Database() {
     Close();
 }
 
-void Database::Close() {
+bool Database::Close() {
     kept_.clear();
     keptTypes_.clear();
     watches_.clear();
     for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
     cache_.clear();
+    bool folded = true;
     if (db_) {
         // Everything the write-ahead log holds goes into the database file itself before
         // it is let go: the file alone is the whole career when it is copied,
-        // enciphered or replaced, and no log is left beside it.
-        sqlite3_exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        // enciphered or replaced, and no log is left beside it. On a full disk the
+        // checkpoint stops at the first page that would grow the file: the log then
+        // stays, and with it the only whole copy of the career.
+        folded = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                           nullptr) == SQLITE_OK;
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
+    return folded;
+}
+
+bool Database::InTransaction() const {
+    return db_ && sqlite3_get_autocommit(db_) == 0;
 }
 
 void Database::Fail(std::string_view what) {
     const int rc = db_ ? sqlite3_extended_errcode(db_) : SQLITE_ERROR;
+    const int systemError = db_ ? sqlite3_system_errno(db_) : 0;
     const std::string msg = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : "no database");
-    throw DbError(KindOf(rc), msg);
+    throw DbError(KindOf(rc, systemError), msg);
 }
 
 std::string Database::QuoteIdentifier(std::string_view name) {
@@ -512,8 +531,10 @@ void Database::CompactInto(const std::filesystem::path& target) {
                           "PRAGMA journal_mode=WAL",
                           nullptr, nullptr, nullptr);
     const std::string error = copy ? sqlite3_errmsg(copy) : "no memory";
+    const int systemError = copy ? sqlite3_system_errno(copy) : 0;
     if (sqlite3_close(copy) != SQLITE_OK && rc == SQLITE_OK) rc = SQLITE_ERROR;
-    if (rc != SQLITE_OK) throw DbError(KindOf(rc), "Cannot prepare the compacted copy: " + error);
+    if (rc != SQLITE_OK)
+        throw DbError(KindOf(rc, systemError), "Cannot prepare the compacted copy: " + error);
 }
 
 std::string Database::IntegrityCheck() {
@@ -602,12 +623,19 @@ int Database::OnAuthorize(void* self, int action, const char* a, const char*, co
 }
 
 void Database::OnRollback(void* self) {
-    static_cast<Database*>(self)->ChangedEverything();
+    auto* db = static_cast<Database*>(self);
+    if (!db->quietRollback_) db->ChangedEverything();
 }
 
 Transaction::Transaction(Database& db) : db_(db), watchedWritesBefore_(db.watchedWrites_) {
-    name_ = "sp" + std::to_string(++db_.savepointDepth_);
+    if (db_.savepointDepth_ == 0 && db_.InTransaction()) db_.RefuseStrayTransaction();
+    // The engine ended the transaction of the units around this one after a failed
+    // write: a savepoint now would start a transaction of its own and commit alone.
+    if (db_.savepointDepth_ > 0 && !db_.InTransaction())
+        throw DbError(DbErrorKind::Sql, "The unit of work around this one was undone");
+    name_ = "sp" + std::to_string(db_.savepointDepth_ + 1);
     db_.Execute("SAVEPOINT " + name_);
+    ++db_.savepointDepth_;
 }
 
 Transaction::~Transaction() {
@@ -615,18 +643,42 @@ Transaction::~Transaction() {
     // What the unit wrote is undone without a word from the engine about its rows. A
     // unit that wrote no watched row leaves what the readers keep as it is: it is
     // often one that found nothing to do.
-    if (db_.watchedWrites_ != watchedWritesBefore_) db_.ChangedEverything();
-    try {
-        db_.Execute("ROLLBACK TO " + name_);
-        db_.Execute("RELEASE " + name_);
-    } catch (...) {
-        // The database is already in trouble; the caller sees the original error.
-    }
+    const bool wroteWatched = db_.watchedWrites_ != watchedWritesBefore_;
+    if (wroteWatched) db_.ChangedEverything();
     --db_.savepointDepth_;
+    try {
+        if (db_.savepointDepth_ == 0) {
+            // The outermost unit ends the transaction with a plain rollback, which writes
+            // nothing. Releasing it after a rollback to it would be a commit, and a commit
+            // writes to the log even when nothing changed: on a full disk it fails and
+            // leaves the transaction open, and every later unit would then be released
+            // into it without ever reaching the file.
+            if (db_.InTransaction()) {
+                db_.quietRollback_ = !wroteWatched;
+                db_.Execute("ROLLBACK");
+                db_.quietRollback_ = false;
+            }
+        } else {
+            db_.Execute("ROLLBACK TO " + name_);
+            db_.Execute("RELEASE " + name_);
+        }
+    } catch (...) {
+        db_.quietRollback_ = false;
+        // The database is already in trouble; the caller sees the original error. (The
+        // engine may have ended the whole transaction itself: then the units around this
+        // one fail at their own commit.)
+    }
 }
 
 void Transaction::Commit() {
+    // A failed release leaves the unit open: the destructor undoes it.
     db_.Execute("RELEASE " + name_);
     done_ = true;
     --db_.savepointDepth_;
+}
+
+void Database::RefuseStrayTransaction() {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    ChangedEverything();
+    throw DbError(DbErrorKind::Sql, "An earlier unit of work did not reach the file");
 }

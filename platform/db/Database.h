@@ -44,6 +44,7 @@ enum class DbErrorKind {
     Locked,         // another process holds the file
     CannotOpen,     // missing file, missing folder, no permission
     Sql,            // a statement failed (constraint, missing table, type)
+    DiskFull,       // the disk (or the player's share of it) had no room for a write
 };
 
 class DbError : public std::runtime_error {
@@ -179,8 +180,14 @@ public:
     // report ("ok" when sound).
     std::string IntegrityCheck();
 
-    // Releases the file. Afterwards the object must not be used.
-    void Close();
+    // Releases the file. Afterwards the object must not be used. Never throws: the
+    // destructor calls it. Returns false when the write-ahead log could not be folded
+    // into the file (a full disk): the file alone is then not the whole career, and the
+    // log is left beside it, where the next open plays it back.
+    bool Close();
+
+    // True while a transaction is open on the connection.
+    bool InTransaction() const;
 
     // Starts recording which rows of `table` change, for a reader that keeps copies of
     // them between its reads; the first look reports All. Every insert, update and
@@ -236,6 +243,9 @@ private:
     static int OnAuthorize(void* self, int action, const char* a, const char* b,
                            const char* database, const char* trigger);
     static void OnRollback(void* self);
+    // Ends the transaction a failed commit or undo left open, which no unit counts any
+    // more, and refuses the unit about to start: what it held never reached the file.
+    void RefuseStrayTransaction();
     void VerifyKey(std::string_view password);
     void WriteKey(std::string_view password);
     Value ColumnValue(sqlite3_stmt* stmt, int col);
@@ -263,6 +273,9 @@ private:
     };
     std::unordered_map<std::string, sqlite3_stmt*, SqlHash, std::equal_to<>> cache_;
     int savepointDepth_ = 0;
+    // Set while an outermost unit that wrote no watched row is rolled back: what the
+    // readers keep is still good.
+    bool quietRollback_ = false;
     // Rows written to watched tables since the connection opened.
     std::uint64_t watchedWrites_ = 0;
 

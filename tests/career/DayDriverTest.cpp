@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "SeasonChecks.h"
 #include "career/AutoSim.h"
+#include "career/CannotWrite.h"
 #include "career/DayDriver.h"
 #include "league/Config.h"
 #include "league/GameFiles.h"
@@ -14,6 +16,7 @@
 #include "season/ConfTourney.h"
 #include "season/DayGames.h"
 #include "season/GameRunner.h"
+#include "support/FileSizeLimit.h"
 #include "support/SeasonFixture.h"
 #include "team/TeamRoster.h"
 
@@ -680,6 +683,91 @@ TEST(DayOnAFullDisk, TheDayFailsWholeAndItsFilesAreRemoved) {
                 EXPECT_TRUE(std::filesystem::is_regular_file(blocks[0]));
             }
         }
+    }
+}
+
+// On a full disk a day is undone without leaving the connection inside a transaction:
+// left there, every later day would be released into it and never reach the file,
+// while the calendar moved on and Save wrote the career from before. The day fails at
+// its files when no file may grow at all, and at its commit when only the log cannot
+// grow that far (then the player reads that the disk is full, not the engine's words).
+// (A file-size limit stands in for the full disk: a write past it fails.)
+// Once there is room the next Sim Day is played, and it is in the file opened again.
+// More than any one file of the day takes, less than the log holds before the day.
+constexpr rlim_t kRoomForTheFilesOnly = 256 * 1024;
+
+TEST(DayOnAFullDisk, AnUndoneDayLeavesNoTransactionAndTheNextDayReachesTheFile) {
+    struct Case {
+        const char* name;
+        rlim_t room;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{"no room for any file", 1, kDayFilesNotWrittenText},
+          Case{"room for the day's files, not its log", kRoomForTheFilesOnly, kCannotWriteText}}) {
+        SCOPED_TRACE(c.name);
+        SeasonGame s;
+        Game& game = *s.game;
+        GoTo(game, 2, "Thursday");
+        // The log holds earlier work, so the day's commit would make it longer still.
+        s.db().Execute("UPDATE Player SET Name = Name || '~'");
+        s.db().Execute("UPDATE Player SET Name = substr(Name, 1, length(Name) - 1)");
+        ASSERT_GT(std::filesystem::file_size(game.WorkingDatabase().string() + "-wal"),
+                  kRoomForTheFilesOnly);
+        const State before(s);
+        {
+            FileSizeLimit full(c.room);
+            EXPECT_EQ(PlayTheDay(game, false), DayResult::Failed);
+        }
+        ASSERT_EQ(s.ui.messages.size(), 1u);
+        EXPECT_EQ(s.ui.messages[0].text, c.message);
+        EXPECT_FALSE(s.db().InTransaction());
+        EXPECT_TRUE(State(s) == before);
+
+        ASSERT_EQ(PlayTheDay(game, false), DayResult::Played) << s.ui.LastMessage();
+        s.Close();
+        s.Open();
+        EXPECT_EQ(Unplayed(s.db(), 2, "Thursday"), 0);
+        EXPECT_EQ(s.db().Scalar("SELECT CurrDay FROM Config").AsText(), "Saturday");
+    }
+}
+
+// A plain file where the log folder goes: no game of the day can be written, and room
+// on the disk would not help, so the player is told which folder it is. Sim Day and
+// the AutoSim run fail the day whole: once the working file is closed and opened
+// again, nothing of the day is there. With the folder free, the day is played.
+TEST(DayOnAFullDisk, AFileInPlaceOfTheLogFolderFailsTheDayAndNamesTheFolder) {
+    for (const bool autoSim : {false, true}) {
+        SCOPED_TRACE(autoSim ? "AutoSim" : "Sim Day");
+        SeasonGame s;
+        Game& game = *s.game;
+        s.ui.defaultAnswer = true;
+        const auto folder = game.File(paths::kLogFolder);
+        std::filesystem::remove_all(folder);
+        std::ofstream(folder) << "a file";
+        const State before(s);
+
+        if (autoSim)
+            AutoSimSeason(game);
+        else
+            EXPECT_EQ(RunSimDay(game), DayResult::Failed);
+        ASSERT_EQ(s.ui.messages.size(), 1u);
+        EXPECT_EQ(s.ui.messages[0].text,
+                  "The day's games could not be written: the game could not write to its log "
+                  "folder " +
+                      folder.string() +
+                      ". The day was not played; please make sure that folder can be written "
+                      "to and sim it again.");
+        EXPECT_FALSE(game.AutoSimRunning);
+        s.Close();
+        s.Open();
+        EXPECT_TRUE(State(s) == before);
+        CheckMirrors(game);
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder)) << "the player's file is left alone";
+
+        std::filesystem::remove(folder);
+        ASSERT_EQ(PlayTheDay(game, autoSim), DayResult::Played) << s.ui.LastMessage();
+        EXPECT_EQ(s.ui.messages.size(), 1u) << s.ui.LastMessage();
     }
 }
 

@@ -7,12 +7,13 @@
 #include "career/FileCommands.h"
 #include "career/GameState.h"
 #include "career/Startup.h"
-#include "league/SaveFiles.h"
 #include "league/SaveStore.h"
 #include "platform/Game.h"
 #include "platform/Inbox.h"
 #include "platform/Paths.h"
 #include "shell/Options.h"
+#include "support/CareerFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/ShellCareer.h"
 #include "support/TestGame.h"
 
@@ -95,6 +96,34 @@ TEST(StartGame, RemovesTheLeftoversOfAnInterruptedRun) {
     EXPECT_EQ(game.DatabaseOpen, 1);
 }
 
+// A log left at the working file's name belongs to the career that stood there. When
+// that file is missing, the backup takes its place without the log, whole, and the log
+// is kept aside with the damaged files rather than played into it.
+TEST(StartGame, AnOrphanLogIsNotPlayedIntoTheRestoredBackup) {
+    TestGame t(1, false);
+    Game& game = *t.game;
+    StartGame(game);
+    CloseSaveGame(game, 0);
+    const std::filesystem::path orphan = game.WorkingDatabase().string() + "-wal";
+    {
+        CareerGame other;
+        other.db().Execute("UPDATE Player SET Team = Team");
+        std::filesystem::copy_file(other.game->WorkingDatabase().string() + "-wal", orphan);
+    }
+    ASSERT_GT(std::filesystem::file_size(orphan), 0u);
+    std::filesystem::remove(game.WorkingDatabase());
+    t.ui.messages.clear();
+
+    StartGame(game);
+    ASSERT_EQ(game.DatabaseOpen, 1);
+    EXPECT_EQ(t.ui.LastMessage(),
+              "The game file hoopvale.dat could not be found. The game has been restored from "
+              "hoopvale.bak.");
+    EXPECT_EQ(game.Db().IntegrityCheck(), "ok");
+    EXPECT_GT(Count(game.Db(), "TeamSetup"), 0);
+    EXPECT_TRUE(std::filesystem::exists(game.File("hoopvaleDamaged.dat-wal")));
+}
+
 TEST(NewCareer, AnsweredNoChangesNothing) {
     TestGame t;
     WriteCareer(t.db(), "Ridgecrest", "Ridgecrest", "Big Ten", 2, stage::kSeason, 5);
@@ -163,7 +192,7 @@ TEST(NewCareer, OnAFullDiskTheCareerStaysAndTheDiskIsNamed) {
     t.ui.answers.push_back(true);
     bool started = true;
     {
-        save_test::FileSizeLimit full(1);
+        FileSizeLimit full(1);
         started = NewCareer(*t.game);
     }
     EXPECT_FALSE(started);
@@ -348,7 +377,7 @@ TEST_F(CareerFiles, ALoadOnAFullDiskShowsNoRawError) {
     t.ui.files.push_back(SaveFolder() / "career.ZQV");
     LoadOutcome outcome = LoadOutcome::NotTried;
     {
-        save_test::FileSizeLimit full(1);  // not even a journal can be written
+        FileSizeLimit full(1);  // not even a journal can be written
         outcome = LoadCareer(*t.game);
     }
 
@@ -376,7 +405,7 @@ TEST(SaveCareer, OnAFullDiskTheStatisticsWriteIsToldPlainly) {
     t.ui.files.push_back(target);
     bool saved = true;
     {
-        save_test::FileSizeLimit full(1);
+        FileSizeLimit full(1);
         saved = SaveCareer(*t.game);
     }
     EXPECT_FALSE(saved);

@@ -3,10 +3,14 @@
 #include <cmath>
 #include <set>
 
+#include <sqlite3.h>
+
+#include "career/CannotWrite.h"
 #include "career/NewLeague.h"
 #include "league/Schema.h"
 #include "platform/db/Recordset.h"
 #include "support/TestGame.h"
+#include "support/WriteFault.h"
 
 namespace {
 
@@ -212,6 +216,30 @@ TEST(NewCareer, TheSameChoiceAndSeedMakeTheSameCareer) {
     };
     TestGame a(1), b(999);
     EXPECT_EQ(make(a), make(b));
+}
+
+// A set-up that fails half-way, here at its first schedule row as a full disk would
+// fail it, keeps nothing of the career: no players, staff, background schools, history
+// or games are left behind, and the player reads why in the game's words, with no
+// career open.
+TEST(NewCareer, ASetupThatFailsKeepsNothingAndSaysWhy) {
+    TestGame t;
+    t.ui.answers = {true};
+    Database& db = t.db();
+    {
+        WriteFault fault(db, {SQLITE_INSERT, "NonConfSchedule", 1});
+        EXPECT_THROW(MakeNewCareer(*t.game, {{"Cascade Athletic", "Golden Coast", "Desert Sun"},
+                                             "Kettlegate State",
+                                             "Lee",
+                                             42}),
+                     std::runtime_error);
+    }
+    EXPECT_EQ(t.ui.LastMessage(), kCannotWriteText);
+    EXPECT_FALSE(db.InTransaction());
+    for (const char* table : {"Player", "ScrubPlayer", "ScrubTeam", "Coach", "Scout", "Trainer",
+                              "CoachHistory", "NonConfSchedule"})
+        EXPECT_EQ(Count(db, "SELECT count(*) FROM " + std::string(table)), 0) << table;
+    EXPECT_TRUE(t.game->UserSchool.empty());
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "league/Config.h"
+#include "league/SaveStore.h"
+#include "people/RecruitClass.h"
 #include "support/SeasonFixture.h"
 #include "support/SeasonRunner.h"
 
@@ -61,4 +64,23 @@ TEST(RecruitingCalendar, EveryCloseRunsItsEventsInOrder) {
     EXPECT_EQ(game.CurrentYear, year + 1);
     EXPECT_EQ(game.RecruitingPeriod, "Signing");
     EXPECT_EQ(s.ui.confBracketsOpened, std::vector<std::string>{game.UserConference});
+}
+
+// A career in the last year a saved career can hold (only a hand-edited save gets
+// there): January leaves the year as it is, so the season plays on and its save loads.
+TEST(RecruitingCalendar, JanuaryStopsAtTheLastYearOfACareer) {
+    SeasonGame s;
+    Game& game = *s.game;
+    s.ui.defaultAnswer = true;
+    game.CurrentYear = kLastCareerYear;
+    game.CurrentWeek = kYearTurnsAtClose;
+    game.CurrentDayName = "Saturday";
+    SaveCalendar(game);
+
+    ASSERT_EQ(SimOneDay(game), "");
+    EXPECT_EQ(game.CurrentWeek, kYearTurnsAtClose + 1);
+    EXPECT_EQ(game.CurrentYear, kLastCareerYear);
+    const auto save = s.folder.path() / "top.ZQV";
+    ASSERT_EQ(SaveGameTo(game, save), SaveOutcome::Saved);
+    EXPECT_EQ(CheckSaveGameFile(game, save), 1) << s.ui.LastMessage();
 }

@@ -9,7 +9,9 @@
 #include "engine/DayResults.h"
 #include "engine/DebugDump.h"
 #include "engine/GameLog.h"
+#include "league/GameFiles.h"
 #include "people/Positions.h"
+#include "support/FileSizeLimit.h"
 
 using namespace engine_test;
 
@@ -372,4 +374,20 @@ TEST(Outputs, TheDebugDumpShowsEverySidesPlaces) {
                                " ID: " + std::to_string(away.Roster[i].Id) +
                                ", SubRate: " + away.Roster[i].SubPattern);
     EXPECT_EQ(deep[13], "13. None ID: 0, SubRate: ");
+}
+
+// A dump the disk has no room for is not said to be created: the error reaches the
+// console's command, which tells the player, and the file is never passed off as the
+// dump. The disk is full before the file, part-way through it, and one byte short.
+TEST(Outputs, ADebugDumpTheDiskCannotHoldIsNotSaidToBeCreated) {
+    World w(13);
+    MatchEngine e(w.game().Rng, w.Setup());
+    for (int i = 0; i < 40; ++i) e.Step();
+    const rlim_t size = DebugDumpText(e).size();
+    for (const rlim_t room : {rlim_t{0}, size / 2, size - 1}) {
+        SCOPED_TRACE(std::to_string(room) + " of " + std::to_string(size) + " bytes");
+        const FileSizeLimit full(room);
+        EXPECT_THROW(WriteDebugFile(w.game(), e, 9, 2), GameFileError);
+    }
+    EXPECT_TRUE(w.t.ui.messages.empty()) << w.t.ui.LastMessage();
 }

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -11,6 +8,7 @@
 
 #include "cipher/FileBytes.h"
 #include "league/GameFiles.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -30,26 +28,6 @@ std::string Text(int n, size_t bytes = 140 * 1024) {
     text.resize(bytes, static_cast<char>('a' + n % 26));
     return text;
 }
-
-// While it lives, no file of the process may grow past `bytes`: a write that would
-// fails part-way, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit small = previous_;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*handler_)(int);
-};
 
 }  // namespace
 

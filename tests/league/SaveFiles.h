@@ -1,9 +1,6 @@
 #pragma once
 // Helpers of the save-store tests: file bytes, an independent cipher, database contents.
 
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <string>
 
 #include "cipher/FileBytes.h"
@@ -36,28 +33,5 @@ inline std::string Snapshot(Database& db) {
     }
     return out;
 }
-
-// A disk with room for `bytes` more in any one file, as a full disk looks to the game: a
-// write past it fails. The limit lasts as long as the object.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, previous_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    sighandler_t previous_ = SIG_DFL;
-};
 
 }  // namespace save_test

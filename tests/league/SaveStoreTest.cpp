@@ -17,6 +17,7 @@
 #include "platform/Game.h"
 #include "platform/Paths.h"
 #include "platform/ui/Progress.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -29,7 +30,6 @@ long DeadProcess() {
     std::ifstream("/proc/sys/kernel/pid_max") >> max;
     return max + 1;
 }
-using save_test::FileSizeLimit;
 using save_test::IndependentCipher;
 using save_test::ReadFile;
 using save_test::Snapshot;
@@ -64,6 +64,17 @@ public:
         if (yields == failAt) throw std::runtime_error("injected failure");
     }
 };
+
+// Commits `rows` head coaches of `team`, about 150 bytes each: 6,000 of them make the
+// file grow by about 1 MB, all held in its write-ahead log (too few for the log to be
+// folded in on its own), so that folding them in needs room past the file's end.
+void AddCoaches(Database& db, int rows, const std::string& team) {
+    db.Execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+        "INSERT INTO HeadCoach (Name, Team, Expectations) "
+        "SELECT 'Coach ' || i || ' ' || hex(randomblob(64)), ?, 1 FROM n",
+        {rows, team});
+}
 
 // A game folder as the program leaves it after start-up: the working file with a career
 // in it, its backup, and the save folder.
@@ -737,6 +748,74 @@ TEST_F(SaveStoreTest, CompactionRemovesAStaleTempFileFirst) {
     OpenSaveGame(*game, 0);
     EXPECT_EQ(Snapshot(game->Db()), career);
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// A save on a disk too full to fold the log into the working file is refused before the
+// target is touched: the file alone is then a mixture of new and old pages, and a save
+// made of it would not load. Nothing is lost: the log is played back when the file is
+// opened again, and once there is room the career saves and loads whole.
+TEST_F(SaveStoreTest, ASaveThatCannotFoldTheLogInIsRefusedAndLosesNothing) {
+    ASSERT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Saved);
+    const std::string previous = ReadFile(SaveFile("career.ZQV"));
+    AddCoaches(game->Db(), 6000, "Nowhere");
+    const std::string career = Snapshot(game->Db());
+    ui.messages.clear();
+    {
+        FileSizeLimit full(fs::file_size(Working()));
+        EXPECT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Failed);
+    }
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Your game could not be saved to " +
+                                       SaveFile("career.ZQV").string() + ": the disk is full.");
+    EXPECT_EQ(ReadFile(SaveFile("career.ZQV")), previous);
+    ASSERT_EQ(game->DatabaseOpen, 1);
+    EXPECT_EQ(Snapshot(game->Db()), career);
+
+    ASSERT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Saved);
+    ASSERT_TRUE(LoadGameFile(*game, SaveFile("career.ZQV")));
+    EXPECT_EQ(Snapshot(game->Db()), career);
+}
+
+// Compaction waits while the working file's log cannot be folded into it (a full disk):
+// only the file and its log together are the career, and a compacted copy renamed over
+// the file would have that log played into it. Both stay exactly as they were.
+TEST_F(SaveStoreTest, CompactionWaitsWhileTheLogCannotBeFoldedIn) {
+    const auto room = fs::file_size(Working()) + 64 * 1024;
+    // Rows added and taken away again: folding the log in needs room past the file's
+    // end, while the compacted copy fits.
+    AddCoaches(game->Db(), 6000, "Nowhere");
+    game->Db().Execute("DELETE FROM HeadCoach WHERE Team = 'Nowhere'");
+    const std::string career = Snapshot(game->Db());
+    const fs::path log = Working().string() + "-wal";
+    {
+        FileSizeLimit full(room);
+        CloseSaveGame(*game, 0);
+        ASSERT_TRUE(fs::exists(log)) << "the log was folded in";
+        const std::string file = ReadFile(Working());
+        const std::string logBytes = ReadFile(log);
+        CompactSaveGame(*game);
+        EXPECT_EQ(ReadFile(Working()), file);
+        EXPECT_EQ(ReadFile(log), logBytes);
+    }
+    EXPECT_FALSE(fs::exists(folder.path() / paths::kCompactTempFile));
+    OpenSaveGame(*game, 0);
+    EXPECT_TRUE(ui.messages.empty()) << ui.LastMessage();
+    EXPECT_EQ(game->Db().IntegrityCheck(), "ok");
+    EXPECT_EQ(Snapshot(game->Db()), career);
+}
+
+// Work a failed commit left in an open transaction never reached the file, and closing
+// the file would drop it without a word: the save is refused, the earlier save stays.
+TEST_F(SaveStoreTest, ASaveWithWorkLeftOutsideTheFileIsRefused) {
+    ASSERT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Saved);
+    const std::string previous = ReadFile(SaveFile("career.ZQV"));
+    game->Db().Execute("BEGIN");
+    SetCareer(2015, "Left Open");
+    ui.messages.clear();
+    EXPECT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Failed);
+    EXPECT_EQ(ui.LastMessage(), "Your game could not be saved to " +
+                                    SaveFile("career.ZQV").string() + ": the disk is full.");
+    EXPECT_EQ(ReadFile(SaveFile("career.ZQV")), previous);
 }
 
 }  // namespace

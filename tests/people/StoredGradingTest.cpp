@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "PeopleTestUtil.h"
 #include "people/PlayerRows.h"
 #include "people/RatingModel.h"
@@ -192,9 +195,10 @@ TEST(StoredGrading, ScoutOverallWeighsTheRowFormsBases) {
 
 TEST(StoredGrading, ARowWithoutAScoutKeepsItsLettersButIsRatedAgain) {
     TestGame t;
-    t.game->UserSchool = "Marlow State";
     AddScout(t.db(), "Marlow State", 80);
+    // A school without a scout; a recruit while the user's school has none.
     for (const char* team : {"Quiet Hollow", "East"}) {
+        t.game->UserSchool = "Quiet Hollow";
         t.db().Execute("DELETE FROM Player");
         PlayerRecord r = SamplePlayer(2, team);
         r.HandlingGrade = "Z";
@@ -211,6 +215,44 @@ TEST(StoredGrading, ARowWithoutAScoutKeepsItsLettersButIsRatedAgain) {
         r.Quickness = 95;
         EXPECT_NEAR(rs["Overall"].AsDouble(), OverallRating(r), 1e-12) << team;
         EXPECT_EQ(rs["Steal"].AsInt(), 84) << team;  // 60 + 23.75
+    }
+}
+
+// A junior-college recruit developed in the off-season belongs to a region, not a
+// school: the user's scout, who graded him when he was made, grades him again from his
+// present ratings.
+TEST(StoredGrading, AJuniorCollegeRecruitIsGradedAgainByTheUsersScout) {
+    for (const std::uint64_t seed : {41u, 42u, 43u}) {
+        TestGame t(seed);
+        t.game->UserSchool = "Marlow State";
+        AddScout(t.db(), "Marlow State", 88, 52, 71, 40, 63);
+        AddScout(t.db(), "Quiet Hollow", 20);  // another school's scout plays no part
+        auto graded = [&](const char* team) {
+            t.db().Execute("DELETE FROM Player");
+            PlayerRecord r = SamplePlayer(3, team);
+            r.PlayerYear = "JCRecruit";
+            for (std::string* letter :
+                 {&r.AthleticGrade, &r.ScoreGrade, &r.ShootingGrade, &r.OutsideShootGrade,
+                  &r.PerrDefenseGrade, &r.PostDefenseGrade, &r.HandlingGrade, &r.PassingGrade,
+                  &r.ReboundGrade, &r.PotentialGrade})
+                *letter = "Z";  // last year's letters
+            r.ScoutOverall = 12.5;
+            SavePlayer(*t.game, r);
+            t.game->Rng.Pin(seed);
+            EditRow(t.db(), "Player", [&](Recordset& rows) {
+                rows.Set("Jumpshot", 94);  // developed since
+                rows.Set("Handling", 31);
+                CapRatings(rows);
+                GradePlayer(*t.game, rows);
+            });
+            return std::pair(StoredLetters(t.db(), 41),
+                             t.db().Scalar("SELECT ScoutOverall FROM Player").AsDouble());
+        };
+        const auto [ownLetters, ownOverall] = graded("Marlow State");
+        const auto [letters, overall] = graded("South");
+        EXPECT_EQ(letters, ownLetters) << seed;
+        EXPECT_EQ(overall, ownOverall) << seed;
+        EXPECT_EQ(std::count(letters.begin(), letters.end(), "Z"), 0) << seed;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -115,6 +116,37 @@ TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted) {
         outer.Commit();
     }
     EXPECT_EQ(db->Scalar("SELECT sum(Salary) FROM Coach").AsInt(), 3);
+}
+
+// A transaction a failed commit left open is counted by no unit: the next unit ends it
+// and refuses to start inside it, and the one after it reaches the file.
+TEST_F(DatabaseTest, AUnitRefusesToStartInsideAStrayTransaction) {
+    db->Execute("BEGIN");
+    db->Execute("UPDATE Coach SET Salary = 7");
+    EXPECT_THROW(Transaction{*db}, DbError);
+    EXPECT_FALSE(db->InTransaction());
+    {
+        Transaction tx(*db);
+        db->Execute("UPDATE Coach SET Salary = 2 WHERE Id = 1");
+        tx.Commit();
+    }
+    db.reset();
+    db = Database::Open(file, kPassword);
+    EXPECT_EQ(db->Scalar("SELECT sum(Salary) FROM Coach").AsInt(), 2);
+}
+
+// A write the disk has no room for is told as such, whether the engine calls it full or
+// the system refused to let the file grow: the game can then say so in its own words.
+TEST_F(DatabaseTest, AWriteWithNoRoomIsADiskFullError) {
+    try {
+        FileSizeLimit full(1);
+        db->Execute(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+            "INSERT INTO Coach (Name) SELECT hex(randomblob(200)) FROM n");
+        ADD_FAILURE() << "wrote past the limit";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbErrorKind::DiskFull) << e.what();
+    }
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <functional>
@@ -86,18 +87,21 @@ bool PlaysWeekOneTournament(Database& db, const std::string& school) {
 }
 
 // A league school of the career that plays no week-1 tournament and has all eight
-// games of weeks 1 to 4: the plain pre-conference case.
-std::string PlainSchool(Database& db) {
+// games of weeks 1 to 4: the plain pre-conference case. With `eightOpponents`, one
+// that the season set-up gave eight different opponents in them.
+std::string PlainSchool(Database& db, bool eightOpponents = false) {
     std::string found;
     db.ForEach("SELECT SchoolName FROM Team ORDER BY rowid", {}, [&](const RowView& r) {
         const std::string name = r[0].AsText();
         if (!found.empty() || PlaysWeekOneTournament(db, name)) return;
-        const auto games = db.Scalar(
-                                 "SELECT count(*) FROM NonConfSchedule WHERE (HomeTeam = ?1 "
-                                 "OR AwayTeam = ?1) AND Week < 5",
-                                 {name})
-                               .AsInt();
-        if (games == kNonConfGrids) found = name;
+        Recordset games = db.Query(
+            "SELECT count(*), count(DISTINCT CASE WHEN HomeTeam = ?1 THEN AwayTeam ELSE "
+            "HomeTeam END) FROM NonConfSchedule WHERE (HomeTeam = ?1 OR AwayTeam = ?1) AND "
+            "Week < 5",
+            {name});
+        if (games[0].AsInt() == kNonConfGrids &&
+            (!eightOpponents || games[1].AsInt() == kNonConfGrids))
+            found = name;
     });
     return found;
 }
@@ -139,6 +143,67 @@ void MakePicksDistinct(NonConfWindow& w) {
                 }
             taken.insert(grid.Pick().SchoolName);
         }
+    }
+}
+
+// Makes `opponent` the school's opponent in game `gameNo`, as a season set-up might.
+void SetOpponent(Database& db, const std::string& school, int gameNo, const std::string& opponent) {
+    const GameSides game = *ReadGame(db, gameNo);
+    db.Execute(game.HomeTeam == school
+                   ? "UPDATE NonConfSchedule SET AwayTeam = ?, AwayConf = ? WHERE GameNo = ?"
+                   : "UPDATE NonConfSchedule SET HomeTeam = ?, HomeConf = ? WHERE GameNo = ?",
+               {opponent, ConferenceOf(db, opponent), gameNo});
+}
+
+// One more game of the school against `opponent`, after all the others.
+void AddMeeting(Database& db, const std::string& school, const std::string& opponent, int week) {
+    db.Execute(
+        "INSERT INTO NonConfSchedule (Week, GameDay, GameNo, HomeTeam, HomeConf, AwayTeam, "
+        "AwayConf, GameType) SELECT ?1, 'Saturday', max(GameNo) + 1, ?2, ?3, ?4, ?5, "
+        "'NonConference' FROM NonConfSchedule",
+        {week, school, ConferenceOf(db, school), opponent, ConferenceOf(db, opponent)});
+}
+
+// Every school the school meets in a non-conference game, in lower case.
+std::set<std::string> OpponentsMet(Database& db, const std::string& school) {
+    std::set<std::string> met;
+    db.ForEach(
+        "SELECT lower(CASE WHEN HomeTeam = ?1 THEN AwayTeam ELSE HomeTeam END) FROM "
+        "NonConfSchedule WHERE HomeTeam = ?1 OR AwayTeam = ?1",
+        {school}, [&](const RowView& r) { met.insert(r[0].AsText()); });
+    return met;
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A change of a filled window's picks, named for the test's trace.
+struct PickChange {
+    const char* name;
+    std::function<void(NonConfWindow&)> change;
+};
+
+// Each change, submitted on its own, is refused as a school met twice, and writes nothing.
+void ExpectEachRefusedAsARepeat(CareerGame& t, const NonConfWindow& filled,
+                                const std::vector<PickChange>& changes) {
+    const auto before = AllNonConfGames(t.db());
+    for (const PickChange& c : changes) {
+        SCOPED_TRACE(c.name);
+        NonConfWindow w = filled;
+        c.change(w);
+        t.ui.answers = {true};
+        t.ui.messages.clear();
+        EXPECT_EQ(SubmitNonConfPicks(*t.game, w), NonConfSubmit::SameTeamTwice);
+        ASSERT_EQ(t.ui.messages.size(), 1u);
+        EXPECT_EQ(t.ui.messages[0].text, kSameTeam);
+        EXPECT_EQ(AllNonConfGames(t.db()), before);
     }
 }
 
@@ -455,14 +520,6 @@ TEST(NonConfPicks, RefusedSubmitsChangeNothing) {
         }
         EXPECT_EQ(AllNonConfGames(db), before);
     }
-
-    // The same school in grids 1 and 3 is two different kinds of game: not compared.
-    NonConfWindow w = filled;
-    w.Grids[2].Rows[1] = w.Grids[0].Rows[0];
-    w.Grids[2].Current = 2;
-    t.ui.answers = {true};
-    t.ui.messages.clear();
-    EXPECT_EQ(SubmitNonConfPicks(*t.game, w), NonConfSubmit::Saved);
 }
 
 // A pick takes the displaced opponent into its own former game of the date, or
@@ -548,6 +605,7 @@ TEST(NonConfPicks, OtherGamesGridsOfTheCareer) {
         {school}, [&](const RowView& r) { gameNos.push_back(r[0].AsInt32()); });
     ASSERT_FALSE(gameNos.empty());
     ASSERT_LT(gameNos.size(), 8u) << "some grids stay hidden";
+    const std::set<std::string> met = OpponentsMet(db, school);
     for (int g = 0; g < kNonConfGrids; ++g) {
         const NonConfGrid& grid = w.Grids[g];
         SCOPED_TRACE("grid " + std::to_string(g + 1));
@@ -574,6 +632,7 @@ TEST(NonConfPicks, OtherGamesGridsOfTheCareer) {
         for (int r = 2; r <= RowsWritten(grid); ++r) {
             const NonConfRow& row = grid.Rows[r - 1];
             EXPECT_TRUE(playing.count(row.SchoolName)) << row.SchoolName;
+            EXPECT_FALSE(met.count(Lower(row.SchoolName))) << row.SchoolName << " met already";
             EXPECT_NE(row.Conference, conference) << row.SchoolName;
             EXPECT_NE(row.SchoolName, opponent);
             EXPECT_NE(row.SchoolName, school);
@@ -600,63 +659,125 @@ TEST(NonConfPicks, TheOtherGamesRefuseAnOpponentAlreadyMet) {
             .AsText();
     ASSERT_FALSE(weekTwoOpponent.empty());
 
-    struct Case {
-        const char* name;
-        std::function<void(NonConfWindow&)> change;
-        NonConfSubmit result;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<PickChange> changes = {
         {"the opponent of another of these games",
          [](NonConfWindow& w) {
              w.Grids[0].Rows[1] = w.Grids[1].Rows[0];
              w.Grids[0].Current = 2;
-         },
-         NonConfSubmit::SameTeamTwice},
+         }},
         {"an opponent of the weeks before the break",
          [&](NonConfWindow& w) {
              w.Grids[0].Rows[1].SchoolName = weekTwoOpponent;
              w.Grids[0].Current = 2;
-         },
-         NonConfSubmit::SameTeamTwice},
+         }},
         {"one new school picked for two games",
          [](NonConfWindow& w) {
              w.Grids[1].Rows[1] = w.Grids[0].Rows[1];
              w.Grids[0].Current = w.Grids[1].Current = 2;
-         },
-         NonConfSubmit::SameTeamTwice},
+         }},
         {"the same school in other letter case",
          [](NonConfWindow& w) {
              w.Grids[0].Rows[1] = w.Grids[1].Rows[0];
-             for (char& c : w.Grids[0].Rows[1].SchoolName) c = static_cast<char>(std::toupper(c));
+             w.Grids[0].Rows[1].SchoolName = Upper(w.Grids[0].Rows[1].SchoolName);
              w.Grids[0].Current = 2;
-         },
-         NonConfSubmit::SameTeamTwice},
+         }},
     };
-    const auto before = AllNonConfGames(db);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        NonConfWindow w = filled;
-        c.change(w);
-        t.ui.answers = {true};
-        t.ui.messages.clear();
-        EXPECT_EQ(SubmitNonConfPicks(*t.game, w), c.result);
-        ASSERT_EQ(t.ui.messages.size(), 1u);
-        EXPECT_EQ(t.ui.messages[0].text, kSameTeam);
-        EXPECT_EQ(AllNonConfGames(db), before);
-    }
+    ExpectEachRefusedAsARepeat(t, filled, changes);
 
     // A school met twice by the season set-up itself may stay where it stands.
-    const GameSides second = *ReadGame(db, filled.Grids[1].GameNo);
     const std::string firstOpponent = filled.Grids[0].Rows[0].SchoolName;
-    db.Execute(second.HomeTeam == school
-                   ? "UPDATE NonConfSchedule SET AwayTeam = ? WHERE GameNo = ?"
-                   : "UPDATE NonConfSchedule SET HomeTeam = ? WHERE GameNo = ?",
-               {firstOpponent, filled.Grids[1].GameNo});
+    SetOpponent(db, school, filled.Grids[1].GameNo, firstOpponent);
     const NonConfWindow kept = FillNonConfGames(*t.game, school);
     ASSERT_EQ(kept.Grids[1].Pick().SchoolName, firstOpponent);
     t.ui.answers = {true};
     EXPECT_EQ(SubmitNonConfPicks(*t.game, kept), NonConfSubmit::Saved);
     EXPECT_EQ(t.ui.LastMessage(), kSaved);
+}
+
+// The other games offer no school the player's school already meets, in any letter
+// case: Submit would refuse it. The schools after it move up in its place.
+TEST(NonConfPicks, TheOtherGamesOfferNoOpponentAlreadyMet) {
+    for (const int week : {3, 12}) {
+        SCOPED_TRACE(week < 5 ? "met in weeks 1 to 4" : "met in another of these games");
+        CareerGame t;
+        Database& db = t.db();
+        const std::string school = t.game->UserSchool;
+        const NonConfWindow filled = FillNonConfGames(*t.game, school);
+        const NonConfGrid& first = filled.Grids[0];
+        ASSERT_TRUE(first.Shown);
+        ASSERT_GE(RowsWritten(first), 3);
+        const std::string offered = first.Rows[1].SchoolName;
+        AddMeeting(db, school, Upper(offered), week);
+
+        const NonConfWindow w = FillNonConfGames(*t.game, school);
+        std::vector<std::string> expected, listed;
+        for (int r = 3; r <= RowsWritten(first); ++r)
+            expected.push_back(first.Rows[r - 1].SchoolName);
+        for (int r = 2; r <= RowsWritten(w.Grids[0]); ++r)
+            listed.push_back(w.Grids[0].Rows[r - 1].SchoolName);
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), offered), 0);
+        ASSERT_GE(listed.size(), expected.size());
+        listed.resize(expected.size());
+        EXPECT_EQ(listed, expected);
+        EXPECT_EQ(w.Grids[0].Rows[0].SchoolName, first.Rows[0].SchoolName);
+        EXPECT_EQ(w.Grids[0].Current, 1) << "the opponent stays the pick";
+    }
+}
+
+// The twin of the other games' rule: a changed pre-conference pick may not be a school
+// the player's school already meets, in whichever kind of game; the pairs of one kind
+// stay compared as they always were.
+TEST(NonConfPicks, ThePreConferenceGamesRefuseAnOpponentAlreadyMet) {
+    CareerGame t;
+    Database& db = t.db();
+    const std::string school = PlainSchool(db, true);
+    ASSERT_FALSE(school.empty());
+    const NonConfWindow filled = FillFirst8Games(*t.game, school);
+    std::set<std::string> opponents;
+    for (const NonConfGrid& grid : filled.Grids) opponents.insert(grid.Pick().SchoolName);
+    ASSERT_EQ(opponents.size(), 8u);
+    std::vector<int> later;
+    db.ForEach(
+        "SELECT GameNo FROM NonConfSchedule WHERE (HomeTeam = ?1 OR AwayTeam = ?1) AND Week > 5 "
+        "ORDER BY GameNo",
+        {school}, [&](const RowView& r) { later.push_back(r[0].AsInt32()); });
+    ASSERT_FALSE(later.empty());
+    const GameSides afterBreak = *ReadGame(db, later.front());
+    const std::string laterOpponent =
+        afterBreak.HomeTeam == school ? afterBreak.AwayTeam : afterBreak.HomeTeam;
+    ASSERT_FALSE(opponents.count(laterOpponent));
+
+    const std::vector<PickChange> changes = {
+        {"an opponent of the games after the break",
+         [&](NonConfWindow& w) {
+             w.Grids[2].Rows[1].SchoolName = laterOpponent;
+             w.Grids[2].Current = 2;
+         }},
+        {"the opponent of a game of the other kind",
+         [](NonConfWindow& w) {
+             w.Grids[2].Rows[1] = w.Grids[0].Pick();
+             w.Grids[2].Current = 2;
+         }},
+        {"the same school in other letter case",
+         [&](NonConfWindow& w) {
+             w.Grids[5].Rows[1].SchoolName = Upper(laterOpponent);
+             w.Grids[5].Current = 2;
+         }},
+    };
+    ExpectEachRefusedAsARepeat(t, filled, changes);
+
+    // Schools the season set-up itself made meet twice: across the break and across the
+    // two kinds of game they may stay; two games of one kind are refused as before.
+    SetOpponent(db, school, filled.Grids[3].GameNo, laterOpponent);
+    SetOpponent(db, school, filled.Grids[2].GameNo, filled.Grids[0].Pick().SchoolName);
+    t.ui.answers = {true};
+    EXPECT_EQ(SubmitNonConfPicks(*t.game, FillFirst8Games(*t.game, school)), NonConfSubmit::Saved);
+    EXPECT_EQ(t.ui.LastMessage(), kSaved);
+    SetOpponent(db, school, filled.Grids[7].GameNo, laterOpponent);
+    t.ui.answers = {true};
+    EXPECT_EQ(SubmitNonConfPicks(*t.game, FillFirst8Games(*t.game, school)),
+              NonConfSubmit::SameTeamTwice);
+    EXPECT_EQ(t.ui.LastMessage(), kSameTeam);
 }
 
 // Each grid stands for its own game: a hidden grid before it, or a school idle on a

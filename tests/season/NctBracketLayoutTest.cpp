@@ -54,7 +54,7 @@ TEST(NctBracketLayout, SitesAndRegionNamesStandWhereNoNameStands) {
         for (std::size_t i = 0; i < captions.size(); ++i) {
             const Named& c = captions[i];
             // Room for a city's name: nearly a name label's width.
-            EXPECT_GE(c.at.Width, g.LabelWidth * 5 / 6) << c.what << Where(c.at);
+            EXPECT_GE(c.at.Width, kNctRoundWidth * 5 / 6) << c.what << Where(c.at);
             EXPECT_GE(c.at.Left, 0) << c.what;
             EXPECT_GE(c.at.Top, 0) << c.what;
             EXPECT_LE(c.at.Right(), g.Width) << c.what;
@@ -85,14 +85,57 @@ TEST(NctBracketLayout, EachSiteStandsLevelWithTheHalfOfTheQuarterItHosts) {
         }
 }
 
-// A slot stands midway between the two that feed it.
+// A slot's line stands midway between the lines of the two that feed it.
 TEST(NctBracketLayout, LaterSlotsStandMidwayBetweenTheirFeeders) {
-    const std::pair<int, double> cases[] = {{1, 480},   {16, 730},  {21, 605}, {31, 855},
-                                            {41, 1355}, {42, 3355}, {51, 2355}};
-    for (const auto& [slot, top] : cases)
-        EXPECT_EQ(NctSlotRect(BracketLayout::Large, Region::Midwest, slot).Top, top) << slot;
-    EXPECT_EQ(NctSlotRect(BracketLayout::Large, Region::West, 51).Top, 2355 + 4755);
-    EXPECT_EQ(NctSlotRect(BracketLayout::Large, Region::East, 1).Width, 12900 - 11640);
+    const std::pair<int, double> cases[] = {{1, 720},   {16, 970},  {21, 845}, {31, 1095},
+                                            {41, 1595}, {42, 3595}, {51, 2595}};
+    for (const auto& [slot, line] : cases)
+        EXPECT_EQ(NctSlotRect(BracketLayout::Large, Region::Midwest, slot).Bottom(), line) << slot;
+    EXPECT_EQ(NctSlotRect(BracketLayout::Large, Region::West, 51).Bottom(), 2595 + 4755);
+    const TwipRect eastSeed = NctSlotRect(BracketLayout::Large, Region::East, 1);
+    EXPECT_EQ(eastSeed.Right(), kNctWidth - kNctMargin);
+    EXPECT_EQ(eastSeed.Width, kNctSeedWidth);
+}
+
+// The upright line that joins a game's two slots, one twip inside the feeders' inner edge.
+std::vector<Named> Joins(BracketLayout layout) {
+    std::vector<Named> joins;
+    for (Region region : kRegionOrder)
+        for (int slot : kNctLaterSlots) {
+            const auto [a, b] = NctFeeders(slot);
+            const TwipRect ra = NctSlotRect(layout, region, a), rb = NctSlotRect(layout, region, b);
+            const int x = LeftHalf(region) ? ra.Right() - 1 : ra.Left;
+            joins.push_back({std::string(RegionName(region)) + " join " + std::to_string(slot),
+                             {x, ra.Bottom() - 1, 1, rb.Bottom() - ra.Bottom() + 1}});
+        }
+    return joins;
+}
+
+// Every name has its own place: none runs over another, a line or the window's edge,
+// and a later round's two lines stand clear of the seeds' and rounds' lines above.
+TEST(NctBracketLayout, EveryNameStandsClearOfTheOthersAndOfTheLines) {
+    for (BracketLayout layout : {BracketLayout::Large, BracketLayout::Small}) {
+        SCOPED_TRACE(layout == BracketLayout::Large ? "large" : "small");
+        const BracketGeometry& g = NctGeometry(layout);
+        const std::vector<Named> names = Names(layout), joins = Joins(layout);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const Named& n = names[i];
+            EXPECT_GE(n.at.Left, 0) << n.what;
+            EXPECT_GE(n.at.Top, 0) << n.what;
+            EXPECT_LE(n.at.Right(), g.Width) << n.what;
+            EXPECT_LE(n.at.Bottom(), g.Height) << n.what;
+            for (std::size_t j = i + 1; j < names.size(); ++j)
+                EXPECT_FALSE(n.at.Overlaps(names[j].at))
+                    << n.what << Where(n.at) << " on " << names[j].what << Where(names[j].at);
+            // The text keeps a pixel from its label's sides.
+            const TwipRect text{n.at.Left + 15, n.at.Top, n.at.Width - 30, n.at.Height};
+            for (const Named& j : joins)
+                EXPECT_FALSE(text.Overlaps(j.at)) << n.what << Where(n.at) << " on " << j.what;
+        }
+        // A seed's line holds one line of type, a later round's two.
+        EXPECT_EQ(NctSlotRect(layout, Region::South, 9).Height, g.LabelHeight);
+        EXPECT_EQ(NctSlotRect(layout, Region::South, 33).Height, 2 * g.LabelHeight);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdlib>
@@ -18,6 +20,7 @@
 #include "engine/RunEngine.h"
 #include "gui/engine/frmPlayByPlay2.h"
 #include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/GridFit.h"
 #include "league/GameFiles.h"
 #include "platform/Paths.h"
 #include "support/SeasonFixture.h"
@@ -42,6 +45,13 @@ struct LiveWindows : WindowGame {
         args.CoachLive = 1;
         args.Live = &console;
         return args;
+    }
+    // Plays game `gameNo` live in the console, the script driving the window.
+    bool PlayLive(int gameNo) {
+        DayResults day;
+        LiveConsole console(*mdi);
+        RunEngineArgs args = LiveArgs(gameNo, console);
+        return RunEngine(*game, day, args);
     }
     // A school of the player's conference to play.
     std::string Opponent() {
@@ -352,9 +362,49 @@ TEST(LiveGameWindow, EachRateListStandsOnItsRow) {
         f->cmdExit->click();
     });
     script.start(0);
-    DayResults day;
-    LiveConsole console(*w.mdi);
-    RunEngineArgs args = w.LiveArgs(14, console);
-    ASSERT_TRUE(RunEngine(*w.game, day, args));
+    ASSERT_TRUE(w.PlayLive(14));
     EXPECT_GE(rows, 10) << "the player's dressed men are listed";
+}
+
+// The lineup tab shows every name whole: each grid column as wide as its texts, each
+// list as wide as its longest name.
+TEST(LiveGameWindow, TheLineupTabShowsEveryNameWhole) {
+    LiveWindows w;
+    // Both sides' players with long names.
+    w.db().Execute("UPDATE Player SET AbbrName = 'A. Underwoodsworth' WHERE Team IN (?, ?)",
+                   {w.game->UserSchool, w.Opponent()});
+    bool checked = false;
+    QTimer script;
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        frmPlayByPlay2* f = w.mdi->Loaded<frmPlayByPlay2>();
+        if (!f || !f->Live() || checked) return;
+        f->SSTab1->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        const FlexGrid* g = f->MSFlexPlayer;
+        if (g->Rows() < 9 || f->cmbPlayer[1]->count() < 5) return;
+        checked = true;
+        for (int c = 0; c < g->Cols(); ++c) {
+            if (g->isColumnHidden(c)) continue;
+            for (int r = 0; r < g->Rows(); ++r)
+                EXPECT_LE(CellTextWidth(*g, r, c), g->columnWidth(c))
+                    << r << "," << c << " " << g->TextMatrix(r, c).toStdString();
+        }
+        for (const auto& lists : {f->cmbPlayer, f->cmbCPU})
+            for (const QComboBox* list : lists) {
+                if (!list) continue;
+                QStyleOptionComboBox option;
+                option.initFrom(list);
+                const QRect field = list->style()->subControlRect(
+                    QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+                for (int i = 0; i < list->count(); ++i)
+                    EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(i)),
+                              field.width())
+                        << list->itemText(i).toStdString();
+            }
+        Shot(f, "LiveGame-lineup-names.png");
+        f->cmdExit->click();
+    });
+    script.start(0);
+    ASSERT_TRUE(w.PlayLive(14));
+    EXPECT_TRUE(checked);
 }

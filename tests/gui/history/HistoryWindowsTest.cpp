@@ -70,7 +70,8 @@ TEST(HistoryWindow, TheThreeViewsInOneWindow) {
     ExpectRows(*window->MSFlexNCT, bubble.Rows);
     EXPECT_EQ(window->MSFlexNCT->CellAlignment(2, 0), Qt::AlignLeft | Qt::AlignVCenter);
     EXPECT_EQ(window->MSFlexNCT->CellAlignment(2, 1), Qt::AlignCenter);
-    EXPECT_EQ(window->MSFlexNCT->width(), Twips(8480));
+    // At least its designed width; wider where the names need it.
+    EXPECT_GE(window->MSFlexNCT->width(), Twips(8480));
     Shot(window, "BubbleWatch.png");
 
     // Back to a history: nothing of the bubble watch stays.

@@ -64,6 +64,23 @@ void ExpectShows(frmSchedGames* w, const NonConfWindow& expected) {
     }
 }
 
+// The window holds the grids it shows and the buttons, with no room kept for grids it
+// does not show: nothing stands beyond the shown grids' right and bottom but margins.
+void ExpectNoEmptyPlaces(frmSchedGames* w) {
+    QRect used = w->cmdSubmit->geometry().united(w->cmdExit->geometry());
+    for (int g = 0; g < kNonConfGrids; ++g)
+        if (w->MSFlexGame[g]->isVisibleTo(w)) used = used.united(w->MSFlexGame[g]->geometry());
+    EXPECT_TRUE(w->rect().contains(used));
+    EXPECT_LE(w->width() - used.right(), 30) << "an empty column of grids";
+    EXPECT_LE(w->height() - used.bottom(), 30);
+    // The buttons stand just under the last row of grids shown.
+    int gridsBottom = 0;
+    for (int g = 0; g < kNonConfGrids; ++g)
+        if (w->MSFlexGame[g]->isVisibleTo(w))
+            gridsBottom = std::max(gridsBottom, w->MSFlexGame[g]->geometry().bottom());
+    EXPECT_LE(w->cmdSubmit->y() - gridsBottom, 30) << "an empty row of grids";
+}
+
 // Picks the first row of each grid that no earlier grid of its kind has picked.
 void MakePicksDistinct(NonConfWindow& w) {
     for (const auto& group : {std::array{0, 1, 4, 5}, std::array{2, 3, 6, 7}}) {
@@ -151,6 +168,7 @@ TEST(NonConfScheduleWindow, OtherModeShowsTheDatesGamesAndSubmitsThem) {
     EXPECT_TRUE(form->isVisible());
     ExpectShows(form, expected);
     EXPECT_FALSE(form->MSFlexGame[7]->isVisibleTo(form)) << "the school has fewer games";
+    ExpectNoEmptyPlaces(form);
     Shot(form, "SchedGames-other.png");
 
     Database& db = w.db();
@@ -169,4 +187,5 @@ TEST(NonConfScheduleWindow, OtherModeShowsTheDatesGamesAndSubmitsThem) {
     EXPECT_EQ(w.mdi->Loaded<frmSchedGames>(), form);
     EXPECT_EQ(form->windowTitle().toStdString(), "Setup Pre-Conference Schedule for " + school);
     for (int g = 0; g < kNonConfGrids; ++g) EXPECT_TRUE(form->MSFlexGame[g]->isVisibleTo(form));
+    ExpectNoEmptyPlaces(form);
 }

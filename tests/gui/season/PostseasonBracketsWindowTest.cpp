@@ -14,6 +14,8 @@
 #include "gui/season/NctBracketForm.h"
 #include "gui/season/frmConfBracket.h"
 #include "gui/season/frmPreBracket.h"
+#include "gui/widgets/FlexGrid.h"
+#include "platform/db/Recordset.h"
 #include "season/ConfBracketView.h"
 #include "season/PreBracketView.h"
 #include "support/ScriptedDays.h"
@@ -29,6 +31,23 @@ struct BracketWindows : WindowGame {
         mdi->Start();
         RefreshGameState(*game);
     }
+};
+
+// The four national brackets, each made and shown.
+struct NationalWindows {
+    explicit NationalWindows(frmMDI& mdi)
+        : nct(mdi.Form<frmNCTBracket>()),
+          nct800(mdi.Form<frmNCTBracket800>()),
+          act(mdi.Form<frmACTBracket>()),
+          act800(mdi.Form<frmACTBracket800>()) {
+        for (QWidget* window : {static_cast<QWidget*>(nct), static_cast<QWidget*>(nct800),
+                                static_cast<QWidget*>(act), static_cast<QWidget*>(act800)})
+            mdi.ShowForm(window);
+    }
+    frmNCTBracket* nct;
+    frmNCTBracket800* nct800;
+    frmACTBracket* act;
+    frmACTBracket800* act800;
 };
 
 bool NotBlank(const QImage& image) {
@@ -87,13 +106,7 @@ TEST(ActBracketWindow, BothLayoutsFollowTheTables) {
 TEST(NationalBracketWindows, EveryLayoutShowsARoundsWinnersAfterItsDay) {
     BracketWindows w;
     PlayPostseasonThrough(*w.game, 17, "Monday", HomeWins());
-    auto* nct = w.mdi->Form<frmNCTBracket>();
-    auto* nct800 = w.mdi->Form<frmNCTBracket800>();
-    auto* act = w.mdi->Form<frmACTBracket>();
-    auto* act800 = w.mdi->Form<frmACTBracket800>();
-    for (QWidget* window : {static_cast<QWidget*>(nct), static_cast<QWidget*>(nct800),
-                            static_cast<QWidget*>(act), static_cast<QWidget*>(act800)})
-        w.mdi->ShowForm(window);
+    const auto [nct, nct800, act, act800] = NationalWindows(*w.mdi);
     nct->ShowNCTBracket();
     nct800->ShowNCTBracket();
     act->ShowACTBracket();
@@ -126,6 +139,88 @@ TEST(NationalBracketWindows, EveryLayoutShowsARoundsWinnersAfterItsDay) {
     Shot(act800, "ACTBracket800.png");
 }
 
+// The longest school's name of the league.
+std::string LongestSchool(Database& db) {
+    return db.Query("SELECT SchoolName FROM Team ORDER BY LENGTH(SchoolName) DESC, SchoolName")[0]
+        .AsText();
+}
+
+// Every name label of a national bracket: shown whole (no ellipsis, the whole text its
+// tip) in the game's grid type or larger, inside the label, and no two labels share a
+// pixel.
+void ExpectEveryNameWhole(const std::vector<QLabel*>& labels, const std::string& window) {
+    SCOPED_TRACE(window);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const QLabel* label = labels[i];
+        SCOPED_TRACE(label->objectName().toStdString());
+        ASSERT_FALSE(label->toolTip().isEmpty());
+        EXPECT_EQ(label->text(), label->toolTip());
+        EXPECT_GE(label->font().pointSizeF(), kGridPointSize);
+        EXPECT_TRUE(TextFitsLabel(*label, label->text()));
+        EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()));
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(label->geometry().intersects(labels[j]->geometry()))
+                << "on " << labels[j]->objectName().toStdString();
+    }
+}
+
+TEST(NationalBracketWindows, EveryNameStandsWholeInTheGridTypeClearOfTheOthers) {
+    BracketWindows w;
+    const std::string longest = LongestSchool(w.db());
+    const std::string seeded = "16. " + longest;
+    // Every slot of both tournaments filled with the longest name, as a seed would be
+    // written in each round.
+    w.db().Execute("DELETE FROM NCTTourney");
+    w.db().Execute("DELETE FROM ACTTourney");
+    for (Region region : kRegionOrder) {
+        const std::string name(RegionName(region));
+        for (int seed = 1; seed <= 16; ++seed)
+            w.db().Execute("INSERT INTO NCTTourney (SchoolName, Seed, Conference) VALUES (?, ?, ?)",
+                           {longest, seed, name});
+        for (int slot : kNctLaterSlots)
+            w.db().Execute("INSERT INTO NCTTourney (SchoolName, Seed, Conference) VALUES (?, ?, ?)",
+                           {seeded, slot, name});
+        for (int seed = 1; seed <= 8; ++seed)
+            w.db().Execute("INSERT INTO ACTTourney (SchoolName, Seed, Conference) VALUES (?, ?, ?)",
+                           {longest, seed, name});
+        for (int slot : {31, 32, 33, 34, 41, 42, 51})
+            w.db().Execute("INSERT INTO ACTTourney (SchoolName, Seed, Conference) VALUES (?, ?, ?)",
+                           {longest, slot, "ACT" + name});
+    }
+    for (int slot : {61, 62, 71}) {
+        w.db().Execute("INSERT INTO NCTTourney (SchoolName, Seed, Conference) VALUES (?, ?, 'F')",
+                       {seeded, slot});
+        w.db().Execute("INSERT INTO ACTTourney (SchoolName, Seed, Conference) VALUES (?, ?, 'F')",
+                       {longest, slot});
+    }
+    const auto [nct, nct800, act, act800] = NationalWindows(*w.mdi);
+    w.ui.BracketsChanged();
+    for (NctBracketForm* window :
+         {static_cast<NctBracketForm*>(nct), static_cast<NctBracketForm*>(nct800)}) {
+        std::vector<QLabel*> names;
+        for (const auto& region : window->regionLabels)
+            for (const auto& [slot, label] : region) names.push_back(label);
+        EXPECT_EQ(names.front()->text().toStdString(), "1. " + longest);
+        for (int i = 1; i <= 3; ++i) names.push_back(window->lblFinal[static_cast<std::size_t>(i)]);
+        ExpectEveryNameWhole(names, window->windowTitle().toStdString());
+    }
+    for (ActBracketForm* window :
+         {static_cast<ActBracketForm*>(act), static_cast<ActBracketForm*>(act800)}) {
+        std::vector<QLabel*> names;
+        for (const auto& region : window->regionLabels)
+            for (const auto& [slot, label] : region) names.push_back(label);
+        for (int i = 1; i <= 3; ++i) names.push_back(window->lblFinal[static_cast<std::size_t>(i)]);
+        ExpectEveryNameWhole(names, window == act ? "ACT" : "ACT 800");
+    }
+    // The small screen's windows fit it: the NCT's scrolls across.
+    for (QWidget* window : {static_cast<QWidget*>(nct800), static_cast<QWidget*>(act800)})
+        EXPECT_LE(window->width(), 780);
+    Shot(nct, "NCTBracket-long.png");
+    Shot(nct800, "NCTBracket800-long.png");
+    Shot(act, "ACTBracket-long.png");
+    Shot(act800, "ACTBracket800-long.png");
+}
+
 TEST(ConfBracketWindow, ADayOfWeekSixteenRedrawsTheLeagueTheListShows) {
     BracketWindows w;
     PlayPostseasonThrough(*w.game, 15, "Sunday", HomeWins());  // seeds only
@@ -146,6 +241,61 @@ TEST(ConfBracketWindow, ADayOfWeekSixteenRedrawsTheLeagueTheListShows) {
     }
     EXPECT_GT(scored, 0);
     Shot(window, "ConfBracket.png");
+}
+
+// The twelve schools' bracket with every box holding the longest name in bold, as a
+// winner's: each name whole in the grid type on at most two lines, clear of the other
+// boxes and of the seed numbers, which show their two figures whole.
+TEST(ConfBracketWindow, LongNamesStandWholeClearOfTheSeedNumbers) {
+    BracketWindows w;
+    PlayPostseasonThrough(*w.game, 16, "Thursday", HomeWins());
+    w.db().Execute("UPDATE ConfTourney SET SchoolName = ?, BoldFlag = 1 WHERE Conference = 'SEC'",
+                   {LongestSchool(w.db())});
+    w.ui.OpenConfBracket("SEC");
+    auto* window = w.mdi->Loaded<frmConfBracket>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->View().LeagueSize, 12);
+    std::vector<const QWidget*> parts;
+    int names = 0;
+    for (int k = 1; k <= kConfBoxes; ++k) {
+        const QLineEdit* box = window->txtSeed[k];
+        if (!box->isVisibleTo(window)) continue;
+        parts.push_back(box);
+        if (box->text().isEmpty()) continue;
+        ++names;
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_GE(box->font().pointSizeF(), kGridPointSize);
+        QRect room = box->rect().adjusted(3, 1, -3, -1);
+        int flags = BracketNameBox::kNameFlags;
+        QFont f = box->font();
+        if (const auto* champion = dynamic_cast<const BracketChampionBox*>(box)) {
+            room = champion->NameRect();
+            flags = champion->NameFlags();
+            f = champion->NameFont();
+        }
+        const QRect need = QFontMetrics(f).boundingRect(room, flags, box->text());
+        EXPECT_TRUE(room.contains(need)) << box->text().toStdString();
+    }
+    EXPECT_GE(names, 12);
+    for (int k = 1; k < kConfBoxes; ++k)
+        if (window->txt[k]->isVisibleTo(window)) parts.push_back(window->txt[k]);
+    for (const auto& labels : {window->lblH, window->lblL, window->lblS})
+        for (const QLabel* label : labels)
+            if (label && label->isVisibleTo(window)) {
+                parts.push_back(label);
+                const QFontMetrics metrics(label->font());
+                EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width())
+                    << label->text().toStdString();
+            }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_TRUE(window->rect().contains(parts[i]->geometry()))
+            << parts[i]->objectName().toStdString();
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry()))
+                << parts[i]->objectName().toStdString() << " on "
+                << parts[j]->objectName().toStdString();
+    }
+    Shot(window, "ConfBracket-long.png");
 }
 
 // The champion's box holds a long name whole, two words on two lines, in type larger

@@ -1,25 +1,31 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <string>
 
 #include "ShellFixture.h"
 #include "gui/history/frmCoachHistory.h"
 #include "gui/history/frmNCTHistory.h"
+#include "gui/league/frmSchedule.h"
 #include "gui/recruiting/frmRecRegion.h"
 #include "gui/recruiting/frmTeamRecruit.h"
 #include "gui/recruiting/frmViewRecruit.h"
 #include "gui/season/frmCRI.h"
 #include "gui/season/frmSimGames.h"
+#include "gui/views/frmACTeam.h"
 #include "gui/views/frmLeaders.h"
 #include "gui/views/frmRecords.h"
 #include "gui/views/frmTeamInfo.h"
 #include "gui/widgets/FlexGrid.h"
 #include "gui/widgets/GridFit.h"
 #include "support/SeasonFixture.h"
+#include "views/AwardViews.h"
 
 namespace {
 
@@ -127,6 +133,71 @@ TEST(GridFitWindows, TheRecruitListsAndTheBoardShowEveryTextWholeInTheGamesType)
     ExpectWhole(*w.mdi->Loaded<frmViewRecruit>()->MSFlexTopRecruits, "Top Point Guards");
     Open(*w.mdi, "mnuRecruitViewTeam");
     ExpectWhole(*w.mdi->Loaded<frmTeamRecruit>()->MSFlexTeamRecruit, "Recruiting board");
+}
+
+// A grid and the buttons beside it stand inside their window.
+void ExpectInside(const QWidget& window, const std::vector<const QWidget*>& parts,
+                  const std::string& what) {
+    SCOPED_TRACE(what);
+    for (const QWidget* part : parts)
+        EXPECT_TRUE(window.rect().contains(part->geometry()))
+            << part->objectName().toStdString() << " runs out of the window";
+}
+
+TEST(GridFitWindows, TheBubbleWatchAndTheConferenceAwardsShowEveryNameWhole) {
+    GameType type;
+    FinishedSeason w;
+    Open(*w.mdi, "mnuHeadlineBubble");
+    auto* bubble = w.mdi->Loaded<frmNCTHistory>();
+    ASSERT_EQ(bubble->windowTitle(), "NCT Bubble Watch");
+    ExpectWhole(*bubble->MSFlexNCT, "Bubble Watch");
+    ExpectInside(*bubble, {bubble->MSFlexNCT, bubble->cmdClose}, "Bubble Watch");
+
+    Open(*w.mdi, "mnuHeadlineConf");
+    auto* awards = w.mdi->Loaded<frmACTeam>();
+    ASSERT_NE(awards, nullptr);
+    for (int k = 1; k <= 2; ++k) {
+        ExpectWhole(*awards->MSFlexAA[k], "Conference Awards " + std::to_string(k));
+        ExpectInside(*awards, {awards->MSFlexAA[k]}, "Conference Awards");
+    }
+    ASSERT_NE(awards->lblPOY->text(), kNoPlayerOfYear);
+    for (const QLabel* label : {awards->lblPOY, awards->lblTeam, awards->Label1[0],
+                                awards->Label1[1], awards->Label5, awards->lblConf}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_FALSE(label->text().isEmpty());
+        const QRect need = label->fontMetrics().boundingRect(
+            label->contentsRect(), static_cast<int>(label->alignment()) | Qt::TextWordWrap,
+            label->text());
+        EXPECT_LE(need.width(), label->contentsRect().width());
+        EXPECT_LE(need.height(), label->contentsRect().height());
+    }
+    EXPECT_LT(awards->lblPOY->geometry().right(), awards->lblTeam->geometry().left());
+    const QLabel* choose = awards->findChild<QLabel*>("Label2");
+    ASSERT_NE(choose, nullptr);
+    EXPECT_LE(choose->sizeHint().width(), choose->width());
+    EXPECT_LT(choose->geometry().right(), awards->cmbLeague->geometry().left());
+    EXPECT_LT(awards->Label5->geometry().right(), awards->lblPOY->geometry().left());
+    ExpectInside(*awards, {awards->lblTeam, awards->Command1}, "Conference Awards");
+}
+
+TEST(GridFitWindows, TheScheduleShowsThreeDigitScoresWhole) {
+    GameType type;
+    FinishedSeason w;
+    const std::string school = w.game->UserSchool;
+    for (const std::string& table : {std::string("NonConfSchedule"), w.game->UserScheduleTable})
+        w.db().Execute("UPDATE " + table +
+                           " SET HomeScore = 104, AwayScore = 100 WHERE HomeTeam = ? OR "
+                           "AwayTeam = ?",
+                       {school, school});
+    Open(*w.mdi, "mnuConferenceSchedule");
+    auto* schedule = w.mdi->Loaded<frmSchedule>();
+    ASSERT_NE(schedule, nullptr);
+    const FlexGrid& grid = *schedule->MSFlexSched;
+    bool hundred = false;
+    for (int r = 1; r < grid.Rows(); ++r) hundred |= grid.TextMatrix(r, 6).startsWith("104-");
+    ASSERT_TRUE(hundred);
+    ExpectWhole(grid, "Team Schedule");
+    ExpectInside(*schedule, {&grid, schedule->cmdClose}, "Team Schedule");
 }
 
 // The helper itself: a column widens to its longest text, in bold too, and never
