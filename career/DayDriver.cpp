@@ -294,7 +294,8 @@ bool CheckSimDayReady(Game& game, std::string_view simDay) {
         if (i < 15) depth.push_back(static_cast<int>(id));
     }
     // The chart's places are held only by players of the school who may play, by the
-    // one rule the depth chart's own checks use.
+    // one rule the depth chart's own checks use; a school short of five such players
+    // may list the others too, as AutoSet lists them, or it could never play again.
     if (!ChartPlayersEligible(LoadDepthStates(game, school), depth, 0)) {
         game.Ui.ShowMessage(
             "You have a redshirt, suspended, injured or inactive player listed in your "

@@ -101,9 +101,11 @@ std::vector<RosterPlayer> LoadRoster(Database& db, const ChartTables& t, const s
 }
 
 // The depth chart's candidates: who can play, best first, without the inactive
-// player. A school the computer runs that has too few of them for a chart adds the
-// players it has behind them, those kept out by a suspension or a redshirt first
-// and the hurt ones last, so that it still fields a team.
+// player. A school that has too few of them for a chart adds the players it has
+// behind them, those kept out by a suspension or a redshirt first and the hurt ones
+// last, so that it still fields a team. Playing does not cost a redshirting player
+// his redshirt year (the off-season reads only his Redshirt mark), so he comes with
+// the suspended, not after the hurt.
 std::vector<DepthCandidate> Candidates(const std::vector<RosterPlayer>& roster, int inactive,
                                        bool scouted, bool everybody) {
     std::vector<DepthCandidate> out;
@@ -135,18 +137,17 @@ DepthChartResult Build(Game& game, const ChartTables& t, const std::string& scho
     int inactive = t.LeagueRules ? PickInactivePlayer(roster) : PickScrubInactivePlayer(roster);
 
     // The player's own school is judged by what his scout sees; the list stays in
-    // true Overall order. The computer runs every other school, and his too while
-    // AutoSim plays for him.
+    // true Overall order.
     const bool scouted = t.LeagueRules && EqualsNoCase(school, game.UserSchool);
-    const bool computerRuns = !scouted || game.AutoSimRunning;
     std::vector<DepthCandidate> candidates = Candidates(roster, inactive, scouted, false);
 
     Transaction tx(db);
     if (marked) db.Execute(t.ClearMarks, {school});
     DepthBuild build;
     bool complete = Fill(candidates, build);
-    if (!complete && computerRuns) {
-        // A school the computer runs never forfeits a game: it plays whoever it has.
+    if (!complete) {
+        // No school forfeits a game: it plays whoever it has. The player's AutoSet
+        // tells him whom it had to list.
         if (static_cast<int>(roster.size()) <= kPlayersOnFloor) inactive = 0;
         candidates = Candidates(roster, inactive, scouted, true);
         build = DepthBuild{};

@@ -9,8 +9,8 @@ class Recordset;
 enum class DepthChartResult {
     Kept,           // a chart was set and the caller asked to keep it: nothing written
     Built,          // fifteen slots and the inactive player written
-    NoCandidates,   // nobody can play: the chart is left as it was
-    TooFewPlayers,  // fewer than five can play: the chart is left as it was
+    NoCandidates,   // no player to list: the chart is left as it was
+    TooFewPlayers,  // fewer than five players to list: the chart is left as it was
     NoSchool,       // no such school
 };
 
@@ -39,7 +39,8 @@ int PickScrubInactivePlayer(const std::vector<RosterPlayer>& roster);
 // Builds the depth chart of the league school whose Team row is current in
 // `teamRow` (the cursor is not moved). With keep flag 1 a chart already set
 // (PG1 not 0) is left alone; any other flag always rebuilds. The player's own
-// school is judged by his scout's ratings.
+// school is judged by his scout's ratings. A school with fewer than five players who
+// may play lists the others too, the hurt last.
 DepthChartResult SetTeamDepthChart(Game& game, const Recordset& teamRow, int keepFlag);
 DepthChartResult SetTeamDepthChart(Game& game, std::string_view school, int keepFlag);
 

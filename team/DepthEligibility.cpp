@@ -5,9 +5,18 @@
 #include "people/Positions.h"
 #include "platform/Game.h"
 #include "platform/db/Recordset.h"
+#include "team/DepthChart.h"
 
-bool MayHoldDepthPlace(const DepthPlayerState& player) {
-    return player.Healthy && !player.Suspended && !player.Redshirting && !player.Inactive;
+bool MayPlay(const DepthPlayerState& player) {
+    return player.Healthy && !player.Suspended && !player.Redshirting;
+}
+
+bool IsShortHanded(const std::vector<DepthPlayerState>& roster) {
+    return std::count_if(roster.begin(), roster.end(), MayPlay) < kPlayersOnFloor;
+}
+
+bool MayHoldDepthPlace(const DepthPlayerState& player, bool shortHanded) {
+    return (shortHanded || MayPlay(player)) && !player.Inactive;
 }
 
 DepthPlayerState ReadDepthState(const Recordset& player) {
@@ -37,12 +46,13 @@ bool ChartPlayersEligible(const std::vector<DepthPlayerState>& roster,
                             [id](const DepthPlayerState& p) { return p.Id == id; });
     };
     if (inactiveId != 0 && find(inactiveId) == roster.end()) return false;
+    const bool shortHanded = IsShortHanded(roster);
     for (int id : depthIds) {
         const auto it = find(id);
         if (id == 0 || it == roster.end()) return false;
         DepthPlayerState player = *it;
         if (inactiveId != 0) player.Inactive = player.Id == inactiveId;
-        if (!MayHoldDepthPlace(player)) return false;
+        if (!MayHoldDepthPlace(player, shortHanded)) return false;
     }
     return true;
 }

@@ -7,9 +7,11 @@ class Game;
 class Recordset;
 
 // Who may hold a place in a school's depth chart. The roster window's lists and its
-// Submit, the automatic chart and the live game plan all ask this one question, so a
-// chart never names a player who is hurt, suspended, redshirting, sitting out as the
-// inactive player, or no longer on the team.
+// Submit, the automatic chart, the Sim Day check and the live game plan all ask this one
+// question, so a chart never names a player who is hurt, suspended, redshirting, sitting
+// out as the inactive player, or no longer on the team; unless the school has fewer than
+// five players who may play, when it must list some of the others to take the floor at
+// all.
 
 // A player as the question sees him. Read from his Player row; a caller that knows
 // better than the row (a game in progress knows who got hurt in it) changes the
@@ -22,8 +24,15 @@ struct DepthPlayerState {
     bool Inactive = false;     // the school's inactive player
 };
 
-// A place in the chart: healthy, not suspended, not redshirting, not the inactive player.
-bool MayHoldDepthPlace(const DepthPlayerState& player);
+// Healthy, not suspended and not redshirting, whoever sits out as the inactive player.
+bool MayPlay(const DepthPlayerState& player);
+
+// Fewer than five of the school's players may play: no chart of them alone fields a team.
+bool IsShortHanded(const std::vector<DepthPlayerState>& roster);
+
+// A place in the chart: a player who may play and is not the inactive player. In a
+// short-handed school any player but the inactive one.
+bool MayHoldDepthPlace(const DepthPlayerState& player, bool shortHanded = false);
 
 // The state held by the current row of a record set over Player (its Id, Health,
 // Suspended, Redshirt and Inactive columns).
@@ -33,9 +42,9 @@ DepthPlayerState ReadDepthState(const Recordset& player);
 std::vector<DepthPlayerState> LoadDepthStates(Game& game, std::string_view school);
 
 // A chart can stand with these players when every one of `depthIds` is a player of
-// `roster` who may hold a place (an empty place, 0, is not). A chart that names its own
-// inactive player passes him as `inactiveId`: he must be one of `roster`, and he is the
-// inactive player in place of the one the rows flag. With `inactiveId` 0 the rows' flags
-// stand.
+// `roster`, the whole school, who may hold a place (an empty place, 0, is not). A chart
+// that names its own inactive player passes him as `inactiveId`: he must be one of
+// `roster`, and he is the inactive player in place of the one the rows flag. With
+// `inactiveId` 0 the rows' flags stand.
 bool ChartPlayersEligible(const std::vector<DepthPlayerState>& roster,
                           std::span<const int> depthIds, int inactiveId);

@@ -83,6 +83,7 @@ TeamRoster LoadTeamRoster(Game& game, std::string_view school) {
     roster.caption = std::string(school) + " Roster";
     Recordset players = db.Query(
         "SELECT * FROM Player WHERE Team = ? ORDER BY PlayerPosition ASC, rowid", {school});
+    std::vector<DepthPlayerState> states;  // by row
     for (; !players.Eof(); players.MoveNext()) {
         RosterRow row;
         row.Id = players["Id"].AsInt32();
@@ -103,16 +104,21 @@ TeamRoster LoadTeamRoster(Game& game, std::string_view school) {
 
         // Not healthy comes first: an injured player who is also suspended is red.
         const DepthPlayerState state = ReadDepthState(players);
-        row.onDepthLists = MayHoldDepthPlace(state);
         if (!state.Healthy)
             row.colour = RosterColour::Red;
-        else if (!row.onDepthLists)
+        else if (!MayHoldDepthPlace(state))
             row.colour = RosterColour::Blue;
         roster.InactiveListIds.push_back(row.Id);
-        if (row.OnDepthLists()) roster.DepthSlotIds.push_back(row.Id);
+        states.push_back(state);
         roster.rows.push_back(std::move(row));
     }
     if (roster.rows.empty()) return roster;
+    // A short-handed school's lists offer the players kept out too, still coloured.
+    const bool shortHanded = IsShortHanded(states);
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        roster.rows[i].onDepthLists = MayHoldDepthPlace(states[i], shortHanded);
+        if (roster.rows[i].onDepthLists) roster.DepthSlotIds.push_back(roster.rows[i].Id);
+    }
 
     Recordset team = db.Query("SELECT * FROM Team WHERE SchoolName = ?", {school});
     if (team.Eof()) return roster;
@@ -247,6 +253,63 @@ SubmitResult SubmitDepthChart(Game& game, std::string_view school, const ChartCh
     return SubmitResult::Updated;
 }
 
+namespace {
+// Why a player who may not play does not: "suspended", "injured: Torn ACL", ...
+std::string KeptOutBecause(const DepthPlayerState& state, const std::string& health) {
+    std::string why;
+    auto add = [&why](const std::string& reason) { why += (why.empty() ? "" : ", ") + reason; };
+    if (!state.Healthy) add("injured: " + health);
+    if (state.Suspended) add("suspended");
+    if (state.Redshirting) add("redshirting");
+    return why;
+}
+
+// Whom the stored chart of a short-handed school lists who may not play, and why; ""
+// when the school is not short-handed or its chart lists nobody such.
+std::string ShortHandedLineupNotice(Game& game, std::string_view school) {
+    Database& db = game.Db();
+    struct Listed {
+        DepthPlayerState State;
+        std::string Name, Health;
+    };
+    std::vector<Listed> players;
+    std::vector<DepthPlayerState> states;
+    for (Recordset rs = db.Query(
+             "SELECT Id, AbbrName, Health, Suspended, Redshirt, Inactive FROM Player WHERE "
+             "Team = ? ORDER BY rowid",
+             {school});
+         !rs.Eof(); rs.MoveNext()) {
+        players.push_back({ReadDepthState(rs), rs["AbbrName"].AsText(), rs["Health"].AsText()});
+        states.push_back(players.back().State);
+    }
+    if (!IsShortHanded(states)) return "";
+    Recordset team = db.Query("SELECT * FROM Team WHERE SchoolName = ?", {school});
+    if (team.Eof()) return "";
+    // Starters first, then the second and the third string.
+    std::vector<std::string> named;
+    std::vector<int> seen;
+    for (int s = 0; s < 3; ++s)
+        for (int p = 0; p < 5; ++p) {
+            const int id = team[kDepthSlotColumns[p][s]].AsInt32();
+            if (Contains(seen, id)) continue;
+            seen.push_back(id);
+            for (const Listed& l : players)
+                if (l.State.Id == id && !MayPlay(l.State))
+                    named.push_back(l.Name + " (" + KeptOutBecause(l.State, l.Health) + ")");
+        }
+    if (named.empty()) return "";
+    const long long able = std::count_if(states.begin(), states.end(), MayPlay);
+    std::string text = able == 0 ? std::string("None of your players can play")
+                                 : "Only " + std::to_string(able) + " of your players can play";
+    text += ", so to put five on the floor your lineup also lists ";
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        if (i > 0) text += i + 1 == named.size() ? " and " : ", ";
+        text += named[i];
+    }
+    return text + ".";
+}
+}  // namespace
+
 AutoSetResult AutoSetDepthChart(Game& game, std::string_view school) {
     if (!game.Ui.AskYesNo("Are you sure you want the computer to set your lineup?"))
         return AutoSetResult::Declined;
@@ -255,7 +318,10 @@ AutoSetResult AutoSetDepthChart(Game& game, std::string_view school) {
             built = SetTeamDepthChart(game, school, 0);
         }))
         return AutoSetResult::NotSet;
-    return built == DepthChartResult::Built ? AutoSetResult::Set : AutoSetResult::NotSet;
+    if (built != DepthChartResult::Built) return AutoSetResult::NotSet;
+    if (const std::string notice = ShortHandedLineupNotice(game, school); !notice.empty())
+        game.Ui.ShowMessage(notice);
+    return AutoSetResult::Set;
 }
 
 bool ConfirmRosterExit(Game& game, const ChartChoice& chart) {

@@ -108,7 +108,8 @@ enum class SubmitResult { Updated, Invalid, Stale, NoPlayers, Failed };
 SubmitResult SubmitDepthChart(Game& game, std::string_view school, const ChartChoice& chart);
 
 enum class AutoSetResult { Declined, Set, NotSet };
-// Asks, then has the computer build the school's chart; tactics stay.
+// Asks, then has the computer build the school's chart; tactics stay. A short-handed
+// school's chart lists players who may not play: the player is told whom and why.
 AutoSetResult AutoSetDepthChart(Game& game, std::string_view school);
 
 // Exit leaves the window only with a complete chart; otherwise it says so.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -17,6 +18,7 @@
 #include "season/GameRunner.h"
 #include "support/FileSizeLimit.h"
 #include "support/SeasonFixture.h"
+#include "team/TeamRoster.h"
 
 namespace {
 using namespace season_test;
@@ -459,6 +461,116 @@ TEST(DayWithABrokenLineup, TheConferenceTournamentsGoOnInWeekSixteen) {
     ASSERT_EQ(RunSimDay(game), DayResult::Played) << s.ui.LastMessage();
     EXPECT_EQ(Unplayed(db, kConfTourneyWeek, "Friday"), 0);
     EXPECT_EQ(game.CurrentDayName, "Saturday");
+}
+
+// The first day of the week on which the player's school plays; "" when none.
+std::string UserGameDay(Game& game, int week) {
+    for (const char* day : DaysOfWeek(week))
+        for (const DayGame& g : ListDayGames(game, week, day, false).Games)
+            if (g.UserGame) return day;
+    return "";
+}
+
+// The player's game of that day, as stored.
+DayGame UserGameOf(Game& game, int week, const std::string& day) {
+    for (const DayGame& g : ListDayGames(game, week, day, true).Games)
+        if (g.UserGame) return g;
+    return {};
+}
+
+// Leaves the school `able` players who may play, its best; of the others the first is
+// suspended, the second redshirting and the rest hurt. Returns those kept out, best first.
+std::vector<int> KeepAble(Database& db, const std::string& school, int able) {
+    db.Execute(
+        "UPDATE Player SET Health = 'Good', TimeInjured = 0, Suspended = 0, Redshirt = 0 "
+        "WHERE Team = ?",
+        {school});
+    std::vector<int> keptOut;
+    db.ForEach("SELECT Id FROM Player WHERE Team = ? ORDER BY Overall DESC, Id LIMIT -1 OFFSET ?",
+               {school, able},
+               [&](const RowView& r) { keptOut.push_back(static_cast<int>(r.Int(0))); });
+    const char* why[] = {"Suspended = 1", "Redshirt = 1",
+                         "Health = 'Broken Wrist', TimeInjured = 3"};
+    for (std::size_t i = 0; i < keptOut.size(); ++i)
+        db.Execute(
+            std::string("UPDATE Player SET ") + why[std::min<std::size_t>(i, 2)] + " WHERE Id = ?",
+            {keptOut[i]});
+    return keptOut;
+}
+
+// The started season on the day of week 15 that the player's school plays, the school
+// left with `able` players who may play (KeepAble), every question answered Yes.
+struct WeekFifteen : SeasonGame {
+    explicit WeekFifteen(int able) {
+        day = UserGameDay(*game, kLastRegularWeek);
+        GoTo(*game, kLastRegularWeek, day.c_str());
+        ui.defaultAnswer = true;
+        keptOut = KeepAble(db(), game->UserSchool, able);
+    }
+    std::string day;  // "" when the school has no game that week
+    std::vector<int> keptOut;
+};
+
+// From week 15 AutoSim is closed and injuries heal only at a week's close: a school
+// with fewer than five players who may play still plays its games by Sim Day. AutoSet
+// lists the others too, the hurt last, and says whom.
+TEST(SimDayShortHanded, FromWeekFifteenAutoSetListsTheOthersAndTheDayIsPlayed) {
+    WeekFifteen s(3);
+    Game& game = *s.game;
+    Database& db = s.db();
+    const std::string& school = game.UserSchool;
+    const std::string& day = s.day;
+    const std::vector<int>& keptOut = s.keptOut;
+    ASSERT_FALSE(day.empty());
+    ASSERT_GE(keptOut.size(), 5u);
+
+    ASSERT_EQ(AutoSetDepthChart(game, school), AutoSetResult::Set);
+    ASSERT_EQ(s.ui.messages.size(), 1u);
+    const std::string notice = s.ui.messages[0].text;
+    EXPECT_EQ(notice.rfind("Only 3 of your players can play, so to put five on the floor your "
+                           "lineup also lists ",
+                           0),
+              0u)
+        << notice;
+    EXPECT_NE(notice.find(" (suspended)"), std::string::npos) << notice;
+    EXPECT_NE(notice.find(" (injured: Broken Wrist)"), std::string::npos) << notice;
+    // The redshirting player, the only one, sits out as the inactive player.
+    EXPECT_EQ(db.Scalar("SELECT Inactive FROM Team WHERE SchoolName = ?", {school}).AsInt32(),
+              keptOut[1]);
+    s.ui.messages.clear();
+
+    ASSERT_EQ(RunSimDay(game), DayResult::Played) << s.ui.LastMessage();
+    const DayGame played = UserGameOf(game, kLastRegularWeek, day);
+    EXPECT_GT(played.HomeScore + played.AwayScore, 0);
+    EXPECT_NE(game.CurrentDayName, day);
+    // The suspended player, first of those kept out, played.
+    const SeasonTeamStats* team = game.SeasonPlayerStats.FindSchool(school);
+    ASSERT_NE(team, nullptr);
+    const SeasonStatLine* line = team->FindPlayer(keptOut[0]);
+    ASSERT_NE(line, nullptr);
+    EXPECT_GT(line->Minutes, 0);
+}
+
+// Five who may play can field a team of them: a chart listing a hurt player is still
+// refused, and nothing of the day is played.
+TEST(SimDayShortHanded, FiveWhoMayPlayStillRefuseAChartListingAnother) {
+    WeekFifteen s(5);
+    Game& game = *s.game;
+    const std::string& school = game.UserSchool;
+    ASSERT_FALSE(s.day.empty());
+    ASSERT_GE(s.keptOut.size(), 3u);
+    ASSERT_EQ(AutoSetDepthChart(game, school), AutoSetResult::Set);
+    EXPECT_TRUE(s.ui.messages.empty()) << s.ui.LastMessage();
+    ASSERT_TRUE(CheckSimDayReady(game, s.day));
+
+    s.db().Execute("UPDATE Team SET C3 = ? WHERE SchoolName = ?", {s.keptOut[2], school});
+    const State before(s);
+    EXPECT_EQ(RunSimDay(game), DayResult::Refused);
+    ASSERT_EQ(s.ui.messages.size(), 1u);
+    EXPECT_EQ(s.ui.messages[0].text,
+              "You have a redshirt, suspended, injured or inactive player listed in your depth "
+              "chart. Please correct this before simming games.");
+    EXPECT_TRUE(State(s) == before);
 }
 
 // A game the engine refuses ends the AutoSim day there: the games before it stay

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "ChartChecks.h"
 #include "support/PlayerRowBuilder.h"
@@ -152,7 +154,8 @@ struct ThinCase {
     int players;
     int injured;  // the strongest this many are hurt
     DepthChartResult result;
-    int inactive;  // expected pick, -1 when nothing is written
+    int inactive;    // expected pick, -1 when nothing is written
+    int hurtListed;  // hurt players the chart must list to field five
 };
 
 class ThinRoster : public DepthChartTest, public ::testing::WithParamInterface<ThinCase> {};
@@ -173,54 +176,91 @@ TEST_P(ThinRoster, CompleteChartFromFiveAble) {
     }
     EXPECT_EQ(chart.Inactive, c.inactive);
     EXPECT_EQ(Marked(), c.inactive == 0 ? 0 : 1);
-    const int able = c.players - c.injured - (c.injured == 0 && c.inactive != 0 ? 1 : 0);
-    ExpectSoundChart(chart, kSchool, (15 + able - 1) / able);
-    for (int id : chart.Slots) EXPECT_GT(id, c.injured) << "an injured player is listed";
+    const int listed = c.players - (c.inactive != 0 ? 1 : 0);
+    ExpectSoundChart(chart, kSchool, (15 + listed - 1) / listed);
+    std::set<int> hurt;
+    for (int id : chart.Slots)
+        if (id <= c.injured) hurt.insert(id);
+    EXPECT_EQ(static_cast<int>(hurt.size()), c.hurtListed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ThinRoster,
-    ::testing::Values(ThinCase{"SevenAllAble", 7, 0, DepthChartResult::Built, 7},
-                      ThinCase{"SixAllAble", 6, 0, DepthChartResult::Built, 6},
+    ::testing::Values(ThinCase{"SevenAllAble", 7, 0, DepthChartResult::Built, 7, 0},
+                      ThinCase{"SixAllAble", 6, 0, DepthChartResult::Built, 6, 0},
                       // Nobody sits out when the school needs all five.
-                      ThinCase{"FiveAllAble", 5, 0, DepthChartResult::Built, 0},
-                      ThinCase{"FiveAbleTwoHurt", 7, 2, DepthChartResult::Built, 2},
-                      ThinCase{"FourAble", 6, 2, DepthChartResult::TooFewPlayers, -1},
-                      ThinCase{"NoneAble", 3, 3, DepthChartResult::NoCandidates, -1},
-                      ThinCase{"NoPlayers", 0, 0, DepthChartResult::NoCandidates, -1}),
+                      ThinCase{"FiveAllAble", 5, 0, DepthChartResult::Built, 0, 0},
+                      ThinCase{"FiveAbleTwoHurt", 7, 2, DepthChartResult::Built, 2, 0},
+                      // Too few who may play: the healthier hurt player makes the five.
+                      ThinCase{"FourAble", 6, 2, DepthChartResult::Built, 2, 1},
+                      ThinCase{"FiveAllHurt", 5, 5, DepthChartResult::Built, 0, 5},
+                      ThinCase{"ThreeAllHurt", 3, 3, DepthChartResult::TooFewPlayers, -1, 0},
+                      ThinCase{"NoPlayers", 0, 0, DepthChartResult::NoCandidates, -1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A school the computer runs never forfeits a game: with fewer than five able players
-// it lists whoever it has, the able ones first, then those kept out by a suspension
-// or a redshirt, the hurt ones last. Ids 1..8 from the best down, positions cycling
-// PG, SG, SF, PF, C: 1, 2 and 3 are hurt, 4 and 5 suspended (5, the weakest of
-// them, sits out), 6, 7 and 8 can play.
-TEST_F(DepthChartTest, AComputerSchoolShortOfAblePlayersListsTheHurtLast) {
-    AddRoster(8);
-    db().Execute("UPDATE Player SET Health = 'Torn ACL', TimeInjured = 4 WHERE Id IN (1, 2, 3)");
-    db().Execute("UPDATE Player SET Suspended = 1 WHERE Id IN (4, 5)");
-    ASSERT_EQ(Build(), DepthChartResult::Built);
-    const auto chart = ReadChart(db(), "Team", kSchool);
-    EXPECT_EQ(chart.Inactive, 5);
-    ExpectSoundChart(chart, kSchool, 3);
-    std::set<int> starters, hurtStarters;
-    for (int position = 1; position <= 5; ++position) {
-        const int id = chart.Position(position, 1);
-        starters.insert(id);
-        if (id <= 3) hurtStarters.insert(id);
-    }
-    for (int id : {4, 6, 7, 8}) EXPECT_EQ(starters.count(id), 1u) << id << " starts";
-    EXPECT_EQ(hurtStarters.size(), 1u) << "one hurt player makes up the five";
-
-    // The player's own school is his to mend, unless AutoSim plays for him.
-    db().Execute("UPDATE Team SET PG1 = 0 WHERE SchoolName = ?", {kSchool});
-    t.game->UserSchool = kSchool;
-    EXPECT_EQ(Build(), DepthChartResult::TooFewPlayers);
-    EXPECT_EQ(ReadChart(db(), "Team", kSchool).Position(1, 1), 0);
-    t.game->AutoSimRunning = true;
-    EXPECT_EQ(Build(), DepthChartResult::Built);
-    ExpectSoundChart(ReadChart(db(), "Team", kSchool), kSchool, 3);
+// No school forfeits a game: with fewer than five able players it lists whoever it
+// has, the able ones first, then those kept out by a suspension or a redshirt (playing
+// does not cost a redshirting player his redshirt year), the hurt ones last. Ids 1..8
+// from the best down, positions cycling PG, SG, SF, PF, C: 1, 2 and 3 are hurt, 4 and
+// 5 kept out (5, the weakest of them, sits out), 6, 7 and 8 can play. The player's own
+// school is filled the same way, AutoSim or not.
+std::set<int> Starters(const chartchecks::StoredChart& chart) {
+    std::set<int> starters;
+    for (int position = 1; position <= 5; ++position) starters.insert(chart.Position(position, 1));
+    return starters;
 }
+
+class ShortOfAblePlayers : public DepthChartTest,
+                           public ::testing::WithParamInterface<std::tuple<const char*, bool>> {
+protected:
+    void SetUp() override {
+        DepthChartTest::SetUp();
+        if (std::get<1>(GetParam())) t.game->UserSchool = kSchool;
+    }
+    // Hurts the players `hurt` and keeps out `keptOut` (id lists) as the case says, then
+    // builds: a sound chart with `inactive` sitting out.
+    chartchecks::StoredChart BuildWith(const char* hurt, const char* keptOut, int inactive) {
+        db().Execute(std::string("UPDATE Player SET Health = 'Torn ACL', TimeInjured = 4 WHERE "
+                                 "Id IN (") +
+                     hurt + ")");
+        db().Execute(std::string("UPDATE Player SET ") + std::get<0>(GetParam()) +
+                     " = 1 WHERE Id IN (" + keptOut + ")");
+        EXPECT_EQ(Build(), DepthChartResult::Built);
+        const auto chart = ReadChart(db(), "Team", kSchool);
+        EXPECT_EQ(chart.Inactive, inactive);
+        ExpectSoundChart(chart, kSchool, 3);
+        return chart;
+    }
+};
+
+TEST_P(ShortOfAblePlayers, ListsTheKeptOutBeforeTheHurt) {
+    AddRoster(8);
+    const std::set<int> starters = Starters(BuildWith("1, 2, 3", "4, 5", 5));
+    for (int id : {4, 6, 7, 8}) EXPECT_EQ(starters.count(id), 1u) << id << " starts";
+    EXPECT_EQ(std::count_if(starters.begin(), starters.end(), [](int id) { return id <= 3; }), 1)
+        << "one hurt player makes up the five";
+}
+
+// Where a kept-out player and a hurt one want the same place, the kept-out one has it.
+// Three guards and forwards may play; a centre (6) is kept out, as is the weakest (7,
+// who sits out); a better centre (4) and power forward (5) are hurt. The kept-out
+// centre starts, the hurt centre moves to power forward and the hurt forward sits.
+TEST_P(ShortOfAblePlayers, AKeptOutPlayerTakesHisPlaceBeforeAHurtOne) {
+    const std::pair<int, double> roster[] = {{1, 90}, {2, 88}, {3, 86}, {5, 80},
+                                             {4, 79}, {5, 60}, {1, 30}};
+    int id = 1;
+    for (const auto& [position, overall] : roster)
+        Shape(kSchool, position, overall).Id(id++).Insert(db());
+    EXPECT_EQ(Starters(BuildWith("4, 5", "6, 7", 7)), (std::set<int>{1, 2, 3, 4, 6}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShortOfAblePlayers,
+                         ::testing::Combine(::testing::Values("Suspended", "Redshirt"),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "PlayersOwn" : "Computers");
+                         });
 
 TEST_F(DepthChartTest, AComputerSchoolOfFewerThanFivePlayersHasNoChart) {
     AddRoster(4);
@@ -254,9 +294,13 @@ TEST_F(DepthChartTest, PlayersOwnSchoolIsJudgedByHisScout) {
     ASSERT_EQ(Build(), DepthChartResult::Built);
     EXPECT_EQ(ReadChart(db(), "Team", kSchool).Position(5, 1), 2);
 
-    t.game->UserSchool = kSchool;
-    ASSERT_EQ(Build(), DepthChartResult::Built);
-    EXPECT_EQ(ReadChart(db(), "Team", kSchool).Position(4, 1), 2);
+    // The school's name is matched as the database matches it, whatever the letter case.
+    for (const std::string& userSchool : {kSchool, std::string("ST. MARY'S")}) {
+        SCOPED_TRACE(userSchool);
+        t.game->UserSchool = userSchool;
+        ASSERT_EQ(Build(), DepthChartResult::Built);
+        EXPECT_EQ(ReadChart(db(), "Team", kSchool).Position(4, 1), 2);
+    }
 }
 
 TEST_F(DepthChartTest, BackgroundWalkMovesOnInEveryCase) {

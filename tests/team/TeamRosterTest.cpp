@@ -326,9 +326,83 @@ TEST_F(TeamRosterTest, AutoSetAsksAndKeepsTheTactics) {
     c.ui.answers = {true};
     EXPECT_EQ(AutoSetDepthChart(*c.game, school()), AutoSetResult::Set);
     EXPECT_EQ(c.ui.questions.back().text, "Are you sure you want the computer to set your lineup?");
+    EXPECT_TRUE(c.ui.messages.empty()) << c.ui.LastMessage();
     EXPECT_NE(db().Scalar("SELECT PG1 FROM Team WHERE SchoolName = ?", {school()}).AsInt(), 0);
     EXPECT_EQ(db().Scalar("SELECT Tempo FROM Team WHERE SchoolName = ?", {school()}).AsText(),
               "Slow Down");
+}
+
+// Fewer than five who may play: AutoSet lists the others too and says whom and why, and
+// the window's lists offer them, so its chart shows whole, can be left and submitted.
+TEST_F(TeamRosterTest, AShortHandedAutoSetNamesWhomItListedAndTheWindowShowsThem) {
+    // Six players, best first: two may play, then one suspended, one redshirting (he
+    // sits out as the inactive player), one hurt and one both hurt and suspended. The
+    // five listed hold three places each.
+    db().Execute(
+        "UPDATE Player SET Team = 'Elsewhere' WHERE Team = ?1 AND Id NOT IN (SELECT Id FROM "
+        "Player WHERE Team = ?1 ORDER BY Overall DESC LIMIT 6)",
+        {school()});
+    db().Execute(
+        "UPDATE Player SET Health = 'Good', Suspended = 0, Redshirt = 0, Inactive = 0 WHERE "
+        "Team = ?",
+        {school()});
+    const struct {
+        const char* name;
+        const char* state;
+    } players[] = {{"A. Able", ""},
+                   {"B. Able", ""},
+                   {"C. Out", "Suspended = 1"},
+                   {"D. Shirt", "Redshirt = 1"},
+                   {"E. Hurt", "Health = 'Torn ACL'"},
+                   {"F. Both", "Health = 'Flu', Suspended = 1"}};
+    std::vector<int> ids;
+    db().ForEach("SELECT Id FROM Player WHERE Team = ? ORDER BY Overall DESC", {school()},
+                 [&](const RowView& r) { ids.push_back(static_cast<int>(r.Int(0))); });
+    ASSERT_EQ(ids.size(), 6u);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        db().Execute("UPDATE Player SET AbbrName = ? WHERE Id = ?", {players[i].name, ids[i]});
+        if (*players[i].state)
+            db().Execute(std::string("UPDATE Player SET ") + players[i].state + " WHERE Id = ?",
+                         {ids[i]});
+    }
+
+    c.ui.answers = {true};
+    ASSERT_EQ(AutoSetDepthChart(*c.game, school()), AutoSetResult::Set);
+    ASSERT_EQ(c.ui.messages.size(), 1u);
+    const std::string notice = c.ui.messages[0].text;
+    const std::string start =
+        "Only 2 of your players can play, so to put five on the floor your lineup also lists ";
+    EXPECT_EQ(notice.rfind(start, 0), 0u) << notice;
+    std::size_t named = start.size() + std::string(" and .").size();
+    for (const char* listed : {"C. Out (suspended)", "E. Hurt (injured: Torn ACL)",
+                               "F. Both (injured: Flu, suspended)"}) {
+        EXPECT_NE(notice.find(listed), std::string::npos) << notice;
+        named += std::string(listed).size();
+    }
+    EXPECT_EQ(notice.size(), named + std::string(", ").size()) << "no one else is named";
+
+    const TeamRoster roster = LoadTeamRoster(*c.game, school());
+    EXPECT_EQ(roster.DepthSlotIds.size(), 5u) << "all but the inactive player";
+    EXPECT_EQ(roster.stored.inactive, ids[3]);
+    EXPECT_TRUE(ChartComplete(roster.stored));
+    EXPECT_TRUE(ConfirmRosterExit(*c.game, roster.stored));
+}
+
+// A whole roster with all but three hurt: the chart AutoSet made, two places a man, is
+// submitted as it stands.
+TEST_F(TeamRosterTest, AShortHandedChartIsSubmittedAsAutoSetMadeIt) {
+    db().Execute("UPDATE Player SET Health = 'Good', Suspended = 0, Redshirt = 0 WHERE Team = ?",
+                 {school()});
+    db().Execute(
+        "UPDATE Player SET Health = 'Torn ACL' WHERE Team = ?1 AND Id NOT IN (SELECT Id FROM "
+        "Player WHERE Team = ?1 ORDER BY Overall DESC LIMIT 3)",
+        {school()});
+    c.ui.answers = {true};
+    ASSERT_EQ(AutoSetDepthChart(*c.game, school()), AutoSetResult::Set);
+    const TeamRoster roster = LoadTeamRoster(*c.game, school());
+    EXPECT_EQ(roster.DepthSlotIds.size(), roster.rows.size() - 1);
+    EXPECT_EQ(SubmitDepthChart(*c.game, school(), roster.stored), SubmitResult::Updated)
+        << c.ui.LastMessage();
 }
 
 TEST_F(TeamRosterTest, AFailingSubmitOrAutoSetSaysSoAndWritesNothing) {

@@ -132,6 +132,42 @@ TEST(RosterWindow, AutoSetSubmitAndExitPassSimDaysChecks) {
     EXPECT_EQ(w.mdi->Loaded<frmRoster>(), nullptr);
 }
 
+// Fewer than five who may play: AutoSet says whom it had to list, the lists offer them
+// (still coloured), and the chart shows whole, is submitted and passes the day's check.
+TEST(RosterWindow, AShortHandedSchoolShowsTheChartAutoSetFilled) {
+    RosterCareer w;
+    w.db().Execute(
+        "UPDATE Player SET Health = 'Sprained Ankle', TimeInjured = 2 WHERE Team = ?1 AND Id NOT "
+        "IN (SELECT Id FROM Player WHERE Team = ?1 ORDER BY Overall DESC LIMIT 3)",
+        {w.school()});
+    frmRoster* form = w.OpenRoster();
+    ASSERT_NE(form, nullptr);
+    w.ui.answers = {true};
+    form->cmdAutoSet->click();
+    EXPECT_EQ(w.ui.LastMessage().rfind("Only 3 of your players can play", 0), 0u)
+        << w.ui.LastMessage();
+    const int players =
+        w.db().Scalar("SELECT count(*) FROM Player WHERE Team = ?", {w.school()}).AsInt32();
+    for (QComboBox* list : {form->cmbStart[0], form->cmbSecondString[2], form->cmbThirdString[4]})
+        EXPECT_EQ(list->count(), players - 1) << "all but the inactive player";
+    for (int p = 0; p < 5; ++p) {
+        EXPECT_NE(form->cmbStart[p]->currentIndex(), -1) << p;
+        EXPECT_NE(form->cmbSecondString[p]->currentIndex(), -1) << p;
+        EXPECT_NE(form->cmbThirdString[p]->currentIndex(), -1) << p;
+    }
+    Shoot(form, "roster-short-handed");
+
+    form->cmdSubmit->click();
+    EXPECT_EQ(w.ui.LastMessage(), "Your Depth Chart is now Updated.");
+    w.ui.messages.clear();
+    CheckSimDayReady(*w.game, "Thursday");
+    for (const auto& message : w.ui.messages)
+        EXPECT_EQ(message.text.find("depth chart"), std::string::npos) << message.text;
+    form->cmdExit->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.mdi->Loaded<frmRoster>(), nullptr);
+}
+
 TEST(RosterWindow, AnEmptyPositionIsRefusedOnSubmit) {
     RosterCareer w;
     ASSERT_EQ(SetTeamDepthChart(*w.game, w.school(), 0), DepthChartResult::Built);
