@@ -86,20 +86,25 @@ inline void EnableMenuPath(frmMDI& mdi, std::string_view entry) {
 
 // Gives the main window the size it has on the small screen, 800 x 600, in its normal
 // state: the board is then the small one the windows are placed on.
+inline constexpr QSize kSmallScreen{800, 600};
 inline void UseSmallScreen(frmMDI& mdi) {
     mdi.showNormal();
-    mdi.resize(800, 600);
+    mdi.resize(kSmallScreen);
     QCoreApplication::processEvents();
 }
 
-// Whether every part of a window shown on the board can be brought into view: its
-// title bar is in view, and with the board scrolled to its ends the window's far
-// corner is too.
+// Whether every part of a window shown on the small screen's board can be brought into
+// view: the main window has not grown past the screen, the window's title bar is in
+// view, and with the board scrolled to its ends the window's far corner is too.
 inline ::testing::AssertionResult ReachableOnBoard(const frmMDI& mdi, const QWidget& form) {
     const auto* sub = qobject_cast<const QMdiSubWindow*>(form.parentWidget());
     if (!sub) return ::testing::AssertionFailure() << "not on the board";
     QMdiArea& board = *mdi.Area();
     QCoreApplication::processEvents();
+    if (mdi.width() > kSmallScreen.width() || mdi.height() > kSmallScreen.height())
+        return ::testing::AssertionFailure()
+               << "the main window grew to " << mdi.width() << "x" << mdi.height() << " for "
+               << form.objectName().toStdString();
     const QRect start = sub->geometry();
     QScrollBar& down = *board.verticalScrollBar();
     QScrollBar& across = *board.horizontalScrollBar();
