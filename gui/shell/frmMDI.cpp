@@ -379,14 +379,17 @@ void frmMDI::ShowForm(QWidget* form) {
 }
 
 void frmMDI::KeepInView(QMdiSubWindow& sub) const {
-    // A window larger than the board shrinks to it as far as its layout lets it (its
-    // grids then scroll); placed past the board's edge it moves back. One that cannot
+    // On the small screen a window larger than the board shrinks to it as far as its
+    // layout lets it, as if maximized (its grids then scroll); on a larger one it keeps
+    // its texts' width. Placed past the board's edge it moves back. One that cannot
     // shrink keeps its title bar in view, and the board scrolls to the rest.
     if (sub.isMaximized() || sub.isMinimized()) return;
     const QSize board = area_->viewport()->size();
-    const QSize least = sub.minimumSizeHint().expandedTo(sub.minimumSize());
-    sub.resize(std::min(sub.width(), std::max(board.width(), least.width())),
-               std::min(sub.height(), std::max(board.height(), least.height())));
+    if (IsSmallScreen(board.height())) {
+        const QSize least = sub.minimumSizeHint().expandedTo(sub.minimumSize());
+        sub.resize(std::min(sub.width(), std::max(board.width(), least.width())),
+                   std::min(sub.height(), std::max(board.height(), least.height())));
+    }
     const QRect frame = sub.geometry();
     sub.move(std::max(0, std::min(frame.x(), board.width() - frame.width())),
              std::max(0, std::min(frame.y(), board.height() - frame.height())));

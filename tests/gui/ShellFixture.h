@@ -89,6 +89,7 @@ inline void EnableMenuPath(frmMDI& mdi, std::string_view entry) {
 inline constexpr QSize kSmallScreen{800, 600};
 inline void UseSmallScreen(frmMDI& mdi) {
     mdi.showNormal();
+    QCoreApplication::processEvents();
     mdi.resize(kSmallScreen);
     QCoreApplication::processEvents();
 }
