@@ -182,16 +182,23 @@ std::optional<PlayedGameRow> FindPlayedGameRow(Database& db, int gameNo,
     return row;
 }
 
-std::optional<std::filesystem::path> GameLogToOpen(Game& game, int gameNo,
-                                                   std::string_view leagueTable) {
+GameLogOpen OpenGameLog(Game& game, int gameNo, std::string_view leagueTable) {
     const std::optional<PlayedGameRow> row = FindPlayedGameRow(game.Db(), gameNo, leagueTable);
-    if (!row) return std::nullopt;
-    std::optional<std::filesystem::path> file = StoredGameFile(game, row->GameLog, kGameLogStem);
-    if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
+    if (!row || !IsGameFileName(row->GameLog, kGameLogStem)) return {};
+    const std::string match = row->AwayTeam + " at " + row->HomeTeam;
+    const std::filesystem::path file = game.File(paths::kLogFolder) / row->GameLog;
+    std::ifstream in(file, std::ios::binary);
     std::string first;
     std::getline(in, first);
     if (!first.empty() && first.back() == '\r') first.pop_back();
-    if (!EqualsNoCase(first, row->AwayTeam + " at " + row->HomeTeam)) return std::nullopt;
-    return file;
+    std::error_code ec;
+    const bool there = std::filesystem::is_regular_file(file, ec);
+    if (!there || !EqualsNoCase(first, match)) {
+        game.Ui.ShowMessage("The log of " + match + " could not be opened: " + file.string() +
+                            (there ? " is the log of another game." : " is missing."));
+        return {GameLogOpened::Missing, {}};
+    }
+    in.close();
+    if (game.Ui.OpenExternal(file)) return {GameLogOpened::Opened, file};
+    return {GameLogOpened::NoViewer, file};
 }

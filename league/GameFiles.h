@@ -107,8 +107,15 @@ std::optional<PlayedGameRow> FindPlayedGameRow(Database& db, int gameNo,
 // True for "League1Schedule" .. "League9Schedule".
 bool IsLeagueScheduleTable(std::string_view table);
 
-// The log of game `gameNo` to open: its file, when it exists and its first line
-// ("Away at Home") names the row's two schools. After a Load the log folder may hold
-// another career's file of the same name; such a file counts as missing.
-std::optional<std::filesystem::path> GameLogToOpen(Game& game, int gameNo,
-                                                   std::string_view leagueTable);
+// A click on game `gameNo` of the game-log list. An unplayed game, or one played
+// without a log, does nothing. A log that is not there (a loaded career brings no log
+// folder; after a Load the folder may hold another career's file of the same name,
+// whose first line "Away at Home" names other schools) is named to the player. A log
+// that is there goes to the desktop's viewer, or, when the desktop opens none, back to
+// the caller to show in the game's own window.
+enum class GameLogOpened { NoLog, Missing, Opened, NoViewer };
+struct GameLogOpen {
+    GameLogOpened Result = GameLogOpened::NoLog;
+    std::filesystem::path File;  // the log, when it is there
+};
+GameLogOpen OpenGameLog(Game& game, int gameNo, std::string_view leagueTable);

@@ -21,11 +21,19 @@ std::optional<int> ParseSimSpeed(std::string_view text) {
     return value;
 }
 
+std::string SimSpeedRefusal(std::string_view simSpeed) {
+    const std::string typed = Trim(std::string(simSpeed));
+    const std::string range = std::to_string(kMinSimSpeed) + " to " + std::to_string(kMaxSimSpeed);
+    const std::string unchanged = " Your settings have not been changed.";
+    if (typed.empty()) return "Please choose a score ticker speed from " + range + "." + unchanged;
+    return "The score ticker speed must be from " + range + ", not " + typed + "." + unchanged;
+}
+
 bool UpdateOptions(Game& game, bool playByPlay, bool autosave, bool saveBoxScores,
                    std::string_view simSpeed) {
     const std::optional<int> speed = ParseSimSpeed(simSpeed);
     if (!speed) {
-        game.Ui.ShowMessage("Please choose a score ticker speed from 1 to 10.");
+        game.Ui.ShowMessage(SimSpeedRefusal(simSpeed));
         return false;
     }
     game.OptPlayByPlay = playByPlay ? 1 : 0;

@@ -67,6 +67,11 @@ std::vector<CoachOffer> LoadCoachOptions(Game& game) {
     return offers;
 }
 
+std::string_view JobOffersHeading(const std::vector<CoachOffer>& offers) {
+    if (offers.empty()) return "No school has asked about hiring you this off-season.";
+    return "These teams have expressed an interest in hiring you:";
+}
+
 bool JobChangeTaken(Game& game) {
     Database& db = game.Db();
     // A career saved before the mark existed is refreshed before the load's upgrade adds it.

@@ -20,6 +20,10 @@ struct CoachOffer {
 // offered the three lowest-prestige schools but the one that fired him.
 std::vector<CoachOffer> LoadCoachOptions(Game& game);
 
+// The job window's line above its list: the offers' heading, or, with no offer, that
+// no school has asked for the coach.
+std::string_view JobOffersHeading(const std::vector<CoachOffer>& offers);
+
 // The coach changes schools at most once per off-season: between the review after the
 // draft (stage "NBA Draft") and the start of the off-season. His change is marked on
 // his HeadCoach row, so a Save and Load keeps it; the next review clears the mark.

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
@@ -16,22 +17,32 @@
 #include "platform/Game.h"
 
 namespace {
-constexpr int kWidth = 12000;
 constexpr int kHeight = 8700;
 constexpr int kSmallHeight = 7950;
-constexpr int kPanelWidth = 4800;
 constexpr int kLeftPanel = 150;
-constexpr int kArrowColumn = kLeftPanel + kPanelWidth;  // between the two panels
 constexpr int kArrowWidth = 2100;
-constexpr int kRightPanel = kArrowColumn + kArrowWidth;
 constexpr int kHeadingTop = 600;
 constexpr int kStarterTop = 1020;
-constexpr int kStarterPitch = 1080;
 constexpr int kLineHeight = 300;
-constexpr int kStatsHeight = 690;
-constexpr int kIntangiblesTop = kStarterTop + 5 * kStarterPitch;
-constexpr int kNotesHeight = 1200;
-constexpr int kOverallTop = kIntangiblesTop + kLineHeight + kNotesHeight + 90;
+
+// The window's width and the sizes of the two panels. On a small screen the window is
+// shorter, its overall row at 7050, so the starters' lines and the notes are closer; and
+// narrower, so that with its frame it stands within the screen's width.
+struct PanelLayout {
+    int Width;
+    int PanelWidth;
+    int StarterPitch;
+    int StatsHeight;
+    int NotesHeight;
+    constexpr int ArrowColumn() const { return kLeftPanel + PanelWidth; }  // between the panels
+    constexpr int RightPanel() const { return ArrowColumn() + kArrowWidth; }
+    constexpr int IntangiblesTop() const { return kStarterTop + 5 * StarterPitch; }
+    constexpr int OverallTop() const { return IntangiblesTop() + kLineHeight + NotesHeight + 90; }
+};
+constexpr PanelLayout kTallLayout{12000, 4800, 1080, 690, 1200};
+constexpr PanelLayout kSmallLayout{11640, 4650, 960, 570, 840};
+static_assert(kSmallLayout.OverallTop() == 7050);
+static_assert(kSmallLayout.RightPanel() + kSmallLayout.PanelWidth < kSmallLayout.Width);
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
@@ -86,55 +97,63 @@ QPlainTextEdit* TextBox(QWidget* parent, int left, int top, int width, int heigh
 }
 
 // The top of an arrow row: starters 1 to 5, intangibles 6, overall 7.
-int ArrowTop(int row) {
-    if (row <= 5) return kStarterTop + (row - 1) * kStarterPitch;
-    return row == 6 ? kIntangiblesTop : kOverallTop;
+int ArrowTop(const PanelLayout& layout, int row) {
+    if (row <= 5) return kStarterTop + (row - 1) * layout.StarterPitch;
+    return row == 6 ? layout.IntangiblesTop() : layout.OverallTop();
 }
 }  // namespace
 
 frmScoutOpp::frmScoutOpp(frmMDI& mdi) : ChildForm(mdi) {
     setWindowTitle("Game Matchup");
+    // The board's height decides, as it decides the window's place.
+    const PanelLayout& layout =
+        IsSmallScreen(mdi.Area()->viewport()->height()) ? kSmallLayout : kTallLayout;
     Label(this, "Choose Team:", kLeftPanel, 150, 1500);
     cmbTeams = new QComboBox(this);
     cmbTeams->setObjectName("cmbTeams");
     cmbTeams->setGeometry(Twips(kLeftPanel + 1500), Twips(120), Twips(3000), Twips(345));
     cmdExit = new QPushButton("&Close", this);
     cmdExit->setObjectName("cmdExit");
-    cmdExit->setGeometry(Twips(kRightPanel + kPanelWidth - 1200), Twips(105), Twips(1200),
-                         Twips(375));
+    cmdExit->setGeometry(Twips(layout.RightPanel() + layout.PanelWidth - 1200), Twips(105),
+                         Twips(1200), Twips(375));
 
     QFont bold = font();
     bold.setBold(true);
     QFont heading = bold;
     heading.setPointSize(heading.pointSize() + 2);
     for (int h : {1, 6}) {
-        const int left = h == 1 ? kLeftPanel : kRightPanel;
-        lblTeam[h] = Label(this, "", left, kHeadingTop, kPanelWidth, Qt::AlignCenter);
+        const int left = h == 1 ? kLeftPanel : layout.RightPanel();
+        lblTeam[h] = Label(this, "", left, kHeadingTop, layout.PanelWidth, Qt::AlignCenter);
         lblTeam[h]->setFont(heading);
         for (int i = 1; i <= 5; ++i) {
             const int s = h == 1 ? i : i + 5;
-            const int top = kStarterTop + (i - 1) * kStarterPitch;
+            const int top = kStarterTop + (i - 1) * layout.StarterPitch;
             Label(this, Q(PositionName(i)), left, top, 450)->setFont(bold);
             lblStart[s] = Label(this, "", left + 480, top, 3000);
-            lblHt[s] = Label(this, "", left + 3600, top, 1200, Qt::AlignRight | Qt::AlignVCenter);
-            txtStats[s] = TextBox(this, left, top + kLineHeight, kPanelWidth, kStatsHeight);
+            lblHt[s] = Label(this, "", left + layout.PanelWidth - 1200, top, 1200,
+                             Qt::AlignRight | Qt::AlignVCenter);
+            txtStats[s] =
+                TextBox(this, left, top + kLineHeight, layout.PanelWidth, layout.StatsHeight);
         }
-        Label(this, "Intangibles", left, kIntangiblesTop, kPanelWidth)->setFont(bold);
-        txtNotes[h] = TextBox(this, left, kIntangiblesTop + kLineHeight, kPanelWidth, kNotesHeight);
-        Label(this, "OVERALL", left, kOverallTop, kPanelWidth, Qt::AlignCenter)->setFont(bold);
+        Label(this, "Intangibles", left, layout.IntangiblesTop(), layout.PanelWidth)->setFont(bold);
+        txtNotes[h] = TextBox(this, left, layout.IntangiblesTop() + kLineHeight, layout.PanelWidth,
+                              layout.NotesHeight);
+        Label(this, "OVERALL", left, layout.OverallTop(), layout.PanelWidth, Qt::AlignCenter)
+            ->setFont(bold);
     }
-    Label(this, "<-  Advantage  ->", kArrowColumn, kHeadingTop, kArrowWidth, Qt::AlignCenter)
+    Label(this, "<-  Advantage  ->", layout.ArrowColumn(), kHeadingTop, kArrowWidth,
+          Qt::AlignCenter)
         ->setFont(bold);
     const QPixmap left = Arrow(true), right = Arrow(false);
     for (int row = 1; row <= 7; ++row) {
-        const int arrowLeft = kArrowColumn + (kArrowWidth - 900) / 2;
-        imgL[row] = Label(this, "", arrowLeft, ArrowTop(row), 900);
+        const int arrowLeft = layout.ArrowColumn() + (kArrowWidth - 900) / 2;
+        imgL[row] = Label(this, "", arrowLeft, ArrowTop(layout, row), 900);
         imgL[row]->setPixmap(left);
-        imgR[row] = Label(this, "", arrowLeft, ArrowTop(row), 900);
+        imgR[row] = Label(this, "", arrowLeft, ArrowTop(layout, row), 900);
         imgR[row]->setPixmap(right);
     }
     ShowArrows(nullptr);
-    setFixedSize(Twips(kWidth), Twips(kOverallTop + kLineHeight + 300));
+    setFixedSize(Twips(layout.Width), Twips(layout.OverallTop() + kLineHeight + 300));
 
     connect(cmbTeams, &QComboBox::activated, this,
             [this] { this->mdi.Run([this] { cmbTeams_Click(); }); });

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "gui/shell/frmMDI.h"
+#include "gui/shell/frmTextFile.h"
 #include "gui/widgets/FlexGrid.h"
 #include "gui/widgets/GridFit.h"
 #include "gui/widgets/Screen.h"
@@ -109,5 +110,9 @@ void frmGameLog::MSFlexGameLog_OpenGameLog() {
     for (const SeasonGameRow& row : rows_)
         if (row.GameNo == gameNo) week = row.Week;
     const std::string table(GameLogTableOfWeek(week, LeagueTableName, game().UserScheduleTable));
-    if (const auto file = GameLogToOpen(game(), gameNo, table)) game().Ui.OpenExternal(*file);
+    const GameLogOpen log = OpenGameLog(game(), gameNo, table);
+    if (log.Result != GameLogOpened::NoViewer) return;
+    auto* text = mdi.Form<frmTextFile>();
+    text->ShowFile(log.File);
+    mdi.ShowForm(text);
 }

@@ -11,7 +11,7 @@ class QLabel;
 class QPushButton;
 
 // "Game Logs": any school's season game by game; a played game's row opens its log
-// in the desktop's viewer.
+// in the desktop's viewer, or in the game's own text window when the desktop has none.
 class frmGameLog : public ChildForm {
     Q_OBJECT
 public:

@@ -15,17 +15,21 @@ QMdiSubWindow* ChildForm::SubWindow() const {
 }
 
 void ChildForm::SetFrameGeometry(int left, int top, int width, int height) {
-    if (QMdiSubWindow* sub = SubWindow())
+    if (QMdiSubWindow* sub = SubWindow()) {
         sub->setGeometry(left, top, width, height);
-    else
+        mdi.KeepInView(*sub);
+    } else {
         setGeometry(left, top, width, height);
+    }
 }
 
 void ChildForm::SetFrameSize(int width, int height) {
-    if (QMdiSubWindow* sub = SubWindow())
+    if (QMdiSubWindow* sub = SubWindow()) {
         sub->resize(width, height);
-    else
+        mdi.KeepInView(*sub);
+    } else {
         resize(width, height);
+    }
 }
 
 QSize ChildForm::FrameSize() const {

@@ -81,7 +81,12 @@ frmMDI::frmMDI(Game& game, QtUi& ui, const std::function<void(WindowRegistry&)>&
     registry_.RunSetups(*this);
 
     const QRect screen = this->screen()->availableGeometry();
-    resize(std::min(1024, screen.width()), std::min(768, screen.height()));
+    resize(std::min(kNormalSize.width(), screen.width()),
+           std::min(kNormalSize.height(), screen.height()));
+    // A window taller or wider than the board scrolls the board rather than leave its
+    // lower part out of reach on a small screen.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const QPixmap picture(
         QDir(ImagesFolder()).filePath(BackgroundPicture(this->screen()->geometry().height())));
     backdrop->SetPicture(picture);
@@ -96,7 +101,14 @@ QString frmMDI::ImagesFolder() const {
 void frmMDI::Start() {
     ApplyMenuState(ComputeMenuState({CareerFound::Startup, "", 0}));
     Run([this] { StartGame(game); });
-    show();
+    // On a screen no larger than the window with its frame and title, the window would
+    // open past the screen's edge, the inbox at its foot out of reach: it fills the
+    // screen instead.
+    const QSize screen = this->screen()->availableGeometry().size();
+    if (screen.width() <= kNormalSize.width() || screen.height() <= kNormalSize.height())
+        showMaximized();
+    else
+        show();
     ShowStartScreen();
 }
 
@@ -359,6 +371,7 @@ void frmMDI::ShowForm(QWidget* form) {
             sub->setAttribute(Qt::WA_DeleteOnClose);
             sub->setObjectName(child->objectName() + "Frame");
             child->Place(area_->viewport()->size());
+            KeepInView(*sub);
         }
         sub->show();
         sub->raise();
@@ -368,6 +381,23 @@ void frmMDI::ShowForm(QWidget* form) {
     form->show();
     form->raise();
     form->activateWindow();
+}
+
+void frmMDI::KeepInView(QMdiSubWindow& sub) const {
+    // On the small screen a window larger than the board shrinks to it as far as its
+    // layout lets it, as if maximized (its grids then scroll); on a larger one it keeps
+    // its texts' width. Placed past the board's edge it moves back. One that cannot
+    // shrink keeps its title bar in view, and the board scrolls to the rest.
+    if (sub.isMaximized() || sub.isMinimized()) return;
+    const QSize board = area_->viewport()->size();
+    if (IsSmallScreen(board.height())) {
+        const QSize least = sub.minimumSizeHint().expandedTo(sub.minimumSize());
+        sub.resize(std::min(sub.width(), std::max(board.width(), least.width())),
+                   std::min(sub.height(), std::max(board.height(), least.height())));
+    }
+    const QRect frame = sub.geometry();
+    sub.move(std::max(0, std::min(frame.x(), board.width() - frame.width())),
+             std::max(0, std::min(frame.y(), board.height() - frame.height())));
 }
 
 void frmMDI::Unload(QWidget* form) {

@@ -17,6 +17,7 @@
 
 class QAction;
 class QMdiArea;
+class QMdiSubWindow;
 class Game;
 class QtUi;
 struct SharedList;
@@ -73,6 +74,8 @@ public:
     T* Loaded() const;
     // Shows a window: a game window inside the main window, a dialog over it.
     void ShowForm(QWidget* form);
+    // Brings a game window just placed or sized back onto the board as far as it fits.
+    void KeepInView(QMdiSubWindow& sub) const;
     // Closes a window and drops its instance.
     void Unload(QWidget* form);
     // Drops a closed window from the loaded ones before Qt deletes it.
@@ -139,6 +142,9 @@ private:
     void Register(QWidget* form, const char* name);
     QWidget* FindLoaded(const char* name) const;
     void ShutDown();
+
+    // The main window's size on a screen larger than it.
+    static constexpr QSize kNormalSize{1024, 768};
 
     QMdiArea* area_ = nullptr;
     std::map<std::string, QAction*, std::less<>> actions_;

@@ -1,6 +1,8 @@
 #include "gui/shell/frmNews.h"
 
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "gui/shell/frmAssistant.h"
@@ -28,7 +30,12 @@ frmNews::frmNews(frmMDI& mdi) : ChildForm(mdi) {
     layout->addWidget(cmdClose, 0, Qt::AlignRight);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
     connect(MSFlexNews, &FlexGrid::Click, this, [this] { OpenNewsMessage(); });
-    resize(Twips(1500 + 4800) + 60, Twips(4000));
+    // The window opens as wide as the grid's columns with a scroll bar beside them, and
+    // as tall as its eleven rows: a message is cut at its column's edge, not the window's.
+    const int frame = 2 * MSFlexNews->frameWidth();
+    MSFlexNews->setMinimumSize(
+        Twips(widths[0] + widths[1]) + frame + MSFlexNews->verticalScrollBar()->sizeHint().width(),
+        kNewsMinRows * MSFlexNews->verticalHeader()->defaultSectionSize() + frame);
     LoadMessages();
 }
 

@@ -38,9 +38,11 @@ frmOptions::frmOptions(frmMDI& mdi) : QDialog(&mdi, Qt::Dialog), mdi_(mdi) {
     cmbSpeed->setEditable(true);
     for (int speed = kMinSimSpeed; speed <= kMaxSimSpeed; ++speed)
         cmbSpeed->addItem(QString::number(speed));
-    // The box can be typed into; it takes only the speeds the list offers.
+    // The box can be typed into. It takes digits only, and shows what was typed: a
+    // speed the list does not offer is refused by Update, which says so, rather than
+    // swallowed by the box while Update stores the old one.
     cmbSpeed->lineEdit()->setValidator(
-        new QRegularExpressionValidator(QRegularExpression("10|[1-9]"), cmbSpeed));
+        new QRegularExpressionValidator(QRegularExpression("[0-9]{0,2}"), cmbSpeed));
     const std::pair<const char*, QWidget*> rows[] = {
         {"View Play-By-Play", chkPBP},
         {"Autosave At Season's End", chkSave},

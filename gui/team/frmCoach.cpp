@@ -20,7 +20,7 @@ constexpr int kWindowWidth = 7185, kWindowHeight = 5055;
 frmCoach::frmCoach(frmMDI& mdi) : ChildForm(mdi) {
     setWindowTitle("Coaching Positions Open");
     auto* layout = new QVBoxLayout(this);
-    Label1 = new QLabel("These teams have expressed an interest in hiring you:", this);
+    Label1 = new QLabel(this);
     layout->addWidget(Label1);
     MSFlexCoach = new FlexGrid(this);
     MSFlexCoach->setObjectName("MSFlexCoach");
@@ -70,8 +70,9 @@ void frmCoach::LoadCoachOptions() {
     }
     for (int r = 0; r < MSFlexCoach->Rows(); ++r)
         MSFlexCoach->SetCellAlignment(r, 2, Qt::AlignCenter);
+    Label1->setText(QString::fromStdString(std::string(JobOffersHeading(offers_))));
     // After a change this off-season the list is only there to look at.
-    cmdApply->setEnabled(JobChangeOpen(game()));
+    cmdApply->setEnabled(JobChangeOpen(game()) && !offers_.empty());
 }
 
 void frmCoach::cmdApply_Click() {

@@ -38,6 +38,7 @@ void ScriptedUi::HideProgress(ProgressWindow window) {
 }
 
 bool ScriptedUi::OpenExternal(const std::filesystem::path& file) {
+    if (noViewer) return false;
     opened.push_back(file);
     return true;
 }

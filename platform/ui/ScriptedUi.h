@@ -37,6 +37,7 @@ public:
     std::vector<std::string> captions;  // every progress caption shown, in order
     std::vector<int> maxima;            // the bar's maximum for each of those captions
     std::vector<std::filesystem::path> opened;
+    bool noViewer = false;  // the desktop opens no file in a viewer
     ProgressState progress[2];
     int yields = 0;
     std::string windowCaption;                       // the main window's caption

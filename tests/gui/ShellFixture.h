@@ -1,5 +1,9 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -78,6 +82,52 @@ public:
 // Opens a menu entry and every menu above it, whatever the career's stage.
 inline void EnableMenuPath(frmMDI& mdi, std::string_view entry) {
     for (std::string_view menu : MenuPath(entry)) mdi.SetMenuEnabled(menu, true);
+}
+
+// Gives the main window the size it has on the small screen, 800 x 600, in its normal
+// state: the board is then the small one the windows are placed on.
+inline constexpr QSize kSmallScreen{800, 600};
+inline void UseSmallScreen(frmMDI& mdi) {
+    mdi.showNormal();
+    QCoreApplication::processEvents();
+    mdi.resize(kSmallScreen);
+    QCoreApplication::processEvents();
+}
+
+// Whether every part of a window shown on the small screen's board can be brought into
+// view: the main window has not grown past the screen, the window's title bar is in
+// view, and with the board scrolled to its ends the window's far corner is too.
+inline ::testing::AssertionResult ReachableOnBoard(const frmMDI& mdi, const QWidget& form) {
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(form.parentWidget());
+    if (!sub) return ::testing::AssertionFailure() << "not on the board";
+    QMdiArea& board = *mdi.Area();
+    QCoreApplication::processEvents();
+    if (mdi.width() > kSmallScreen.width() || mdi.height() > kSmallScreen.height())
+        return ::testing::AssertionFailure()
+               << "the main window grew to " << mdi.width() << "x" << mdi.height() << " for "
+               << form.objectName().toStdString();
+    const QRect start = sub->geometry();
+    QScrollBar& down = *board.verticalScrollBar();
+    QScrollBar& across = *board.horizontalScrollBar();
+    down.setValue(down.maximum());
+    across.setValue(across.maximum());
+    const QRect end = sub->geometry();
+    const QSize view = board.viewport()->size();
+    down.setValue(0);
+    across.setValue(0);
+    if (start.top() < 0 || start.left() < 0 || end.bottom() >= view.height() ||
+        end.right() >= view.width())
+        return ::testing::AssertionFailure()
+               << form.objectName().toStdString() << " at " << start.x() << "," << start.y() << " "
+               << start.width() << "x" << start.height() << " on a board of " << view.width() << "x"
+               << view.height() << ", scrolled to " << end.x() << "," << end.y();
+    return ::testing::AssertionSuccess();
+}
+
+// Whether a window shown on the board fits it whole, with no scrolling.
+inline bool FitsTheBoard(const frmMDI& mdi, const QWidget& form) {
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(form.parentWidget());
+    return sub && mdi.Area()->viewport()->rect().contains(sub->geometry());
 }
 
 // A game on a temporary game folder (the template working file and the pictures the

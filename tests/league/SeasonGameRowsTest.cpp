@@ -8,6 +8,7 @@
 #include "career/DayDriver.h"
 #include "league/GameFiles.h"
 #include "league/SeasonGameRows.h"
+#include "league/StoredName.h"
 #include "platform/Paths.h"
 #include "platform/db/Recordset.h"
 #include "support/CareerFixture.h"
@@ -167,26 +168,51 @@ TEST(SeasonGameRows, TheLeagueTableOfALeagueByName) {
               "League" + std::to_string(rs["Id"].AsInt32()) + "Schedule");
 }
 
-// The log of a played game opens only when its file names the game's schools.
+// The log of a played game opens only when its file names the game's schools; a log
+// that is not there is named to the player, and a desktop without a viewer leaves the
+// log to the game's own window.
 TEST(GameFiles, AGameLogOpensOnlyWhenItIsThisGamesLog) {
     SeasonGame g;
     Game& game = *g.game;
+    ScriptedUi& ui = g.ui;
     ASSERT_EQ(RunSimDay(game), DayResult::Played);
     const Recordset rs = game.Db().Query(
-        "SELECT GameNo, GameLog FROM NonConfSchedule WHERE HomeScore > 0 ORDER BY GameNo LIMIT 1");
+        "SELECT GameNo, GameLog, HomeTeam, AwayTeam FROM NonConfSchedule WHERE HomeScore > 0 "
+        "ORDER BY GameNo LIMIT 1");
     ASSERT_FALSE(rs.Eof());
     const int gameNo = rs["GameNo"].AsInt32();
-    const auto file = GameLogToOpen(game, gameNo, game.UserScheduleTable);
-    ASSERT_TRUE(file.has_value());
-    EXPECT_EQ(*file, game.File(paths::kLogFolder) / rs["GameLog"].AsText());
+    const std::filesystem::path file = game.File(paths::kLogFolder) / rs["GameLog"].AsText();
+    const std::string match = ParseStoredName(rs["AwayTeam"].AsText()).Name + " at " +
+                              ParseStoredName(rs["HomeTeam"].AsText()).Name;
+    const auto open = [&] { return OpenGameLog(game, gameNo, game.UserScheduleTable); };
 
-    std::ofstream(*file, std::ios::binary | std::ios::trunc) << "Somebody at Someone Else\r\n";
-    EXPECT_FALSE(GameLogToOpen(game, gameNo, game.UserScheduleTable));
-    std::filesystem::remove(*file);
-    EXPECT_FALSE(GameLogToOpen(game, gameNo, game.UserScheduleTable));
+    GameLogOpen log = open();
+    EXPECT_EQ(log.Result, GameLogOpened::Opened);
+    EXPECT_EQ(log.File, file);
+    ASSERT_EQ(ui.opened, std::vector{file});
+    ui.noViewer = true;
+    log = open();
+    EXPECT_EQ(log.Result, GameLogOpened::NoViewer);
+    EXPECT_EQ(log.File, file);
+    EXPECT_TRUE(ui.messages.empty());
+
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "Somebody at Someone Else\r\n";
+    EXPECT_EQ(open().Result, GameLogOpened::Missing);
+    EXPECT_EQ(ui.LastMessage(), "The log of " + match + " could not be opened: " + file.string() +
+                                    " is the log of another game.");
+    std::filesystem::remove(file);
+    EXPECT_EQ(open().Result, GameLogOpened::Missing);
+    EXPECT_EQ(ui.LastMessage(),
+              "The log of " + match + " could not be opened: " + file.string() + " is missing.");
+    EXPECT_EQ(ui.opened.size(), 1u);
+
+    // An unplayed game has no log: nothing happens and nothing is said.
+    const std::size_t said = ui.messages.size();
     const Value unplayed =
         game.Db().Scalar("SELECT GameNo FROM NonConfSchedule WHERE HomeScore = 0 LIMIT 1");
-    EXPECT_FALSE(GameLogToOpen(game, unplayed.AsInt32(), game.UserScheduleTable));
+    EXPECT_EQ(OpenGameLog(game, unplayed.AsInt32(), game.UserScheduleTable).Result,
+              GameLogOpened::NoLog);
+    EXPECT_EQ(ui.messages.size(), said);
     for (const char* stored : {"none", "", "GameLog1-1.txt/..", "/etc/passwd", "GameLog-1.txt"})
         EXPECT_FALSE(StoredGameFile(game, stored, kGameLogStem)) << stored;
 }

@@ -35,7 +35,15 @@ TEST(Options, ASpeedOutsideOneToTenChangesNothing) {
         EXPECT_FALSE(UpdateOptions(game, true, true, true, bad)) << bad;
         EXPECT_EQ(game.OptSimSpeed, 5);
         EXPECT_EQ(game.OptPlayByPlay, 0);
+        // The player is told what was refused, never that his settings were updated.
+        EXPECT_EQ(t.ui.LastMessage(), SimSpeedRefusal(bad)) << bad;
     }
+    EXPECT_EQ(SimSpeedRefusal(" 0 "),
+              "The score ticker speed must be from 1 to 10, not 0. Your settings have not "
+              "been changed.");
+    EXPECT_EQ(SimSpeedRefusal(""),
+              "Please choose a score ticker speed from 1 to 10. Your settings have not been "
+              "changed.");
     EXPECT_EQ(t.db().Scalar("SELECT SimSpeed FROM Config").AsInt(), 5);
     EXPECT_EQ(ParseSimSpeed(" 1 "), 1);
     EXPECT_EQ(ParseSimSpeed("10"), 10);

@@ -20,6 +20,7 @@ struct ScoutWindows : WindowGame {
         std::filesystem::copy_file(SharedSeasonFile(), folder.path() / "hoopvale.dat",
                                    std::filesystem::copy_options::overwrite_existing);
         mdi->Start();
+        UseSmallScreen(*mdi);
         RefreshGameState(*game);
     }
     frmScoutOpp* Open() {
@@ -77,6 +78,10 @@ TEST(ScoutWindow, ScoutOpponentsShowsTheModelsListSidesAndArrows) {
     EXPECT_EQ(form->cmbTeams->currentIndex(), list.Selected);
     ExpectShowsModel(w, form);
     Shot(form, "ScoutOpp-open.png");
+    // The tests' small screen gets the short layout: the whole window, its OVERALL row
+    // and arrows included, stands on the board.
+    EXPECT_TRUE(FitsTheBoard(*w.mdi, *form));
+    EXPECT_LE(form->imgL[7]->geometry().bottom(), form->height());
 
     // Another game: both sides loaded again and compared.
     const int other = (list.Selected + 1) % form->cmbTeams->count();

@@ -126,6 +126,17 @@ TEST(RecruitRegionWindow, ShowsTheListAndAddsFiveRecruitsButNotASixth) {
     EXPECT_EQ(w.ui.messages.size(), told);
 }
 
+// On the small screen a region's list opens within the board, its columns scrolling
+// across inside the window rather than the window past the board's edge.
+TEST(RecruitRegionWindow, OnTheSmallScreenOpensWithinTheBoard) {
+    RecruitLists w;
+    UseSmallScreen(*w.mdi);
+    frmRecRegion* region = w.Choose<frmRecRegion>("mnuRecruitViewRecruitsEast");
+    ASSERT_NE(region, nullptr);
+    EXPECT_TRUE(FitsTheBoard(*w.mdi, *region));
+    Shot(region, "recregion-east-small.png");
+}
+
 TEST(RecruitRegionWindow, SortsOnAHeadingClickOnlyWithBlankRowsBelow) {
     RecruitLists w;
     // The interest list: five recruits name the player's school first.

@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <cstdlib>
+#include <fstream>
 
 #include "ShellFixture.h"
 #include "career/DayDriver.h"
@@ -15,6 +17,7 @@
 #include "gui/league/frmGameLog.h"
 #include "gui/league/frmSchedule.h"
 #include "gui/season/frmSimGames.h"
+#include "gui/shell/frmTextFile.h"
 #include "gui/widgets/FlexGrid.h"
 #include "league/LeagueChoice.h"
 #include "league/SeasonGameRows.h"
@@ -237,6 +240,41 @@ TEST(GameLogWindow, OpensOnThePlayersSchoolAndAPlayedRowOpensItsLogInTheViewer) 
     w.mdi->Choose("mnuSeasonViewGameLogs");
     EXPECT_EQ(logs->cmbNational->count(), static_cast<int>(PlayedLeagues(game.Db()).size()));
     EXPECT_EQ(logs->cmbTeamSelect->currentText().toStdString(), game.UserSchool);
+}
+
+// A desktop without a viewer gets the log in the game's own text window; a log that is
+// not there (a loaded career brings none) is named, and no window opens.
+TEST(GameLogWindow, WithoutAViewerTheLogShowsInTheGamesOwnWindow) {
+    PlayedSeason w;
+    ASSERT_EQ(RunSimDay(*w.game), DayResult::Played);
+    w.ui.noViewer = true;
+    w.mdi->Choose("mnuSeasonViewGameLogs");
+    frmGameLog* logs = w.mdi->Loaded<frmGameLog>();
+    ASSERT_NE(logs, nullptr);
+    FlexGrid* grid = logs->MSFlexGameLog;
+    const int row = RowOfGame(grid, 0, w.PlayedUserGame());
+    ASSERT_GT(row, 0);
+    ClickCell(grid, row, 3);
+    frmTextFile* text = w.mdi->Loaded<frmTextFile>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_TRUE(w.ui.opened.empty());
+    EXPECT_TRUE(w.ui.messages.empty());
+    const std::filesystem::path logFolder = w.game->File(paths::kLogFolder);
+    const std::string name = text->windowTitle().toStdString();
+    EXPECT_EQ(name.rfind("GameLog", 0), 0u);
+    std::ifstream in(logFolder / name, std::ios::binary);
+    std::string written((std::istreambuf_iterator<char>(in)), {});
+    std::erase(written, '\r');
+    EXPECT_EQ(text->txtFile->toPlainText().toStdString(), written);
+    Shot(text, "GameLogText.png");
+
+    text->Unload();
+    std::filesystem::remove_all(logFolder);
+    ClickCell(grid, row, 3);
+    EXPECT_EQ(w.mdi->Loaded<frmTextFile>(), nullptr);
+    ASSERT_EQ(w.ui.messages.size(), 1u);
+    EXPECT_NE(w.ui.LastMessage().find("is missing."), std::string::npos) << w.ui.LastMessage();
 }
 
 }  // namespace

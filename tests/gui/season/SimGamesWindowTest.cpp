@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <cstdlib>
 
@@ -177,5 +178,20 @@ TEST(JobOpeningsWindow, ListsTheOffersAndSendsTheResume) {
               "Are you sure you wish to switch jobs and join " + offers[0].School + "?");
     EXPECT_EQ(w.game->UserSchool, offers[0].School);
     EXPECT_FALSE(jobs->cmdApply->isEnabled());
+}
+// With no offer the window says that no school has asked, over the empty list.
+TEST(JobOpeningsWindow, WithNoOfferSaysNoSchoolHasAsked) {
+    SeasonWindows w;
+    w.game->CurrentStage = stage::kNBADraft;
+    // A coach whom no school would hire.
+    w.db().Execute("UPDATE HeadCoach SET Rating = 0 WHERE Team = ?", {w.game->UserSchool});
+    ASSERT_TRUE(LoadCoachOptions(*w.game).empty());
+    w.mdi->Registry().Find("mnuProgressJobs")->run(*w.mdi);
+    frmCoach* jobs = w.mdi->Loaded<frmCoach>();
+    ASSERT_NE(jobs, nullptr);
+    EXPECT_EQ(jobs->MSFlexCoach->Rows(), 1);
+    EXPECT_EQ(jobs->Label1->text(), "No school has asked about hiring you this off-season.");
+    EXPECT_FALSE(jobs->cmdApply->isEnabled());
+    Shot(jobs, "frmCoach-none.png");
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTimer>
 #include <filesystem>
@@ -59,6 +60,22 @@ TEST(MainWindow, StartsWithTheStartScreenAndOnlyNewAndLoad) {
     EXPECT_TRUE(intro->SubWindow()->isVisible());
     EXPECT_EQ(intro->SubWindow()->windowTitle(), "Welcome to Korvane");
     EXPECT_EQ(w.mdi->windowTitle(), "Korvane");
+}
+
+// The tests' screen is the small one, 800 x 600: the main window with its frame stays
+// on it, and the inbox at the board's foot with it.
+TEST(MainWindow, OnTheSmallScreenOpensWithinTheScreenAndTheInboxInView) {
+    Career w;
+    QCoreApplication::processEvents();
+    const QRect screen = w.mdi->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(w.mdi->frameGeometry()))
+        << w.mdi->frameGeometry().x() << "," << w.mdi->frameGeometry().y() << " "
+        << w.mdi->frameGeometry().width() << "x" << w.mdi->frameGeometry().height();
+    frmCoachUpdate* inbox = w.mdi->Loaded<frmCoachUpdate>();
+    ASSERT_NE(inbox, nullptr);
+    EXPECT_TRUE(FitsTheBoard(*w.mdi, *inbox));
+    const QRect close(inbox->Image2->mapToGlobal(QPoint(0, 0)), inbox->Image2->size());
+    EXPECT_TRUE(screen.contains(close));
 }
 
 TEST(MainWindow, ShowsTheChalkboardBehindTheStartScreen) {

@@ -19,6 +19,7 @@
 #include "gui/widgets/FlexGrid.h"
 #include "platform/Inbox.h"
 #include "platform/db/Recordset.h"
+#include "shell/Options.h"
 #include "support/ShellCareer.h"
 
 namespace {
@@ -140,6 +141,7 @@ TEST(Inbox, ARefillNamesTheSchoolTheCoachIsAtNow) {
 
 TEST(News, ListsTheArchiveAndOpensAnItem) {
     Career w;
+    UseSmallScreen(*w.mdi);
     const std::string longItem = std::string(120, 'n');
     w.db().Execute("INSERT INTO Messages (Type, Week, Message) VALUES ('Injury', 3, ?)",
                    {longItem});
@@ -153,6 +155,11 @@ TEST(News, ListsTheArchiveAndOpensAnItem) {
     EXPECT_EQ(grid->TextMatrix(1, 0), "Injury");
     EXPECT_EQ(grid->TextMatrix(1, 1).size(), 100);
     EXPECT_EQ(grid->ColWidth(2), 0);
+    // It opens as wide as its grid's two columns, and tall enough for the eleven rows.
+    QCoreApplication::processEvents();
+    EXPECT_GE(grid->viewport()->width(), grid->columnWidth(0) + grid->columnWidth(1));
+    EXPECT_GE(grid->viewport()->height(), 11 * grid->rowHeight(0));
+    EXPECT_TRUE(FitsTheBoard(*w.mdi, *news));
 
     ClickRow(grid, 1);
     frmAssistant* message = w.mdi->Loaded<frmAssistant>();
@@ -192,20 +199,29 @@ TEST(Options, UpdatePersistsInConfig) {
     EXPECT_EQ(w.game->OptSaveBoxScores, 1);
 }
 
-TEST(Options, TheSpeedBoxTakesOnlyOneToTen) {
+TEST(Options, ASpeedOutsideOneToTenIsRefusedAndNamed) {
     Career w;
     w.mdi->Choose("mnuFileSetup");
     frmOptions* options = w.mdi->Loaded<frmOptions>();
     QLineEdit* edit = options->cmbSpeed->lineEdit();
-    edit->clear();
-    Type(edit, "11");
-    EXPECT_EQ(edit->text(), "1");
-    edit->clear();
+    edit->selectAll();  // the player types over the speed shown
     Type(edit, "x0");
-    EXPECT_EQ(edit->text(), "");
+    EXPECT_EQ(edit->text(), "0");  // the box shows what the player typed, digits only
+    options->cmdSubmit->click();
+    EXPECT_EQ(w.db().Scalar("SELECT SimSpeed FROM Config").AsInt(), 5);
+    EXPECT_EQ(w.game->OptSimSpeed, 5);
+    EXPECT_EQ(w.ui.LastMessage(), SimSpeedRefusal("0"));
+    edit->clear();
+    Type(edit, "111");
+    EXPECT_EQ(edit->text(), "11");
+    options->cmdSubmit->click();
+    EXPECT_EQ(w.ui.LastMessage(), SimSpeedRefusal("11"));
+    edit->clear();
     options->cmdSubmit->click();  // an empty box changes nothing
     EXPECT_EQ(w.db().Scalar("SELECT SimSpeed FROM Config").AsInt(), 5);
-    EXPECT_NE(w.ui.LastMessage(), "Your Settings have been updated!");
+    EXPECT_EQ(w.ui.LastMessage(), SimSpeedRefusal(""));
+    for (const auto& shown : w.ui.messages)
+        EXPECT_EQ(shown.text.find("updated"), std::string::npos) << shown.text;
 }
 
 TEST(About, ShowsTheVersionAndTellsSystemInfoIsUnavailable) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMdiSubWindow>
 
 #include "ShellFixture.h"
 #include "career/GameState.h"
@@ -111,6 +112,7 @@ struct ViewingGame : WindowGame {
         std::filesystem::copy_file(TemplateFile().parent_path() / "help.html",
                                    folder.path() / "help.html");
         mdi->Start();
+        UseSmallScreen(*mdi);
         RefreshGameState(*game);
         game->CurrentWeek = 8;
         const int id = PlayerRow(game->UserSchool).Name("Pat Guard").Insert(db());
@@ -151,10 +153,16 @@ TEST(ViewingMenu, EveryEntryOpensItsView) {
         command->run(*w.mdi);
         QCoreApplication::processEvents();
         switch (c.opens) {
-            case Opens::Window:
+            case Opens::Window: {
                 EXPECT_TRUE(Shows(*w.mdi, c.window))
                     << w.mdi->LoadedForms().join(",").toStdString();
+                // On the small screen of the tests every part of it can be reached.
+                const auto* form = w.mdi->findChild<QWidget*>(c.window);
+                if (form && qobject_cast<QMdiSubWindow*>(form->parentWidget())) {
+                    EXPECT_TRUE(ReachableOnBoard(*w.mdi, *form));
+                }
                 break;
+            }
             case Opens::List: {
                 ASSERT_EQ(w.ui.lists.size(), 1u);
                 const SharedList& list = w.ui.lists.back();
