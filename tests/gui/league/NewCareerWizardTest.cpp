@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "ShellFixture.h"
+#include "career/CannotWrite.h"
 #include "gui/league/frmLeagueSelect.h"
 #include "gui/league/frmTeamSelect.h"
 #include "gui/shell/frmIntro.h"
@@ -18,6 +20,7 @@
 #include "platform/db/Recordset.h"
 #include "shell/MenuTree.h"
 #include "support/CareerFixture.h"
+#include "support/WriteFault.h"
 
 namespace {
 
@@ -230,6 +233,31 @@ TEST(NewCareerWizard, QuitOnTheSchoolWindowShowsTheStartScreen) {
     frmIntro* intro = w.mdi->Loaded<frmIntro>();
     ASSERT_NE(intro, nullptr);
     EXPECT_TRUE(intro->isVisible());
+}
+
+// A set-up the disk cannot take keeps nothing: the player reads why, and the start screen
+// comes back as after Quit (New had erased the old career already).
+TEST(NewCareerWizard, ASetupThatCannotBeWrittenShowsTheStartScreen) {
+    WizardGame w;
+    for (const char* league : {"Golden Coast", "Desert Sun", "Corn Belt"}) w.Add(league);
+    w.ui.answers.push_back(true);
+    w.Leagues()->cmdSubmit->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frmTeamSelect* teams = w.mdi->Loaded<frmTeamSelect>();
+    ASSERT_NE(teams, nullptr);
+    teams->txtCoachName->setText("Lee");
+    w.ui.answers = {true, true};
+    {
+        WriteFault fault(w.db(), {SQLITE_INSERT, "NonConfSchedule", 1});
+        teams->cmdStart->click();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.ui.LastMessage(), kCannotWriteText);
+    EXPECT_EQ(w.mdi->Loaded<frmTeamSelect>(), nullptr);
+    frmIntro* intro = w.mdi->Loaded<frmIntro>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_TRUE(intro->isVisible());
+    EXPECT_EQ(w.db().Scalar("SELECT count(*) FROM Player").AsInt(), 0);
 }
 
 TEST(NewCareerWizard, PrestigeResetAndRotationShowInTheSnapshot) {
