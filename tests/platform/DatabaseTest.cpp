@@ -135,6 +135,23 @@ TEST_F(DatabaseTest, AUnitRefusesToStartInsideAStrayTransaction) {
     EXPECT_EQ(db->Scalar("SELECT sum(Salary) FROM Coach").AsInt(), 2);
 }
 
+// When the engine has ended the transaction of the units around it (a failed write), a
+// unit is refused: a savepoint would start a transaction of its own and commit alone.
+TEST_F(DatabaseTest, AUnitInsideOneTheEngineEndedIsRefused) {
+    Transaction outer(*db);
+    db->Execute("UPDATE Coach SET Salary = 4");
+    db->Execute("ROLLBACK");
+    EXPECT_THROW(
+        {
+            Transaction inner(*db);
+            db->Execute("UPDATE Coach SET Salary = 5");
+            inner.Commit();
+        },
+        DbError);
+    EXPECT_THROW(outer.Commit(), DbError);
+    EXPECT_EQ(db->Scalar("SELECT sum(Salary) FROM Coach").AsInt(), 0);
+}
+
 // A write the disk has no room for is told as such, whether the engine calls it full or
 // the system refused to let the file grow: the game can then say so in its own words.
 TEST_F(DatabaseTest, AWriteWithNoRoomIsADiskFullError) {

@@ -71,6 +71,14 @@ struct WizardGame : WindowGame {
         ui.answers.push_back(true);
         Leagues()->cmdAdd->click();
     }
+    // Three leagues chosen and submitted: the school window.
+    frmTeamSelect* ToSchools() {
+        for (const char* league : {"Golden Coast", "Desert Sun", "Corn Belt"}) Add(league);
+        ui.answers.push_back(true);
+        Leagues()->cmdSubmit->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return mdi->Loaded<frmTeamSelect>();
+    }
 };
 
 TEST(NewCareerWizard, OpensOnTheLastLeagueAndItsLastSchool) {
@@ -220,11 +228,7 @@ TEST(NewCareerWizard, CancelShowsTheStartScreen) {
 
 TEST(NewCareerWizard, QuitOnTheSchoolWindowShowsTheStartScreen) {
     WizardGame w;
-    for (const char* league : {"Golden Coast", "Desert Sun", "Corn Belt"}) w.Add(league);
-    w.ui.answers.push_back(true);
-    w.Leagues()->cmdSubmit->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    frmTeamSelect* teams = w.mdi->Loaded<frmTeamSelect>();
+    frmTeamSelect* teams = w.ToSchools();
     ASSERT_NE(teams, nullptr);
     ASSERT_EQ(w.mdi->Loaded<frmIntro>(), nullptr);
     teams->cmdQuit->click();
@@ -239,11 +243,7 @@ TEST(NewCareerWizard, QuitOnTheSchoolWindowShowsTheStartScreen) {
 // comes back as after Quit (New had erased the old career already).
 TEST(NewCareerWizard, ASetupThatCannotBeWrittenShowsTheStartScreen) {
     WizardGame w;
-    for (const char* league : {"Golden Coast", "Desert Sun", "Corn Belt"}) w.Add(league);
-    w.ui.answers.push_back(true);
-    w.Leagues()->cmdSubmit->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    frmTeamSelect* teams = w.mdi->Loaded<frmTeamSelect>();
+    frmTeamSelect* teams = w.ToSchools();
     ASSERT_NE(teams, nullptr);
     teams->txtCoachName->setText("Lee");
     w.ui.answers = {true, true};

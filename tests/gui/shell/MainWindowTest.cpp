@@ -16,6 +16,7 @@
 #include <set>
 
 #include "ShellFixture.h"
+#include "career/CannotWrite.h"
 #include "career/GameState.h"
 #include "gui/shell/frmCoachUpdate.h"
 #include "gui/shell/frmHelp.h"
@@ -411,4 +412,17 @@ TEST(StartScreen, AClickOnAWordRunsItsCommandOnceTheClickIsHandled) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(w.ui.files.empty());
     EXPECT_NE(w.mdi->Loaded<frmIntro>(), nullptr);  // a cancel leaves it open
+}
+
+// A full disk that stops any command is told in the game's words; other failures keep
+// their own.
+TEST(MainWindow, AFullDiskStoppingACommandIsToldInTheGamesWords) {
+    WindowGame w;
+    w.mdi->Run([] {
+        throw DbError(DbErrorKind::DiskFull,
+                      "Statement failed \"RELEASE sp1\": database or disk is full");
+    });
+    EXPECT_EQ(w.ui.LastMessage(), kCannotWriteText);
+    w.mdi->Run([] { throw DbError(DbErrorKind::Sql, "no such table: Nowhere"); });
+    EXPECT_EQ(w.ui.LastMessage(), "no such table: Nowhere");
 }
