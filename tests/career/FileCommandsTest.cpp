@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -122,6 +123,32 @@ TEST(StartGame, AnOrphanLogIsNotPlayedIntoTheRestoredBackup) {
     EXPECT_EQ(game.Db().IntegrityCheck(), "ok");
     EXPECT_GT(Count(game.Db(), "TeamSetup"), 0);
     EXPECT_TRUE(std::filesystem::exists(game.File("hoopvaleDamaged.dat-wal")));
+}
+
+// Each restore keeps the orphan log it finds apart, under a damaged name of its own: a
+// later one neither replaces an earlier log nor stands beside it as if one career's.
+TEST(StartGame, EachRestoreKeepsItsOrphanLogUnderANameOfItsOwn) {
+    // The log each of two restores finds.
+    for (const auto& logs : {std::array{"-wal", "-wal"}, std::array{"-wal", "-journal"}}) {
+        TestGame t(1, false);
+        Game& game = *t.game;
+        StartGame(game);
+        for (int restore = 0; restore < 2; ++restore) {
+            CloseSaveGame(game, 0);
+            std::ofstream(game.WorkingDatabase().string() + logs[restore])
+                << "restore " << restore << " found this log";
+            std::filesystem::remove(game.WorkingDatabase());
+            StartGame(game);
+            ASSERT_EQ(game.DatabaseOpen, 1);
+        }
+        const char* const kept[] = {"hoopvaleDamaged.dat", "hoopvaleDamaged2.dat"};
+        for (int restore = 0; restore < 2; ++restore) {
+            std::ifstream in(game.File(std::string(kept[restore]) + logs[restore]));
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+                      "restore " + std::to_string(restore) + " found this log")
+                << logs[0] << " then " << logs[1];
+        }
+    }
 }
 
 TEST(NewCareer, AnsweredNoChangesNothing) {

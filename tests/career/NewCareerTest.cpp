@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -240,6 +241,50 @@ TEST(NewCareer, ASetupThatFailsKeepsNothingAndSaysWhy) {
                               "CoachHistory", "NonConfSchedule"})
         EXPECT_EQ(Count(db, "SELECT count(*) FROM " + std::string(table)), 0) << table;
     EXPECT_TRUE(t.game->UserSchool.empty());
+}
+
+// A set-up the player ends by declining the week-1 tournament invitation is one unit
+// too. The decline writes last, after everything else of the set-up: when its first
+// write fails, the file, opened again, holds nothing of the new career.
+TEST(NewCareer, ASetupThatFailsInTheDeclinedInvitationKeepsNothing) {
+    // With this seed the school is among the strongest, and so invited.
+    const NewCareerChoice choice{
+        {"Cascade Athletic", "Golden Coast", "Desert Sun"}, "Cinderbrook", "Lee", 42};
+    // The same set-up accepted and declined: the decline's writes follow the accepted
+    // set-up's last one.
+    auto writesOf = [&](bool accept) {
+        TestGame t;
+        t.ui.answers = {accept};
+        return RecordRowWrites(t.db(), [&] { MakeNewCareer(*t.game, choice); });
+    };
+    const std::vector<RowWrite> accepted = writesOf(true);
+    const std::vector<RowWrite> declined = writesOf(false);
+    ASSERT_GT(declined.size(), accepted.size()) << "declining the invitation writes";
+    ASSERT_TRUE(std::equal(accepted.begin(), accepted.end(), declined.begin(),
+                           [](const RowWrite& a, const RowWrite& b) {
+                               return a.kind == b.kind && a.table == b.table && a.nth == b.nth;
+                           }));
+    const RowWrite declinesFirst = declined[accepted.size()];
+
+    TestGame t;
+    t.ui.answers = {false};
+    {
+        WriteFault fault(t.db(), declinesFirst);
+        EXPECT_THROW(MakeNewCareer(*t.game, choice), std::runtime_error);
+    }
+    ASSERT_EQ(t.ui.questions.size(), 1u);
+    EXPECT_NE(t.ui.questions[0].text.find("Tournament. Do you wish to accept?"), std::string::npos)
+        << t.ui.questions[0].text;
+    EXPECT_EQ(t.ui.LastMessage(), kCannotWriteText);
+    EXPECT_FALSE(t.db().InTransaction());
+
+    t.Close();
+    t.Open();
+    Database& db = t.db();
+    for (const char* table : {"Player", "ScrubPlayer", "ScrubTeam", "Coach", "Scout", "Trainer",
+                              "CoachHistory", "NonConfSchedule", "PreSeasonTourney"})
+        EXPECT_EQ(Count(db, "SELECT count(*) FROM " + std::string(table)), 0) << table;
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM Team WHERE Owner = 'Human'"), 0);
 }
 
 }  // namespace

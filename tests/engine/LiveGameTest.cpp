@@ -737,6 +737,10 @@ TEST(LiveGame, TheFinalBoardShowsTheFiveWhoFinished) {
         ASSERT_NE(id, 0);
         EXPECT_LE(home.Stats[home.RosterIndexOf(id)].SecondsPlayed, 1200)
             << "taken out at half time, he played no more";
+        // So he did not finish the game, whoever the lines say was on the floor.
+        const std::string& name = home.Roster[home.RosterIndexOf(id)].Name;
+        for (int slot = 1; slot <= 5; ++slot)
+            EXPECT_NE(f.view.last.Panels[kHome][slot].Name, name) << "slot " << slot;
     }
     for (int side : {kHome, kAway})
         for (int slot = 1; slot <= 5; ++slot) {

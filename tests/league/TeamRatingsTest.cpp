@@ -134,6 +134,41 @@ TEST_F(RatingsTest, PrestigeIsCappedAtAHundred) {
               100);
 }
 
+// The television games: the draw of 1 to 5 plus a tenth of the prestige, the sum
+// rounded. At each prestige here a tenth rounds apart from an eleventh, and the capped
+// one shows the cap comes first.
+TEST_F(RatingsTest, TelevisionGamesAddATenthOfThePrestigeToTheDraw) {
+    Database& db = t.db();
+    // Six players of one overall and a seventh: six 53s and a 55 are rated 373, where the
+    // rating adds nothing to the prestige but the draw.
+    struct Case {
+        double six;
+        double seventh;
+        int initialPrestige;
+        int tenth;  // hand-computed for every draw d of 1 to 5
+        const char* prestige;
+    };
+    const Case cases[] = {
+        {53, 55, 30, 3, "25.5 + 0.15 d: 25.65 to 26.25"},
+        {53, 55, 100, 9, "85 + 0.15 d: 85.15 to 85.75"},
+        {99, 99, 118, 10, "above 100 before the cap"},
+    };
+    for (const Case& c : cases) {
+        db.Execute("DELETE FROM Player WHERE Team = ?", {school});
+        for (int i = 0; i < 6; ++i) PlayerRow(school).Overall(c.six).Position(1 + i % 5).Insert(db);
+        PlayerRow(school).Overall(c.seventh).Position(5).Insert(db);
+        db.Execute("UPDATE Team SET InitialPrestige = ? WHERE SchoolName = ?",
+                   {c.initialPrestige, school});
+        Random probe = game().Rng;
+        probe.Int(5, 1);  // the prestige's draw
+        const int tvDraw = probe.Int(5, 1);
+        UpdateTeamRatings(game());
+        EXPECT_EQ(db.Scalar("SELECT TVGames FROM Team WHERE SchoolName = ?", {school}).AsInt(),
+                  tvDraw + c.tenth)
+            << "prestige " << c.prestige << ", draw " << tvDraw;
+    }
+}
+
 TEST_F(RatingsTest, LaterSeasonsAddHistoryResultsAndAlumniAtThirtyPercent) {
     Database& db = t.db();
     for (int i = 0; i < 6; ++i) PlayerRow(school).Overall(53).Position(1 + i % 5).Insert(db);
