@@ -198,11 +198,14 @@ TEST(NewSeason, TheFirstSeasonOfANewCareer) {
         "JOIN League p ON g.AwayConf = p.Conference WHERE g.Week = l.Week AND g.GameDay = l.Day "
         "AND (l.Challenge = p.Id OR p.Challenge = l.Id)";
     const auto challengesBefore = Count(before, challengeGames);
-    const Database* openedBefore = &before;
+    // A mark only this connection holds: the file opened again has none. (Comparing the
+    // two connections' addresses fails when the allocator hands the old one back.)
+    before.Execute("CREATE TEMP TABLE OpenedBefore (x)");
 
     StartSeason(c);
     Database& db = c.db();
-    EXPECT_NE(&db, openedBefore) << "the working file was closed, compacted and opened again";
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM sqlite_temp_master WHERE name = 'OpenedBefore'"), 0)
+        << "the working file was closed, compacted and opened again";
     EXPECT_EQ(c.game->DatabaseOpen, 1);
     EXPECT_FALSE(std::filesystem::exists(c.game->File(paths::kCompactTempFile)));
 
