@@ -24,6 +24,20 @@ GamePlanView UpdateGamePlan(Game& game, const MatchEngine& engine, int userSide)
     const SideState& side = engine.Team(userSide);
     const SeasonTeamStats* team = game.SeasonPlayerStats.FindSchool(game.UserSchool);
     Database& db = game.Db();
+    // A man hurt in this game: his Player row learns of it only after the game, the
+    // game knows now.
+    auto hurtInThisGame = [&side](int id) {
+        for (int i = 1; i <= side.RosterCount; ++i)
+            if (side.Roster[i].Id == id) return side.Roster[i].InjuredInGame;
+        return false;
+    };
+    // Whether the school is short of five who may play is judged over all its players,
+    // as the roster window and the day's check judge it: then the men kept out that it
+    // dressed hold places too, and the chart it plays with can be saved.
+    std::vector<DepthPlayerState> school = LoadDepthStates(game, game.UserSchool);
+    for (DepthPlayerState& player : school)
+        if (hurtInThisGame(player.Id)) player.Healthy = false;
+    const bool shortHanded = IsShortHanded(school);
     for (int i = 1; i <= kMaxDressed; ++i) {
         const int id = side.Stats[i].Id;
         if (id == 0) continue;
@@ -31,10 +45,8 @@ GamePlanView UpdateGamePlan(Game& game, const MatchEngine& engine, int userSide)
         if (!line) continue;
         Recordset rs = db.Query("SELECT * FROM Player WHERE Id = ?", {id});
         if (rs.Eof()) continue;
-        // Who may hold a place, as the roster window asks it; the Player row learns
-        // of a man hurt in this game only after it, the game knows now.
         DepthPlayerState state = ReadDepthState(rs);
-        if (side.Roster[i].InjuredInGame) state.Healthy = false;
+        if (hurtInThisGame(id)) state.Healthy = false;
         RateRow row;
         row.Cells[0] = std::to_string(id);
         row.Cells[1] = rs["AbbrName"].AsText();
@@ -44,7 +56,8 @@ GamePlanView UpdateGamePlan(Game& game, const MatchEngine& engine, int userSide)
         FillPer40(row, line);
         // The depth lists offer only those, so no chart is saved with a man who
         // cannot play; his rate is still his to set.
-        if (MayHoldDepthPlace(state) && v.Names.size() < static_cast<size_t>(kDepthListSize)) {
+        if (MayHoldDepthPlace(state, shortHanded) &&
+            v.Names.size() < static_cast<size_t>(kDepthListSize)) {
             v.DepthSlotIds[v.Names.size()] = id;
             v.Names.push_back(row.Cells[1]);
         }

@@ -21,8 +21,9 @@ struct GamePlanView {
 
 // Builds the tab from the side's game lines, their Player rows and season lines,
 // and the running depth chart. The depth lists hold the listed players who may hold
-// a place (the roster window's rule, with the injuries of this game); a slot whose
-// player is not among them shows no selection.
+// a place (the roster window's rule, with the injuries of this game: a school short of
+// five who may play offers those it dressed though kept out); a slot whose player is
+// not among them shows no selection.
 GamePlanView UpdateGamePlan(Game& game, const MatchEngine& engine, int userSide);
 
 // The depth chart's checks before it is saved: 0 fine, 1 a player starts at two

@@ -115,9 +115,13 @@ bool LoadGameSetup(Game& game, const std::string& home, const std::string& away,
 void StoreGameInjuries(Game& game, const std::vector<GameInjury>& injuries) {
     Database& db = game.Db();
     for (const GameInjury& injury : injuries) {
+        // A man who played through an injury and is hurt again keeps the longer of the
+        // two: a sprain must not heal a broken leg.
         db.Execute(injury.Background
-                       ? "UPDATE ScrubPlayer SET Health = ?, TimeInjured = ? WHERE Id = ?"
-                       : "UPDATE Player SET Health = ?, TimeInjured = ? WHERE Id = ?",
+                       ? "UPDATE ScrubPlayer SET Health = ?1, TimeInjured = ?2 WHERE Id = ?3 AND "
+                         "IFNULL(TimeInjured, 0) <= ?2"
+                       : "UPDATE Player SET Health = ?1, TimeInjured = ?2 WHERE Id = ?3 AND "
+                         "IFNULL(TimeInjured, 0) <= ?2",
                    {injury.InjuryName, injury.WeeksOut, injury.PlayerId});
         if (injury.Background)
             db.Execute("UPDATE ScrubTeam SET PG1 = 0 WHERE SchoolName = ?", {injury.School});

@@ -92,5 +92,6 @@ bool LoadGameSetup(Game& game, const std::string& home, const std::string& away,
                    GameSetup& setup, const DepthChartRepair& repair = {});
 
 // Writes a played game's injuries: the players' rows, and the depth chart of a
-// computer school is cleared so it is rebuilt before its next game.
+// computer school is cleared so it is rebuilt before its next game. A player who was
+// already hurt keeps his old injury when it has longer to run than the new one.
 void StoreGameInjuries(Game& game, const std::vector<GameInjury>& injuries);

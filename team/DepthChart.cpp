@@ -47,8 +47,12 @@ constexpr ChartTables kBackground{
     false,
 };
 
+DepthPlayerState StateOf(const RosterPlayer& p, int inactive) {
+    return {p.Id, p.Healthy, p.Suspended, p.Redshirting, p.Id == inactive};
+}
+
 bool CanPlay(const RosterPlayer& p, int inactive) {
-    return MayHoldDepthPlace({p.Id, p.Healthy, p.Suspended, p.Redshirting, p.Id == inactive});
+    return MayHoldDepthPlace(StateOf(p, inactive));
 }
 
 // The weakest player meeting the test: the roster comes best first.
@@ -171,6 +175,14 @@ DepthChartResult Build(Game& game, const ChartTables& t, const std::string& scho
 }  // namespace
 
 int PickInactivePlayer(const std::vector<RosterPlayer>& roster) {
+    // A school short of five who may play lists every man but the inactive one, so he
+    // is the one who can least afford to play: the weakest hurt man, not a healthy man
+    // kept out by a redshirt or a suspension.
+    std::vector<DepthPlayerState> states;
+    states.reserve(roster.size());
+    for (const RosterPlayer& p : roster) states.push_back(StateOf(p, 0));
+    if (IsShortHanded(states))
+        if (int id = Weakest(roster, [](const RosterPlayer& p) { return !p.Healthy; })) return id;
     if (int id = Weakest(roster, [](const RosterPlayer& p) { return p.Redshirting; })) return id;
     if (int id = Weakest(roster, [](const RosterPlayer& p) { return p.Suspended || !p.Healthy; }))
         return id;

@@ -32,6 +32,8 @@ inline constexpr int kPlayersOnFloor = 5;
 // The inactive player of a league school, from its roster listed best Overall first:
 // a redshirting player, else the weakest suspended or injured one, else the weakest
 // of all, but never a player the school needs to field five. 0 when there is none.
+// A school with fewer than five who may play sits out its weakest injured player
+// first, since it lists all the others.
 int PickInactivePlayer(const std::vector<RosterPlayer>& roster);
 // The same for a background school, whose players are never suspended or redshirted.
 int PickScrubInactivePlayer(const std::vector<RosterPlayer>& roster);

@@ -264,13 +264,25 @@ std::string KeptOutBecause(const DepthPlayerState& state, const std::string& hea
     return why;
 }
 
-// Whom the stored chart of a short-handed school lists who may not play, and why; ""
-// when the school is not short-handed or its chart lists nobody such.
-std::string ShortHandedLineupNotice(Game& game, std::string_view school) {
+// "one" to "four": how many players a school that has some is short of five.
+std::string ShortByWord(long long shortBy) {
+    static const char* const kWords[] = {"one", "two", "three", "four"};
+    return shortBy >= 1 && shortBy <= 4 ? kWords[shortBy - 1] : std::to_string(shortBy);
+}
+
+// Whom the stored chart of a short-handed school lists who may not play, and why, and
+// who now sits out when that is another man than `inactiveBefore`; "" when the school
+// is not short-handed or its chart lists nobody such. How many it takes to make five
+// is said apart from whom the chart lists: its depth lists more than the five need.
+std::string ShortHandedLineupNotice(Game& game, std::string_view school, int inactiveBefore) {
     Database& db = game.Db();
     struct Listed {
         DepthPlayerState State;
         std::string Name, Health;
+        std::string Described() const {
+            const std::string why = KeptOutBecause(State, Health);
+            return why.empty() ? Name : Name + " (" + why + ")";
+        }
     };
     std::vector<Listed> players;
     std::vector<DepthPlayerState> states;
@@ -294,19 +306,26 @@ std::string ShortHandedLineupNotice(Game& game, std::string_view school) {
             if (Contains(seen, id)) continue;
             seen.push_back(id);
             for (const Listed& l : players)
-                if (l.State.Id == id && !MayPlay(l.State))
-                    named.push_back(l.Name + " (" + KeptOutBecause(l.State, l.Health) + ")");
+                if (l.State.Id == id && !MayPlay(l.State)) named.push_back(l.Described());
         }
     if (named.empty()) return "";
     const long long able = std::count_if(states.begin(), states.end(), MayPlay);
-    std::string text = able == 0 ? std::string("None of your players can play")
-                                 : "Only " + std::to_string(able) + " of your players can play";
-    text += ", so to put five on the floor your lineup also lists ";
+    std::string text = able == 0
+                           ? std::string("None of your players can play, so your lineup lists ")
+                           : "Only " + std::to_string(able) + " of your players can play, " +
+                                 ShortByWord(kPlayersOnFloor - able) +
+                                 " short of the five on the floor, so your lineup also lists ";
     for (std::size_t i = 0; i < named.size(); ++i) {
         if (i > 0) text += i + 1 == named.size() ? " and " : ", ";
         text += named[i];
     }
-    return text + ".";
+    text += ".";
+    const int inactive = team["Inactive"].AsInt32();
+    if (inactive != 0 && inactive != inactiveBefore)
+        for (const Listed& l : players)
+            if (l.State.Id == inactive)
+                text += " " + l.Described() + " sits out as your inactive player.";
+    return text;
 }
 }  // namespace
 
@@ -314,12 +333,15 @@ AutoSetResult AutoSetDepthChart(Game& game, std::string_view school) {
     if (!game.Ui.AskYesNo("Are you sure you want the computer to set your lineup?"))
         return AutoSetResult::Declined;
     DepthChartResult built = DepthChartResult::NoSchool;
+    const int inactiveBefore =
+        game.Db().Scalar("SELECT Inactive FROM Team WHERE SchoolName = ?", {school}).AsInt32();
     if (!WriteOrTell(game, "Your lineup could not be set: ", [&](Database&) {
             built = SetTeamDepthChart(game, school, 0);
         }))
         return AutoSetResult::NotSet;
     if (built != DepthChartResult::Built) return AutoSetResult::NotSet;
-    if (const std::string notice = ShortHandedLineupNotice(game, school); !notice.empty())
+    if (const std::string notice = ShortHandedLineupNotice(game, school, inactiveBefore);
+        !notice.empty())
         game.Ui.ShowMessage(notice);
     return AutoSetResult::Set;
 }

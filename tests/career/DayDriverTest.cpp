@@ -513,7 +513,7 @@ struct WeekFifteen : SeasonGame {
 
 // From week 15 AutoSim is closed and injuries heal only at a week's close: a school
 // with fewer than five players who may play still plays its games by Sim Day. AutoSet
-// lists the others too, the hurt last, and says whom.
+// lists the others too, the hurt last, sits out the weakest hurt man and says whom.
 TEST(SimDayShortHanded, FromWeekFifteenAutoSetListsTheOthersAndTheDayIsPlayed) {
     WeekFifteen s(3);
     Game& game = *s.game;
@@ -527,16 +527,16 @@ TEST(SimDayShortHanded, FromWeekFifteenAutoSetListsTheOthersAndTheDayIsPlayed) {
     ASSERT_EQ(AutoSetDepthChart(game, school), AutoSetResult::Set);
     ASSERT_EQ(s.ui.messages.size(), 1u);
     const std::string notice = s.ui.messages[0].text;
-    EXPECT_EQ(notice.rfind("Only 3 of your players can play, so to put five on the floor your "
-                           "lineup also lists ",
+    EXPECT_EQ(notice.rfind("Only 3 of your players can play, two short of the five on the "
+                           "floor, so your lineup also lists ",
                            0),
               0u)
         << notice;
-    EXPECT_NE(notice.find(" (suspended)"), std::string::npos) << notice;
-    EXPECT_NE(notice.find(" (injured: Broken Wrist)"), std::string::npos) << notice;
-    // The redshirting player, the only one, sits out as the inactive player.
+    for (const char* why : {" (suspended)", " (redshirting)", " (injured: Broken Wrist)"})
+        EXPECT_NE(notice.find(why), std::string::npos) << notice;
+    // The weakest hurt player sits out as the inactive player, not the redshirting one.
     EXPECT_EQ(db.Scalar("SELECT Inactive FROM Team WHERE SchoolName = ?", {school}).AsInt32(),
-              keptOut[1]);
+              keptOut.back());
     s.ui.messages.clear();
 
     ASSERT_EQ(RunSimDay(game), DayResult::Played) << s.ui.LastMessage();

@@ -8,6 +8,7 @@
 #include "engine/SubRates.h"
 #include "engine/TeamPlayersGrid.h"
 #include "platform/db/Recordset.h"
+#include "team/DepthChart.h"
 #include "team/TeamRoster.h"
 
 using namespace engine_test;
@@ -380,17 +381,20 @@ TEST(GamePlan, ASavedPlanGoesToTheTeamRowAndTheNextSubstitutionFollowsIt) {
 }
 
 namespace {
-// Every dressed player of the home side gets a season line: the tab lists only those.
-void GiveSeasonLines(Tabs& t) {
-    const SideState& home = t.home();
+// Every dressed player of the home side, the first school's, gets a season line: the
+// tab lists only those.
+void GiveSeasonLines(World& w, const SideState& home) {
     SeasonTeamStats team;
-    team.SchoolName = t.w.schools[0];
+    team.SchoolName = w.schools[0];
     for (int i = 1; i <= home.RosterCount; ++i) {
         SeasonStatLine line;
         line.Id = home.Stats[i].Id;
         team.Players.push_back(line);
     }
-    t.w.game().SeasonPlayerStats.Teams.push_back(team);
+    w.game().SeasonPlayerStats.Teams.push_back(team);
+}
+void GiveSeasonLines(Tabs& t) {
+    GiveSeasonLines(t.w, t.home());
 }
 }  // namespace
 
@@ -445,4 +449,45 @@ TEST(GamePlan, AManHurtInThisGameHoldsNoPlace) {
         hurt)
         << "the Team row keeps its chart";
     EXPECT_EQ(home.DepthChart[1], hurt) << "and so does the running game";
+}
+
+// A school short of five who may play dresses the hurt and the suspended men its chart
+// lists. The tab offers and selects them as the chart has them, so the plan, tactics
+// and all, is saved as it stands.
+TEST(GamePlan, AShortHandedSchoolsPlanIsSaved) {
+    World w(5);
+    const std::string school = w.schools[0];
+    w.game().UserSchool = school;
+    std::vector<int> ids;
+    w.db().ForEach("SELECT Id FROM Player WHERE Team = ? ORDER BY Overall DESC", {school},
+                   [&](const RowView& r) { ids.push_back(r[0].AsInt32()); });
+    ASSERT_GE(ids.size(), 12u);
+    w.db().Execute("UPDATE Player SET Suspended = 1 WHERE Id = ?", {ids[0]});
+    for (std::size_t i = 1; i + 3 < ids.size(); ++i)
+        w.db().Execute("UPDATE Player SET Health = 'Sprain', TimeInjured = 3 WHERE Id = ?",
+                       {ids[i]});
+    ASSERT_EQ(SetTeamDepthChart(w.game(), school, 0), DepthChartResult::Built);
+
+    GameSetup setup = w.Setup();
+    setup.UserSchool = school;
+    MatchEngine e(w.game().Rng, setup, /*coachLive=*/true);
+    e.SetUpSituation(1, 900, kAway, 1);
+    const SideState& home = e.Team(kHome);
+    GiveSeasonLines(w, home);
+    const GamePlanView v = UpdateGamePlan(w.game(), e, kHome);
+    std::array<int, 16> chart{};
+    bool listsKeptOut = false;
+    for (int slot = 1; slot <= 15; ++slot) {
+        ASSERT_GE(v.Selected[slot], 0) << "slot " << slot << " shows no selection";
+        chart[slot] = v.DepthSlotIds[v.Selected[slot]];
+        EXPECT_EQ(chart[slot], home.DepthChart[slot]) << "slot " << slot;
+        listsKeptOut = listsKeptOut || chart[slot] == ids[0] || chart[slot] == ids[1];
+    }
+    EXPECT_TRUE(listsKeptOut) << "the chart lists the suspended or the best hurt man";
+    ASSERT_TRUE(
+        SaveGamePlan(w.game(), e, kHome, {}, chart, {"Up Beat", "Inside", "Zone", "Full Court"}))
+        << w.t.ui.LastMessage();
+    EXPECT_EQ(w.t.ui.LastMessage(), "Your Adjustments have been saved.");
+    EXPECT_EQ(w.db().Scalar("SELECT Tempo FROM Team WHERE SchoolName = ?", {school}).AsText(),
+              "Up Beat");
 }

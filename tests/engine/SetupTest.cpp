@@ -204,6 +204,48 @@ TEST(GameSetup, InjuriesAreStoredAfterTheGame) {
         << "the player's own chart is his business";
 }
 
+// A man already hurt who is hurt again in a game (a short-handed school dresses its
+// hurt) keeps whichever injury has longer to run, league and background schools alike.
+TEST(GameSetup, ASecondInjuryKeepsTheLongerOfTheTwo) {
+    struct Case {
+        const char* name;
+        const char* oldHealth;
+        int oldWeeks;
+        const char* newHealth;
+        int newWeeks;
+        const char* keptHealth;
+        int keptWeeks;
+    };
+    const Case cases[] = {
+        {"a shorter one leaves the long one", "Broken Leg", 60, "Sprained Ankle", 2, "Broken Leg",
+         60},
+        {"a longer one replaces the short one", "Sprained Ankle", 2, "Broken Leg", 60, "Broken Leg",
+         60},
+        {"a healthy man takes the new one", "Good", 0, "Bruised Knee", 0, "Bruised Knee", 0},
+    };
+    World w;
+    Database& db = w.db();
+    for (const Case& c : cases)
+        for (const bool background : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (background ? ", background" : ", league"));
+            const char* table = background ? "ScrubPlayer" : "Player";
+            GameInjury injury;
+            injury.Background = background;
+            injury.School = background ? "Far Away" : w.schools[0];
+            injury.InjuryName = c.newHealth;
+            injury.WeeksOut = c.newWeeks;
+            PlayerRow hurt(injury.School);
+            hurt.Set("Health", c.oldHealth).Set("TimeInjured", c.oldWeeks);
+            injury.PlayerId = background ? hurt.InsertScrub(db) : hurt.Insert(db);
+            StoreGameInjuries(w.game(), {injury});
+            Recordset row =
+                db.Query(std::string("SELECT Health, TimeInjured FROM ") + table + " WHERE Id = ?",
+                         {injury.PlayerId});
+            EXPECT_EQ(row["Health"].AsText(), c.keptHealth);
+            EXPECT_EQ(row["TimeInjured"].AsInt(), c.keptWeeks);
+        }
+}
+
 TEST(GameSetup, TheComputerRebuildsAnIncompleteChart) {
     World w;
     w.db().Execute("UPDATE Team SET PG1 = 0, C3 = 0 WHERE SchoolName = ?", {w.schools[0]});

@@ -200,10 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // No school forfeits a game: with fewer than five able players it lists whoever it
 // has, the able ones first, then those kept out by a suspension or a redshirt (playing
-// does not cost a redshirting player his redshirt year), the hurt ones last. Ids 1..8
-// from the best down, positions cycling PG, SG, SF, PF, C: 1, 2 and 3 are hurt, 4 and
-// 5 kept out (5, the weakest of them, sits out), 6, 7 and 8 can play. The player's own
-// school is filled the same way, AutoSim or not.
+// does not cost a redshirting player his redshirt year), the hurt ones last; and the
+// weakest hurt man, not a kept-out one, sits out. Ids 1..8 from the best down,
+// positions cycling PG, SG, SF, PF, C: 1, 2 and 3 are hurt (3 sits out), 4 and 5 kept
+// out, 6, 7 and 8 can play. The player's own school is filled the same way, AutoSim or
+// not.
 std::set<int> Starters(const chartchecks::StoredChart& chart) {
     std::set<int> starters;
     for (int position = 1; position <= 5; ++position) starters.insert(chart.Position(position, 1));
@@ -235,23 +236,27 @@ protected:
 
 TEST_P(ShortOfAblePlayers, ListsTheKeptOutBeforeTheHurt) {
     AddRoster(8);
-    const std::set<int> starters = Starters(BuildWith("1, 2, 3", "4, 5", 5));
-    for (int id : {4, 6, 7, 8}) EXPECT_EQ(starters.count(id), 1u) << id << " starts";
-    EXPECT_EQ(std::count_if(starters.begin(), starters.end(), [](int id) { return id <= 3; }), 1)
-        << "one hurt player makes up the five";
+    const auto chart = BuildWith("1, 2, 3", "4, 5", 3);
+    EXPECT_EQ(Starters(chart), (std::set<int>{4, 5, 6, 7, 8})) << "no hurt man starts";
+    EXPECT_EQ(MarkedId(), 3);
+    for (int hurt : {1, 2})
+        EXPECT_NE(std::find(chart.Slots.begin(), chart.Slots.end(), hurt), chart.Slots.end())
+            << hurt << " fills the bench behind them";
 }
 
 // Where a kept-out player and a hurt one want the same place, the kept-out one has it.
-// Three guards and forwards may play; a centre (6) is kept out, as is the weakest (7,
-// who sits out); a better centre (4) and power forward (5) are hurt. The kept-out
-// centre starts, the hurt centre moves to power forward and the hurt forward sits.
+// Three guards and forwards may play; a centre (6) and the weakest guard (7) are kept
+// out; a better centre (4) and power forward (5) are hurt, and 5, the weaker of them,
+// sits out. The kept-out centre starts and the hurt centre moves to power forward.
 TEST_P(ShortOfAblePlayers, AKeptOutPlayerTakesHisPlaceBeforeAHurtOne) {
     const std::pair<int, double> roster[] = {{1, 90}, {2, 88}, {3, 86}, {5, 80},
                                              {4, 79}, {5, 60}, {1, 30}};
     int id = 1;
     for (const auto& [position, overall] : roster)
         Shape(kSchool, position, overall).Id(id++).Insert(db());
-    EXPECT_EQ(Starters(BuildWith("4, 5", "6, 7", 7)), (std::set<int>{1, 2, 3, 4, 6}));
+    const auto chart = BuildWith("4, 5", "6, 7", 5);
+    EXPECT_EQ(chart.Position(5, 1), 6);
+    EXPECT_EQ(Starters(chart), (std::set<int>{1, 2, 3, 4, 6}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShortOfAblePlayers,

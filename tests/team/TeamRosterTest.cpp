@@ -154,6 +154,16 @@ class TeamRosterTest : public ::testing::Test {
 protected:
     Database& db() { return c.db(); }
     const std::string& school() { return c.game->UserSchool; }
+    // Leaves the school its best `able` players able to play; all the others are hurt.
+    void HurtAllBut(int able) {
+        db().Execute(
+            "UPDATE Player SET Health = 'Good', Suspended = 0, Redshirt = 0 WHERE Team = ?",
+            {school()});
+        db().Execute(
+            "UPDATE Player SET Health = 'Torn ACL' WHERE Team = ?1 AND Id NOT IN (SELECT Id FROM "
+            "Player WHERE Team = ?1 ORDER BY Overall DESC LIMIT ?2)",
+            {school(), able});
+    }
     CareerGame c;
 };
 
@@ -335,9 +345,9 @@ TEST_F(TeamRosterTest, AutoSetAsksAndKeepsTheTactics) {
 // Fewer than five who may play: AutoSet lists the others too and says whom and why, and
 // the window's lists offer them, so its chart shows whole, can be left and submitted.
 TEST_F(TeamRosterTest, AShortHandedAutoSetNamesWhomItListedAndTheWindowShowsThem) {
-    // Six players, best first: two may play, then one suspended, one redshirting (he
-    // sits out as the inactive player), one hurt and one both hurt and suspended. The
-    // five listed hold three places each.
+    // Six players, best first: two may play, then one suspended, one redshirting, one
+    // hurt and one both hurt and suspended (the weakest hurt man, he sits out as the
+    // inactive player). The five listed hold three places each.
     db().Execute(
         "UPDATE Player SET Team = 'Elsewhere' WHERE Team = ?1 AND Id NOT IN (SELECT Id FROM "
         "Player WHERE Team = ?1 ORDER BY Overall DESC LIMIT 6)",
@@ -371,32 +381,53 @@ TEST_F(TeamRosterTest, AShortHandedAutoSetNamesWhomItListedAndTheWindowShowsThem
     ASSERT_EQ(c.ui.messages.size(), 1u);
     const std::string notice = c.ui.messages[0].text;
     const std::string start =
-        "Only 2 of your players can play, so to put five on the floor your lineup also lists ";
+        "Only 2 of your players can play, three short of the five on the floor, so your "
+        "lineup also lists ";
+    const std::string sitsOut =
+        " F. Both (injured: Flu, suspended) sits out as your inactive player.";
     EXPECT_EQ(notice.rfind(start, 0), 0u) << notice;
-    std::size_t named = start.size() + std::string(" and .").size();
-    for (const char* listed : {"C. Out (suspended)", "E. Hurt (injured: Torn ACL)",
-                               "F. Both (injured: Flu, suspended)"}) {
+    ASSERT_GT(notice.size(), sitsOut.size());
+    EXPECT_EQ(notice.substr(notice.size() - sitsOut.size()), sitsOut) << notice;
+    std::size_t named =
+        start.size() + std::string(", ").size() + std::string(" and .").size() + sitsOut.size();
+    for (const char* listed :
+         {"C. Out (suspended)", "D. Shirt (redshirting)", "E. Hurt (injured: Torn ACL)"}) {
         EXPECT_NE(notice.find(listed), std::string::npos) << notice;
         named += std::string(listed).size();
     }
-    EXPECT_EQ(notice.size(), named + std::string(", ").size()) << "no one else is named";
+    EXPECT_EQ(notice.size(), named) << "no one else is named: " << notice;
 
     const TeamRoster roster = LoadTeamRoster(*c.game, school());
     EXPECT_EQ(roster.DepthSlotIds.size(), 5u) << "all but the inactive player";
-    EXPECT_EQ(roster.stored.inactive, ids[3]);
+    EXPECT_EQ(roster.stored.inactive, ids[5]);
     EXPECT_TRUE(ChartComplete(roster.stored));
     EXPECT_TRUE(ConfirmRosterExit(*c.game, roster.stored));
+
+    // Set again, the same man sits out: the notice no longer names him.
+    c.ui.answers = {true};
+    ASSERT_EQ(AutoSetDepthChart(*c.game, school()), AutoSetResult::Set);
+    ASSERT_EQ(c.ui.messages.size(), 2u);
+    EXPECT_EQ(c.ui.messages[1].text, notice.substr(0, notice.size() - sitsOut.size()));
+}
+
+// One short of five, the notice says so, though the chart lists more of those who cannot
+// play to fill its depth.
+TEST_F(TeamRosterTest, AShortHandedAutoSetSaysHowManyTheFiveNeed) {
+    HurtAllBut(4);
+    c.ui.answers = {true};
+    ASSERT_EQ(AutoSetDepthChart(*c.game, school()), AutoSetResult::Set);
+    const std::string notice = c.ui.LastMessage();
+    const std::string start =
+        "Only 4 of your players can play, one short of the five on the floor, so your lineup "
+        "also lists ";
+    EXPECT_EQ(notice.rfind(start, 0), 0u) << notice;
+    EXPECT_NE(notice.find(" and "), std::string::npos) << "more than one is listed: " << notice;
 }
 
 // A whole roster with all but three hurt: the chart AutoSet made, two places a man, is
 // submitted as it stands.
 TEST_F(TeamRosterTest, AShortHandedChartIsSubmittedAsAutoSetMadeIt) {
-    db().Execute("UPDATE Player SET Health = 'Good', Suspended = 0, Redshirt = 0 WHERE Team = ?",
-                 {school()});
-    db().Execute(
-        "UPDATE Player SET Health = 'Torn ACL' WHERE Team = ?1 AND Id NOT IN (SELECT Id FROM "
-        "Player WHERE Team = ?1 ORDER BY Overall DESC LIMIT 3)",
-        {school()});
+    HurtAllBut(3);
     c.ui.answers = {true};
     ASSERT_EQ(AutoSetDepthChart(*c.game, school()), AutoSetResult::Set);
     const TeamRoster roster = LoadTeamRoster(*c.game, school());
