@@ -17,7 +17,7 @@ const BracketGeometry kLargeBracket{"National Championship Tournament",
                                     12,
                                     9,
                                     9.75,
-                                    kNctWidth};
+                                    12900};
 const BracketGeometry kSmallBracket{"NCT Field of 64",
                                     kNctWidth,
                                     7545,

@@ -43,7 +43,8 @@ struct BracketGeometry {
     // lblFinal 1..3 and lblFinalR: left edge from the window's centre, and top.
     std::array<std::pair<int, int>, 4> Finals;
     double FinalPt, ChampionPt, SitePt, FinalSitePt;
-    // The width the window shows of it: the small screen's scrolls across.
+    // The width the window shows of it (the window's own width): the bracket is wider
+    // than either window and scrolls across inside it.
     int ViewWidth;
 };
 const BracketGeometry& NctGeometry(BracketLayout layout);

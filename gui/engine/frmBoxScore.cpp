@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QHeaderView>
+#include <QMdiSubWindow>
+#include <algorithm>
 
 #include "gui/shell/frmMDI.h"
 #include "gui/widgets/BoxScoreGrids.h"
@@ -61,8 +63,15 @@ void frmBoxScore::ShowGame(const GameBoxScore& box) {
     box_ = box;
     InitBoxScoreGrid(*MSFlexHomeBox);
     InitBoxScoreGrid(*MSFlexAwayBox);
-    FillBoxScoreBlock(*MSFlexHomeBox, box.Grids.Home);
-    FillBoxScoreBlock(*MSFlexAwayBox, box.Grids.Away);
+    FillBoxScoreGrids(*MSFlexHomeBox, *MSFlexAwayBox, box.Grids);
+    // A long school name widens the name column: the grids and the window grow with it,
+    // never below their own width.
+    const int width = std::max(Twips(kGridWidth), MSFlexHomeBox->horizontalHeader()->length() +
+                                                      2 * MSFlexHomeBox->frameWidth());
+    if (width == this->width()) return;
+    for (FlexGrid* grid : {MSFlexHomeBox, MSFlexAwayBox}) grid->resize(width, grid->height());
+    setFixedSize(width, height());
+    if (QMdiSubWindow* sub = SubWindow()) sub->adjustSize();
 }
 
 void frmBoxScore::MSFlexHomeBox_OpenCard() {

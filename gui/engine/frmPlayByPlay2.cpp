@@ -611,8 +611,7 @@ void frmPlayByPlay2::LoadBoxScoreGrids() {
         InitBoxScoreGrid(*g);
     }
     if (!box) return;
-    FillBoxScoreBlock(*MSFlexHomeBox, box->Home);
-    FillBoxScoreBlock(*MSFlexAwayBox, box->Away);
+    FillBoxScoreGrids(*MSFlexHomeBox, *MSFlexAwayBox, *box);
 }
 
 void frmPlayByPlay2::UpdateGamePlan() {

@@ -93,7 +93,7 @@ void SetBracketText(QLabel* label, const QString& text, double points);
 // wrapping.
 bool TextFitsLabel(const QLabel& label, const QString& text);
 
-// The drawing surface of a bracket too wide for a small screen: the window shows it
+// The drawing surface of a bracket wider than its window: the window shows it
 // in a view that scrolls across. `draw` paints its lines under the labels.
 class BracketBoard : public QWidget {
 public:

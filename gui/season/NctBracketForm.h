@@ -30,8 +30,8 @@ public:
     std::array<QLabel*, 5> lblRegion{};
     QLabel* lblFinalR = nullptr;
 
-    // Where the bracket is drawn: the window shows it whole, or on a small screen in a
-    // view that scrolls across.
+    // Where the bracket is drawn, in a view that scrolls across: the whole bracket is
+    // wider than the window of either layout.
     BracketBoard* board = nullptr;
 
 private:

@@ -50,13 +50,13 @@ frmCoachUpdate::frmCoachUpdate(frmMDI& mdi) : ChildForm(mdi) {
     Image2 = new Picture(this, [this] { Image2_Click(); });
     Image2->setObjectName("Image2");
     Image2->setPixmap(QPixmap(images.filePath("close.png")));
-    auto* inboxLabel = new QLabel("Inbox", this);
-    auto* closeLabel = new QLabel("Close", this);
-    for (QLabel* l : {inboxLabel, closeLabel}) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1[0] = new QLabel("Inbox", this);
+    Label1[1] = new QLabel("Close", this);
+    for (QLabel* l : Label1) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     layout->addWidget(Image1, 0, 0);
-    layout->addWidget(inboxLabel, 1, 0);
+    layout->addWidget(Label1[0], 1, 0);
     layout->addWidget(Image2, 2, 0);
-    layout->addWidget(closeLabel, 3, 0);
+    layout->addWidget(Label1[1], 3, 0);
     layout->setRowStretch(4, 1);
 
     MSFlexNews = new FlexGrid(this);
@@ -103,6 +103,8 @@ void frmCoachUpdate::Image1_Click() {
     shrunk_ = false;
     setWindowTitle(QString::fromStdString(InboxCaption(game())));
     MSFlexNews->show();
+    Image2->show();
+    Label1[1]->show();
     if (QMdiSubWindow* sub = SubWindow()) sub->setMinimumSize(0, 0);
     SetFrameSize(kOpenSize.width(), kOpenSize.height());
     KeepAtBottom();
@@ -110,12 +112,17 @@ void frmCoachUpdate::Image1_Click() {
 
 void frmCoachUpdate::Image2_Click() {
     // Shrunk to its "Inbox" picture; nothing is lost and messages keep coming.
+    // Only the "Inbox" picture and its word stay, under an empty title bar.
     shrunk_ = true;
     setWindowTitle(QString());
     MSFlexNews->hide();
+    Image2->hide();
+    Label1[1]->hide();
     layout()->activate();
     QSize frame = layout()->totalSizeHint();
     if (QMdiSubWindow* sub = SubWindow()) {
+        // The frame keeps the title it last had when its window's turns empty.
+        sub->setWindowTitle(QString());
         sub->setMinimumSize(0, 0);
         // The frame's border and title bar around the pictures.
         frame += sub->size() - size();

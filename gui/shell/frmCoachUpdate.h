@@ -19,8 +19,9 @@ public:
     void Fill();
 
     FlexGrid* MSFlexNews;
-    QLabel* Image1;  // "Inbox": opens the inbox
-    QLabel* Image2;  // "Close": shrinks it
+    QLabel* Image1;     // "Inbox": opens the inbox
+    QLabel* Image2;     // "Close": shrinks it
+    QLabel* Label1[2];  // the pictures' words, "Inbox" and "Close"
 
     void Image1_Click();
     void Image2_Click();

@@ -48,6 +48,13 @@ protected:
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(viewport()->rect(), picture_);
     }
+    // The chalkboard stands still behind the windows while the board scrolls: the area
+    // moves its windows by copying what is on screen, which would carry the picture
+    // along with them and leave its old edges behind, so the whole board is drawn again.
+    void scrollContentsBy(int dx, int dy) override {
+        QMdiArea::scrollContentsBy(dx, dy);
+        if (!picture_.isNull()) viewport()->update();
+    }
 
 private:
     QPixmap picture_;

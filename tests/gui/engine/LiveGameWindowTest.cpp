@@ -2,14 +2,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdlib>
@@ -19,7 +20,9 @@
 #include "career/GameState.h"
 #include "engine/DayResults.h"
 #include "engine/RunEngine.h"
+#include "gui/engine/frmBoxScore.h"
 #include "gui/engine/frmPlayByPlay2.h"
+#include "gui/widgets/BoxScoreGrids.h"
 #include "gui/widgets/FlexGrid.h"
 #include "gui/widgets/GridFit.h"
 #include "league/GameFiles.h"
@@ -235,6 +238,50 @@ TEST(LiveGameWindow, PlaysAWholeGameThroughItsControls) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w.mdi->Loaded<frmPlayByPlay2>(), nullptr) << "Exit closes the console";
     EXPECT_TRUE(w.mdi->MenuEnabled("mnuManagementRoster"));
+}
+
+// The totals row of either box score shows the school's name whole, as long as the
+// file's name field holds it: it runs on into the empty position cell beside it, and
+// the name column widens where the two are still too narrow, every figure in view.
+TEST(BoxScoreGrids, TheTotalsRowShowsTheSchoolsNameWhole) {
+    // In the game's own type, as the program sets it.
+    const QFont before = QApplication::font();
+    QFont type = before;
+    type.setPointSize(kGridPointSize);
+    QApplication::setFont(type);
+    LiveWindows w;
+    const std::string longest =
+        w.db()
+            .Scalar("SELECT SchoolName FROM Team ORDER BY LENGTH(SchoolName) DESC LIMIT 1")
+            .AsText();
+    for (const std::string& name : {std::string("Heronreach College"), longest.substr(0, 20)}) {
+        GameBoxScore box;
+        for (BoxScoreBlock* block : {&box.Grids.Home, &box.Grids.Away}) {
+            block->Rows[0][0] = "A. Guard";
+            block->Rows[kBoxTotalsRow - 1][0] = name;
+            block->Rows[kBoxTotalsRow - 1][2] = "200";
+        }
+        frmPlayByPlay2 live(*w.mdi);
+        FillBoxScoreGrids(*live.MSFlexHomeBox, *live.MSFlexAwayBox, box.Grids);
+        auto* played = w.mdi->Form<frmBoxScore>();
+        w.mdi->ShowForm(played);
+        played->ShowGame(box);
+        for (FlexGrid* g : {live.MSFlexHomeBox, live.MSFlexAwayBox, played->MSFlexHomeBox,
+                            played->MSFlexAwayBox}) {
+            SCOPED_TRACE(name + " in " + g->parentWidget()->objectName().toStdString() + "." +
+                         g->objectName().toStdString());
+            EXPECT_EQ(g->TextMatrix(kBoxTotalsRow, 0).toStdString(), name);
+            EXPECT_EQ(g->columnSpan(kBoxTotalsRow, 0), 2);
+            const QRect cell = g->visualRect(g->model()->index(kBoxTotalsRow, 0));
+            const QFontMetrics metrics(g->item(kBoxTotalsRow, 0)->font());
+            EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(name)) + 4, cell.width());
+        }
+        // The played game's window shows every column, its last one whole.
+        for (FlexGrid* g : {played->MSFlexHomeBox, played->MSFlexAwayBox})
+            EXPECT_LE(g->horizontalHeader()->length(), g->viewport()->width());
+        EXPECT_EQ(played->MSFlexHomeBox->columnWidth(0), played->MSFlexAwayBox->columnWidth(0));
+    }
+    QApplication::setFont(before);
 }
 
 // A foul-out of the player's side: when the message is up and the console turns to

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <cstdlib>
 #include <filesystem>
 
@@ -15,6 +17,7 @@
 #include "gui/season/frmConfBracket.h"
 #include "gui/season/frmPreBracket.h"
 #include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/Screen.h"
 #include "platform/db/Recordset.h"
 #include "season/ConfBracketView.h"
 #include "season/PreBracketView.h"
@@ -219,6 +222,33 @@ TEST(NationalBracketWindows, EveryNameStandsWholeInTheGridTypeClearOfTheOthers) 
     Shot(nct800, "NCTBracket800-long.png");
     Shot(act, "ACTBracket-long.png");
     Shot(act800, "ACTBracket800-long.png");
+}
+
+// In the main window's normal size, 1,024 x 768, the large NCT opens whole on the
+// board, its title bar and close box in view, 860 pixels wide: the bracket scrolls
+// across inside it, and its far right seeds come into view by its own scroll bar.
+TEST(NationalBracketWindows, TheLargeNctOpensWholeOnTheNormalBoardAndScrollsWithin) {
+    BracketWindows w;
+    w.mdi->showNormal();
+    w.mdi->resize(1024, 768);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(IsSmallScreen(w.mdi->Area()->viewport()->height()));
+    auto* nct = w.mdi->Form<frmNCTBracket>();
+    w.mdi->ShowForm(nct);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nct->width(), 860);
+    EXPECT_TRUE(FitsTheBoard(*w.mdi, *nct));
+    auto* view = qobject_cast<QScrollArea*>(nct->board->parentWidget()->parentWidget());
+    ASSERT_NE(view, nullptr);
+    QScrollBar* across = view->horizontalScrollBar();
+    EXPECT_TRUE(across->isVisible());
+    across->setValue(across->maximum());
+    for (Region region : {Region::East, Region::West}) {
+        const QLabel* seed = nct->regionLabels[At(region)].at(1);
+        EXPECT_TRUE(view->viewport()->rect().contains(
+            QRect(seed->mapTo(view->viewport(), QPoint(0, 0)), seed->size())))
+            << RegionText(region).toStdString();
+    }
 }
 
 TEST(ConfBracketWindow, ADayOfWeekSixteenRedrawsTheLeagueTheListShows) {

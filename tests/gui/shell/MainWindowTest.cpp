@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <filesystem>
@@ -95,6 +96,37 @@ TEST(MainWindow, ShowsTheChalkboardBehindTheStartScreen) {
         w.mdi.get(), QPoint(w.mdi->Area()->width() - 60, w.mdi->Area()->height() - 60));
     const QColor board(shot.pixel(inArea));
     EXPECT_GT(board.green(), board.red());
+}
+
+// A window wider than the board scrolls the board sideways; the chalkboard stands still
+// behind it. What the screen shows of the board after the scroll is the picture as it
+// is drawn afresh, with no band of it carried along with the window.
+TEST(MainWindow, ScrollingTheBoardLeavesTheChalkboardWhole) {
+    WindowGame w;
+    w.mdi->Start();
+    QWidget* board = w.mdi->Area()->viewport();
+    auto* wide = new QWidget;
+    wide->setMinimumSize(board->width() * 2, 120);
+    QMdiSubWindow* frame = w.mdi->Area()->addSubWindow(wide);
+    frame->setGeometry(0, 0, board->width() * 2, 140);
+    frame->show();
+    QCoreApplication::processEvents();
+    QScrollBar* across = w.mdi->Area()->horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 200);
+    for (int step = 1; step <= 4; ++step) {
+        across->setValue(step * 50);
+        QCoreApplication::processEvents();
+    }
+    const QImage fresh = board->grab().toImage();
+    const QImage screen = w.mdi->screen()->grabWindow(w.mdi->winId()).toImage();
+    const QPoint origin = board->mapTo(w.mdi.get(), QPoint(0, 0));
+    // The board below the window, where only the picture shows.
+    int differ = 0, compared = 0;
+    for (int y = 200; y < board->height(); y += 3)
+        for (int x = 0; x < board->width(); x += 3, ++compared)
+            if (screen.pixel(origin + QPoint(x, y)) != fresh.pixel(x, y)) ++differ;
+    ASSERT_GT(compared, 1000);
+    EXPECT_EQ(differ, 0) << "of " << compared;
 }
 
 TEST(MainWindow, WorksWithoutItsPictures) {

@@ -104,10 +104,16 @@ TEST(Inbox, StaysOpenUntilThePlayerQuitsAndShrinks) {
     const QSize open = inbox->FrameSize();
     inbox->Image2_Click();
     EXPECT_TRUE(inbox->IsShrunk());
+    // Shrunk, the title bar says nothing: neither the window's title nor its frame's.
     EXPECT_TRUE(inbox->windowTitle().isEmpty());
+    EXPECT_EQ(inbox->SubWindow()->windowTitle(), "");
     EXPECT_LT(inbox->FrameSize().width(), open.width());
-    // Shrunk, the window still shows both pictures and both words whole.
+    // Only the "Inbox" picture and its word stay, shown whole.
     QCoreApplication::processEvents();
+    EXPECT_TRUE(inbox->Image1->isVisible());
+    EXPECT_TRUE(inbox->Label1[0]->isVisible());
+    EXPECT_FALSE(inbox->Image2->isVisible());
+    EXPECT_FALSE(inbox->Label1[1]->isVisible());
     for (QLabel* label : inbox->findChildren<QLabel*>()) {
         if (!label->isVisible()) continue;
         SCOPED_TRACE(label->text().toStdString());
@@ -117,6 +123,9 @@ TEST(Inbox, StaysOpenUntilThePlayerQuitsAndShrinks) {
     }
     inbox->Image1_Click();
     EXPECT_EQ(inbox->windowTitle(), "Ridgecrest Email Inbox");
+    EXPECT_EQ(inbox->SubWindow()->windowTitle(), "Ridgecrest Email Inbox");
+    EXPECT_TRUE(inbox->Image2->isVisible());
+    EXPECT_TRUE(inbox->Label1[1]->isVisible());
     EXPECT_EQ(inbox->FrameSize(), open);
     EXPECT_EQ(inbox->MSFlexNews->TextMatrix(1, 2), "Injury");  // nothing was lost
 }
