@@ -99,6 +99,20 @@ struct SideState {
                 return;
             }
     }
+    // The bench place of an able man who is off the floor, for floor slot `slot`: first
+    // the places the slot's replacement order reaches, then the others in order; 0 for
+    // none. Foul trouble and tiredness do not count here.
+    int AbleBenchPlace(int slot) const {
+        auto able = [this](int k) {
+            const Place& place = Bench[k];
+            return place.Id != 0 && !IsOnFloor(place.Id) && !OutOfGame(place.Roster);
+        };
+        for (const int depthSlot : kReplacementOrder[slot])
+            if (depthSlot > 5 && able(depthSlot - 5)) return depthSlot - 5;
+        for (int k = 1; k <= 10; ++k)
+            if (able(k)) return k;
+        return 0;
+    }
     // A player leaving the floor for the deep bench takes its last place.
     void AddToDeepBench(const Place& place) {
         DropDeepBenchPlace(place.Id);
@@ -291,6 +305,9 @@ private:
     bool IsManualSide(int side) const;
     bool IsUserSchool(int side) const;
     void EnsureBallHandler();
+    // The man in bench place k comes on in floor slot `slot`; the player leaving takes
+    // his bench place.
+    void BringInFromBench(int slot, int side, int benchIndex);
     // Takes a player off the deep bench, the others moving up: the first one, or
     // with `ableOnly` the first who may still play (an empty place when none may).
     // The places of men already on the floor are dropped on the way.

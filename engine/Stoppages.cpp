@@ -125,13 +125,7 @@ void MatchEngine::MakeSubstitution(int slot, int side, int minEnergy) {
 
     const Place leaving = s.OnFloor[slot];
     if (benchIndex != 0) {
-        // A player who fouled out or is hurt leaves the game for good: the first
-        // deep-bench player takes the bench place instead of him.
-        const Place outgoing = leaving.Id != 0 ? leaving : TakeFromDeepBench(side, false);
-        s.OnFloor[slot] = s.Bench[benchIndex];
-        s.Bench[benchIndex] = outgoing;
-        s.StarterIn[slot] = s.OnFloor[slot].Id == s.DepthChart[slot] ? 1 : 0;
-        StoreSubstitutionLine(side, s.Player(s.OnFloor[slot]), s.Player(leaving));
+        BringInFromBench(slot, side, benchIndex);
         return;
     }
     // Who fouled out or is hurt sits on the deep bench from the next period on; he
@@ -141,12 +135,32 @@ void MatchEngine::MakeSubstitution(int slot, int side, int minEnergy) {
         s.OnFloor[slot] = deep;
         if (leaving.Id != 0) s.AddToDeepBench(leaving);
     } else if (leaving.Id == 0) {
+        // The chart's men for this place are gone or in foul trouble, but an able man
+        // may sit in a bench place the chart gives to another (a rested starter takes
+        // the place of the man who came in for him). He comes in, foul trouble or
+        // not, rather than the side playing on a man short.
+        if (const int k = s.AbleBenchPlace(slot); k != 0) {
+            BringInFromBench(slot, side, k);
+            return;
+        }
         s.OnFloor[slot] = Place{};
     } else {
         // Nobody can come in: the player stays on the floor rather than leave a hole.
         return;
     }
     s.StarterIn[slot] = s.OnFloor[slot].Id == s.DepthChart[slot] ? 1 : 0;
+}
+
+void MatchEngine::BringInFromBench(int slot, int side, int benchIndex) {
+    SideState& s = sides_[side];
+    const Place leaving = s.OnFloor[slot];
+    // A player who fouled out or is hurt leaves the game for good: the first
+    // deep-bench player takes the bench place instead of him.
+    const Place outgoing = leaving.Id != 0 ? leaving : TakeFromDeepBench(side, false);
+    s.OnFloor[slot] = s.Bench[benchIndex];
+    s.Bench[benchIndex] = outgoing;
+    s.StarterIn[slot] = s.OnFloor[slot].Id == s.DepthChart[slot] ? 1 : 0;
+    StoreSubstitutionLine(side, s.Player(s.OnFloor[slot]), s.Player(leaving));
 }
 
 Place MatchEngine::TakeFromDeepBench(int side, bool ableOnly) {

@@ -98,7 +98,8 @@ void ExpectTotalsAddUp(const MatchEngine& e) {
     EXPECT_NE(e.HomeGameScore(), e.AwayGameScore()) << "a game is never left level";
 }
 
-// Counts, at every stop in play, the men who stand in two floor places of a side.
+// Counts, at every stop in play, the men who stand in two floor places of a side, and
+// the sides that play a man short while an able dressed man is off the floor.
 class FloorWatch : public PlayByPlaySink {
 public:
     explicit FloorWatch(const MatchEngine& e) : e_(e) {}
@@ -106,16 +107,24 @@ public:
     void OnStopInPlay() override {
         ++stops;
         for (int side : {kHome, kAway}) {
+            const SideState& s = e_.Team(side);
             // A place nobody could fill stays empty; a man is never in two.
             std::multiset<int> ids;
             for (int slot = 1; slot <= 5; ++slot)
-                if (const int id = e_.Team(side).OnFloor[slot].Id; id != 0) ids.insert(id);
+                if (const int id = s.OnFloor[slot].Id; id != 0) ids.insert(id);
             for (const int id : ids)
                 if (ids.count(id) > 1) ++doubled;
+            if (std::set<int>(ids.begin(), ids.end()).size() == 5) continue;
+            for (int i = 1; i <= s.RosterCount; ++i)
+                if (!s.OutOfGame(i) && !ids.contains(s.Roster[i].Id)) {
+                    ++shortHanded;
+                    break;
+                }
         }
     }
     int stops = 0;
     int doubled = 0;
+    int shortHanded = 0;
 
 private:
     const MatchEngine& e_;
@@ -124,7 +133,8 @@ private:
 }  // namespace
 
 // A tired man sent to the deep bench who comes back through a bench place must not
-// be taken from the deep bench again while he plays.
+// be taken from the deep bench again while he plays. Nor does a side play a man short
+// while someone able to play sits.
 TEST(GameLoop, NobodyStandsInTwoFloorPlaces) {
     for (const int listed : {8, 5}) {
         World w(5);
@@ -138,6 +148,7 @@ TEST(GameLoop, NobodyStandsInTwoFloorPlaces) {
             e.AddSink(&watch);
             e.PlayToEnd();
             ASSERT_EQ(watch.doubled, 0) << listed << " listed, game " << g;
+            ASSERT_EQ(watch.shortHanded, 0) << listed << " listed, game " << g;
             ExpectNoLineLongerThanTheGame(e);
             if (HasFailure()) return;
             stops += watch.stops;

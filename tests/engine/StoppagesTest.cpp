@@ -403,3 +403,61 @@ TEST(Stoppages, AManGoesToTheDeepBenchOnce) {
         EXPECT_TRUE(t.FiveDifferentMen());
     }
 }
+
+// Late in a half every man the chart names for a place may be gone or in foul trouble,
+// while able men sit in bench places the chart gives to others (a rested starter takes
+// the bench place of the man who came in for him) and nobody able waits on the deep
+// bench. The side must not play on a man short.
+TEST(Stoppages, AnAbleManFromAnyBenchPlaceFillsAPlaceTheChartCannot) {
+    // Chart: starters 1..5, second string 6..10, 11 and 12 third-string guards, nobody
+    // else, so the deep bench is empty. The point guard's chart reaches 6, 11, 7, 12, 8
+    // through bench places 1, 6, 2, 7, 3; bench places 4 and 5 hold 9 and 10.
+    struct Case {
+        const char* what;
+        int period;
+        int fouls;                           // of 6, 7, 8, 11 and 12
+        std::vector<int> alsoOut;            // more men who fouled out
+        std::pair<int, int> traded;          // two bench places whose men trade
+        std::pair<int, int> benchOfStarter;  // a bench place that names a starter
+        int comesIn;                         // by roster index, 0 for nobody
+    };
+    const Case cases[] = {
+        {"the order's bench places come first", 2, 5, {}, {4, 7}, {}, 9},
+        {"then the others, in order", 2, 5, {}, {4, 5}, {}, 10},
+        {"a man in foul trouble may come in", 1, 3, {9, 10}, {}, {}, 6},
+        {"a man already on the floor is passed over", 2, 5, {9}, {}, {1, 2}, 10},
+        {"nobody able: the place stays empty", 2, 5, {9, 10}, {}, {}, 0},
+    };
+    World w(4, Sturdy());
+    for (const Case& c : cases) {
+        for (const bool liveByHand : {false, true}) {
+            GameSetup setup = w.Setup();
+            std::vector<int> p{0};
+            for (const GamePlayer& player : setup.Teams[kHome].Players) p.push_back(player.Id);
+            ASSERT_EQ(p.size(), 13u);
+            setup.Teams[kHome].Chart.Slots = {0,    p[1], p[2],  p[3],  p[4],  p[5], p[6], p[7],
+                                              p[8], p[9], p[10], p[11], p[12], 0,    0,    0};
+            if (liveByHand) setup.UserSchool = w.schools[0];
+            MatchEngine e(w.game().Rng, setup, liveByHand);
+            e.SetUpSituation(c.period, 22, kAway, 1);
+            SideState& home = e.Team(kHome);
+            ASSERT_EQ(home.DeepBenchNext, 1) << "the deep bench is empty";
+            for (const int i : {6, 7, 8, 11, 12}) home.Stats[i].Fouls = c.fouls;
+            for (const int i : c.alsoOut) home.Stats[i].Fouls = 5;
+            if (c.traded.first != 0)
+                std::swap(home.Bench[c.traded.first], home.Bench[c.traded.second]);
+            if (const auto [k, starter] = c.benchOfStarter; k != 0)
+                home.Bench[k] = home.OnFloor[starter];
+            e.Line(kHome, 1).Fouls = 5;
+            e.CheckFoulsInjuriesAndSubs();
+
+            const std::string what = std::string(c.what) + (liveByHand ? ", live by hand" : "");
+            EXPECT_EQ(home.OnFloor[1].Id, p[c.comesIn]) << what;
+            std::set<int> floor;
+            for (int slot = 1; slot <= 5; ++slot) floor.insert(home.OnFloor[slot].Id);
+            EXPECT_EQ(floor.size(), 5u) << what << ": nobody stands in two places";
+            for (int k = 1; k <= 10 && c.comesIn != 0; ++k)
+                EXPECT_NE(home.Bench[k].Id, p[c.comesIn]) << what << ": he left his bench place";
+        }
+    }
+}
