@@ -18,6 +18,7 @@
 #include "gui/recruiting/frmViewRecruit.h"
 #include "gui/season/frmCRI.h"
 #include "gui/season/frmSimGames.h"
+#include "gui/season/frmTop25.h"
 #include "gui/views/frmACTeam.h"
 #include "gui/views/frmLeaders.h"
 #include "gui/views/frmRecords.h"
@@ -227,3 +228,25 @@ TEST(GridFit, ColumnsWidenToTheirTextsAndKeepTheirOwnWidthAsLeast) {
 }
 
 }  // namespace
+
+// The longest school name of the ranked schools, heading Top 10 Coaches, reads whole:
+// its column and the window widen for it.
+TEST(GridFitWindows, TopTenCoachesShowALongSchoolNameWhole) {
+    GameType type;
+    FinishedSeason w;
+    Database& db = w.db();
+    const std::string longest =
+        db.Scalar(
+              "SELECT R.SchoolName FROM Ranking R JOIN TeamStats T ON T.SchoolName = "
+              "R.SchoolName WHERE R.SchoolName <> ? ORDER BY length(R.SchoolName) DESC LIMIT 1",
+              {w.game->UserSchool})
+            .AsText();
+    db.Execute("UPDATE Ranking SET CoachRank = CoachRank + 1 WHERE CoachRank > 0");
+    db.Execute("UPDATE Ranking SET CoachRank = 1 WHERE SchoolName = ?", {longest});
+    Open(*w.mdi, "mnuHeadlinesCoaches");
+    auto* top = w.mdi->Loaded<frmTop25>();
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(top->MSFlexTop25->TextMatrix(1, 2).toStdString(), longest);
+    ExpectWhole(*top->MSFlexTop25, "Top 10 Coaches");
+    ExpectInside(*top, {top->MSFlexTop25, top->cmdClose}, "Top 10 Coaches");
+}
