@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QLayout>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
