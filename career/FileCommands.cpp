@@ -38,6 +38,7 @@ bool NewCareer(Game& game) {
     // The old career's windows, menus, caption and inbox would show a career that is
     // being erased, and would stay if the wizard is cancelled.
     game.Notices.UnloadGameForms();
+    game.Notices.CloseInbox();
     ResetMenus(game);
     ClearCareerMirrors(game);
     if (game.DatabaseOpen != 1) OpenSaveGame(game, 0);

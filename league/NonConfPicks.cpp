@@ -285,7 +285,22 @@ NonConfWindow FillFirst8Games(Game& game, const std::string& school) {
 
     std::size_t next = 0;
     int g = 1;
-    if (games.front().GameType != gametype::kNonConference) {
+    const bool tournament = games.front().GameType != gametype::kNonConference;
+    // The schools met in a game that no grid holds (after the break, a week-1
+    // tournament): Submit refuses them as picks, so they are no choice. The other
+    // grids' opponents stay offered, as the player may change those games too.
+    std::vector<Meeting> elsewhere = ReadMeetings(db, school);
+    {
+        const std::size_t first = tournament ? 1 : 0;
+        const std::size_t last =
+            std::min(games.size(), first + kNonConfGrids - (tournament ? 2 : 0));
+        std::erase_if(elsewhere, [&](const Meeting& m) {
+            for (std::size_t i = first; i < last; ++i)
+                if (games[i].GameNo == m.GameNo) return true;
+            return false;
+        });
+    }
+    if (tournament) {
         // A week-1 tournament entrant has no games of his own choosing that week.
         NonConfGrid& first = w.Grids[0];
         first.Rows[0].SchoolName = std::string(kNoGames);
@@ -343,7 +358,8 @@ NonConfWindow FillFirst8Games(Game& game, const std::string& school) {
             for (int t = 2; r < kFirstPassEnd && t < kTryLimit; ++t) {
                 const Candidate& c = top[pos];
                 bool accept = !bound.bound || (c.value && *c.value < *bound.bound);
-                if (accept && listed(c.SchoolName)) accept = false;
+                if (accept && (listed(c.SchoolName) || Meets(elsewhere, c.SchoolName)))
+                    accept = false;
                 if (accept && weekOne && PlaysWeekOneTournament(entrants, c.SchoolName))
                     accept = false;
                 if (accept && c.SchoolName != opponent)
@@ -366,7 +382,7 @@ NonConfWindow FillFirst8Games(Game& game, const std::string& school) {
         if (!bottom.empty())
             for (int t = 1; r <= kNonConfRows && t < kTryLimit; ++t) {
                 const Candidate& c = bottom[pos];
-                bool accept = !listed(c.SchoolName);
+                bool accept = !listed(c.SchoolName) && !Meets(elsewhere, c.SchoolName);
                 if (accept && weekOne && PlaysWeekOneTournament(entrants, c.SchoolName))
                     accept = false;
                 if (accept && c.SchoolName != opponent)

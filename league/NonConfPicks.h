@@ -72,8 +72,9 @@ std::string PrestigeWord(std::optional<double> prestige);
 // schools, games 3, 4, 7 and 8 league schools of other conferences; the first six
 // candidates of some games must lie below a bound set by the school's prestige, and
 // each list starts at a random school (drawn from game.Rng); no school fills two
-// rows of a grid. Each grid's caption says where the school plays its game. A week-1
-// tournament entrant gets "No Games" and the tournament's name in grids 1 and 2.
+// rows of a grid, and none is offered that the school meets in a game outside the
+// grids (after the break, a week-1 tournament). Each grid's caption says where the school plays its
+// game. A week-1 tournament entrant gets "No Games" and the tournament's name in grids 1 and 2.
 // Reads only.
 NonConfWindow FillFirst8Games(Game& game, const std::string& school);
 

@@ -23,5 +23,5 @@ std::string VersionLine() {
 }
 
 void StartSysInfo(Game& game) {
-    game.Ui.ShowMessage("System Information Is Unavailable At This Time", kApplicationTitle);
+    game.Ui.ShowMessage("System Information Is Unavailable At This Time", kProgramTitle);
 }

@@ -12,5 +12,5 @@ std::string VersionLine(std::string_view version);
 std::string VersionLine();
 
 // The System Info button: there is no system information program to start on this
-// platform, so the player is told so, under the application's title.
+// platform, so the player is told so, under the program's own name.
 void StartSysInfo(Game& game);

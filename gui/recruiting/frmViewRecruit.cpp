@@ -75,7 +75,9 @@ void frmViewRecruit::UpdateRecruitList(int rowCount, const std::string& name, in
     }
     grid.setVerticalScrollBarPolicy(list_.scrollBar ? Qt::ScrollBarAsNeeded
                                                     : Qt::ScrollBarAlwaysOff);
-    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // On the small screen the window shrinks to the board: the columns then scroll
+    // across inside it rather than lose the last ones out of reach.
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The texts decide the widths, in the type of every other grid.
     wider_ = WindowGrowthForGrid(*this, Twips(kWidth), FitColumnsToContent(grid));
     if (SubWindow()) SetFrameSize(Twips(kWidth) + wider_, Twips(kHeight));

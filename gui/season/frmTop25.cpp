@@ -9,6 +9,7 @@
 
 #include "gui/shell/frmMDI.h"
 #include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/GridFit.h"
 #include "gui/widgets/Screen.h"
 #include "platform/Game.h"
 
@@ -156,6 +157,9 @@ void frmTop25::Fill(const Top25Grid& grid) {
             MSFlexTop25->SetCellFontBold(r, c, grid.Rows[i]->Bold[static_cast<std::size_t>(c)]);
         }
     }
+    // A long school or coach name widens its column, and the window with it, rather
+    // than be cut.
+    WidenWindowWithGrid(*this, *MSFlexTop25, {});
 }
 
 void frmTop25::InitTop25() {

@@ -168,6 +168,11 @@ void QtUi::ShowInbox(std::string_view caption) {
     mdi_->ShowForm(inbox);
 }
 
+void QtUi::CloseInbox() {
+    if (!mdi_) return;
+    if (frmCoachUpdate* inbox = mdi_->Loaded<frmCoachUpdate>()) mdi_->Unload(inbox);
+}
+
 void QtUi::ShowAssistantMessage(std::string_view from, std::string_view subject,
                                 std::string_view text) {
     if (!mdi_) return;

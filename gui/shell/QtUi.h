@@ -41,6 +41,7 @@ public:
     void SetMenuEnabled(std::string_view entry, bool enabled) override;
     void InboxChanged() override;
     void ShowInbox(std::string_view caption) override;
+    void CloseInbox() override;
     void ShowAssistantMessage(std::string_view from, std::string_view subject,
                               std::string_view text) override;
     void UnloadGameForms() override;

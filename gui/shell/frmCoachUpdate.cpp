@@ -141,8 +141,9 @@ void frmCoachUpdate::OpenInboxMessage() {
 }
 
 void frmCoachUpdate::closeEvent(QCloseEvent* event) {
-    // The inbox goes only with the program.
-    if (!game().Quitting) {
+    // The player cannot close the inbox; it goes with the program, or with the career
+    // whose school it names when the game closes it.
+    if (!game().Quitting && !Unloading()) {
         event->ignore();
         return;
     }

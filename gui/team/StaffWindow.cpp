@@ -16,9 +16,8 @@
 #include "platform/Game.h"
 
 namespace {
-// The look of each kind's window: its design width, the heights of its two layouts,
-// its place on a large screen, its button captions and the captions over groups of
-// grid columns (first column, columns).
+// The look of each kind's window: its design width, its place on a large screen, its
+// button captions and the captions over groups of grid columns (first column, columns).
 struct Caption {
     const char* text;
     int firstCol;
@@ -26,8 +25,6 @@ struct Caption {
 };
 struct Look {
     int width;
-    int hireHeight;
-    int viewHeight;
     int left;
     int top;
     const char* hire;
@@ -37,8 +34,6 @@ struct Look {
 
 const Look& LookOf(StaffKind kind) {
     static const Look coach = {10650,
-                               4545,
-                               2760,
                                1900,
                                5300,
                                "Hire Coach",
@@ -47,10 +42,9 @@ const Look& LookOf(StaffKind kind) {
                                 {"Coaching", 8, 2},
                                 {"Recruiting", 10, 2},
                                 {"Coaching Role", 12, 3}}};
-    static const Look scout = {
-        8850, 3840,         2205,         2400,
-        5400, "Hire Scout", "Fire Scout", {{"Skill Evaluation Ability", 3, 6}}};
-    static const Look trainer = {4500, 4110, 2175, 4400, 5400, "Hire Trainer", "Fire Trainer", {}};
+    static const Look scout = {8850,         2400,         5400,
+                               "Hire Scout", "Fire Scout", {{"Skill Evaluation Ability", 3, 6}}};
+    static const Look trainer = {4500, 4400, 5400, "Hire Trainer", "Fire Trainer", {}};
     switch (kind) {
         case StaffKind::Scout:
             return scout;
@@ -174,6 +168,9 @@ int StaffWindow::GridWidth() const {
 }
 
 void StaffWindow::Place(const QSize& area) {
+    // Measured again inside its frame: a window on its own has wider margins than one
+    // within the main window, and the layout would lose them at the first hiring.
+    SetLayout(hireLayout_);
     const Look& look = LookOf(kind_);
     const QSize size = FrameSize();
     if (!IsSmallScreen(area.height()))
@@ -205,15 +202,13 @@ void StaffWindow::SetLayout(bool hire) {
     candidates_->setVisible(hire);
     cmdHire->setVisible(hire);
     cmdFire->setVisible(hire);
-    const Look& look = LookOf(kind_);
-    // The design's heights, or what the grids need in this font when that is more.
-    QSize content = layout()->totalMinimumSize();
-    if (!hire) content.rheight() -= candidates_->sizeHint().height() + layout()->spacing();
-    const int frame = SubWindow() ? SubWindow()->height() - height() : 30;
-    const int width = std::max(Twips(look.width), GridWidth() + 30);
-    const int height =
-        std::max(Twips(hire ? look.hireHeight : look.viewHeight), content.height() + frame);
-    SetFrameSize(width, height);
+    // As tall as the layout's rows in this font, the candidates counted only when shown:
+    // a layout always gets the height it opened with, whatever a hiring or firing does.
+    layout()->invalidate();
+    const int content = layout()->totalSizeHint().height();
+    const int frame = SubWindow() ? SubWindow()->height() - height() : 0;
+    const int width = std::max(Twips(LookOf(kind_).width), GridWidth() + 30);
+    SetFrameSize(width, content + frame);
 }
 
 void StaffWindow::ShowList(int list) {

@@ -8,6 +8,7 @@
 
 #include "gui/shell/frmMDI.h"
 #include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/GridFit.h"
 #include "gui/widgets/Screen.h"
 
 namespace {
@@ -27,10 +28,6 @@ frmCoach::frmCoach(frmMDI& mdi) : ChildForm(mdi) {
     MSFlexCoach->SetCols(kCols);
     MSFlexCoach->SetFixedRows(1);
     MSFlexCoach->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // Small type, so the longer school names fit their column.
-    QFont small = MSFlexCoach->font();
-    small.setPointSize(8);
-    MSFlexCoach->setFont(small);
     layout->addWidget(MSFlexCoach);
     auto* buttons = new QHBoxLayout;
     cmdApply = new QPushButton("Send Resume", this);
@@ -47,7 +44,7 @@ frmCoach::frmCoach(frmMDI& mdi) : ChildForm(mdi) {
 }
 
 void frmCoach::Place(const QSize& area) {
-    const int width = Twips(kWindowWidth), height = Twips(kWindowHeight);
+    const int width = Twips(kWindowWidth) + wider_, height = Twips(kWindowHeight);
     SetFrameGeometry(std::max(0, (area.width() - width) / 3),
                      std::max(0, (area.height() - height) / 14), width, height);
 }
@@ -70,6 +67,10 @@ void frmCoach::LoadCoachOptions() {
     }
     for (int r = 0; r < MSFlexCoach->Rows(); ++r)
         MSFlexCoach->SetCellAlignment(r, 2, Qt::AlignCenter);
+    // The columns take their longest school name or expectation whole, and the window
+    // widens for them.
+    wider_ = WindowGrowthForGrid(*this, Twips(kWindowWidth), FitColumnsToContent(*MSFlexCoach));
+    if (SubWindow()) SetFrameSize(Twips(kWindowWidth) + wider_, Twips(kWindowHeight));
     Label1->setText(QString::fromStdString(std::string(JobOffersHeading(offers_))));
     // After a change this off-season the list is only there to look at.
     cmdApply->setEnabled(JobChangeOpen(game()) && !offers_.empty());

@@ -30,4 +30,5 @@ public:
 
 private:
     std::vector<CoachOffer> offers_;
+    int wider_ = 0;  // what the longest names need beyond the design's width
 };

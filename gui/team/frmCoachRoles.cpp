@@ -11,7 +11,6 @@
 
 namespace {
 constexpr int kWidth = 5775;
-constexpr int kHeight = 4620;
 // The lists offer "1" then "0": entry 0 is the role, entry 1 none.
 int RoleValue(const QComboBox* list) {
     return list->currentIndex() == 0 ? 1 : 0;
@@ -20,14 +19,10 @@ int RoleValue(const QComboBox* list) {
 
 frmCoachRoles::frmCoachRoles(frmMDI& mdi) : ChildForm(mdi) {
     auto* layout = new QGridLayout(this);
-    // The rows stand centred in the window, spaced out, rather than leave its lower
-    // half empty: a stretch above the headings and one below the buttons.
-    layout->setRowStretch(0, 1);
-    layout->setRowStretch(6, 1);
     layout->setVerticalSpacing(Twips(240));
     layout->setHorizontalSpacing(Twips(240));
-    layout->addWidget(new QLabel("Offense", this), 1, 1, Qt::AlignCenter);
-    layout->addWidget(new QLabel("Defense", this), 1, 2, Qt::AlignCenter);
+    layout->addWidget(new QLabel("Offense", this), 0, 1, Qt::AlignCenter);
+    layout->addWidget(new QLabel("Defense", this), 0, 2, Qt::AlignCenter);
     for (int i = 0; i < kRows; ++i) {
         lblCoach[i] = new QLabel(this);
         cmbOffense[i] = new QComboBox(this);
@@ -35,9 +30,9 @@ frmCoachRoles::frmCoachRoles(frmMDI& mdi) : ChildForm(mdi) {
         cmbOffense[i]->setObjectName(QString("cmbOffense%1").arg(i + 1));
         cmbDefense[i]->setObjectName(QString("cmbDefense%1").arg(i + 1));
         for (QComboBox* list : {cmbOffense[i], cmbDefense[i]}) list->addItems({"1", "0"});
-        layout->addWidget(lblCoach[i], 2 + i, 0);
-        layout->addWidget(cmbOffense[i], 2 + i, 1);
-        layout->addWidget(cmbDefense[i], 2 + i, 2);
+        layout->addWidget(lblCoach[i], 1 + i, 0);
+        layout->addWidget(cmbOffense[i], 1 + i, 1);
+        layout->addWidget(cmbDefense[i], 1 + i, 2);
         connect(cmbOffense[i], &QComboBox::activated, this, [this, i] {
             if (RoleCombosReady != 1) return;
             PickOffense(roles_, i, RoleValue(cmbOffense[i]));
@@ -51,19 +46,21 @@ frmCoachRoles::frmCoachRoles(frmMDI& mdi) : ChildForm(mdi) {
     }
     cmdSubmit = new QPushButton("&Submit", this);
     cmdExit = new QPushButton("&Cancel", this);
-    layout->addWidget(cmdSubmit, 5, 1);
-    layout->addWidget(cmdExit, 5, 2);
+    layout->addWidget(cmdSubmit, 1 + kRows, 1);
+    layout->addWidget(cmdExit, 1 + kRows, 2);
     connect(cmdSubmit, &QPushButton::clicked, this,
             [this] { this->mdi.Run([this] { cmdSubmit_Click(); }); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
-    resize(Twips(kWidth), Twips(kHeight));
+    // As tall as its rows: no empty band above the headings or below the buttons.
+    resize(Twips(kWidth), layout->sizeHint().height());
     InitRoles();
 }
 
 void frmCoachRoles::Place(const QSize& area) {
-    SetFrameGeometry(std::max(0, (area.width() - Twips(kWidth)) / 2),
-                     std::max(0, (area.height() - Twips(kHeight)) / 2), Twips(kWidth),
-                     Twips(kHeight));
+    const QSize frame = FrameSize();
+    SetFrameGeometry(std::max(0, (area.width() - frame.width()) / 2),
+                     std::max(0, (area.height() - frame.height()) / 2), frame.width(),
+                     frame.height());
 }
 
 void frmCoachRoles::InitRoles() {

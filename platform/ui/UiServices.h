@@ -10,6 +10,8 @@
 // whether it names one or not.
 inline constexpr std::string_view kApplicationTitle = "Korvane";
 inline constexpr std::string_view kMessageTitle = kApplicationTitle;
+// The program's own name, which the boxes that give no title of their own carry.
+inline constexpr std::string_view kProgramTitle = "hoopvale";
 
 // The two progress windows: the general one and the one shown while the day's
 // other games are simulated.

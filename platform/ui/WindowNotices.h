@@ -41,6 +41,8 @@ public:
     // emptied; ShowInbox: shows it (not modal) with that caption.
     virtual void InboxChanged() {}
     virtual void ShowInbox(std::string_view /*caption*/) {}
+    // Closes the inbox: the career whose school it names is gone.
+    virtual void CloseInbox() {}
 
     // Shows one message in the assistant's message window: the sender, the subject as
     // the window's caption, and the text.

@@ -207,6 +207,12 @@ void ExpectEachRefusedAsARepeat(CareerGame& t, const NonConfWindow& filled,
     }
 }
 
+std::vector<std::string> SchoolsOf(const NonConfGrid& grid) {
+    std::vector<std::string> names;
+    for (const NonConfRow& row : grid.Rows) names.push_back(row.SchoolName);
+    return names;
+}
+
 int RowsWritten(const NonConfGrid& grid) {
     int n = 0;
     for (const NonConfRow& row : grid.Rows) n += !row.SchoolName.empty();
@@ -778,6 +784,78 @@ TEST(NonConfPicks, ThePreConferenceGamesRefuseAnOpponentAlreadyMet) {
     EXPECT_EQ(SubmitNonConfPicks(*t.game, FillFirst8Games(*t.game, school)),
               NonConfSubmit::SameTeamTwice);
     EXPECT_EQ(t.ui.LastMessage(), kSameTeam);
+}
+
+// The pre-conference grids offer no school that the school meets in a game no grid
+// holds, in any letter case, since Submit would refuse it; the opponent of another
+// pre-conference grid stays offered, as that game may change too. Each case turns the
+// school offered in row 2 of a grid into an opponent and fills again on the same draws.
+TEST(NonConfPicks, ThePreConferenceGridsOfferNoOpponentMetOutsideThem) {
+    struct Case {
+        const char* name;
+        bool entrant;  // a week-1 tournament entrant, else a plain school
+        int grid;      // the grid whose row-2 school becomes an opponent
+        // Makes `offered` an opponent of `school` in the career.
+        std::function<void(Database&, const std::string& school, const NonConfWindow& filled,
+                           const std::string& offered)>
+            meet;
+        bool stillOffered;
+    };
+    const std::vector<Case> cases = {
+        {"met after the break", false, 0,
+         [](Database& db, const std::string& school, const NonConfWindow&,
+            const std::string& offered) { AddMeeting(db, school, Upper(offered), 12); },
+         false},
+        {"met in the week-1 tournament", true, 2,
+         [](Database& db, const std::string& school, const NonConfWindow&,
+            const std::string& offered) {
+             const int first = db.Scalar(
+                                     "SELECT GameNo FROM NonConfSchedule WHERE (HomeTeam = ?1 "
+                                     "OR AwayTeam = ?1) AND Week = 1 AND GameType <> "
+                                     "'NonConference' ORDER BY GameNo LIMIT 1",
+                                     {school})
+                                   .AsInt32();
+             SetOpponent(db, school, first, offered);
+         },
+         false},
+        {"the opponent of another pre-conference grid", false, 0,
+         [](Database& db, const std::string& school, const NonConfWindow& filled,
+            const std::string& offered) {
+             SetOpponent(db, school, filled.Grids[1].GameNo, offered);
+         },
+         true},
+    };
+    constexpr std::uint64_t kSeed = 4711;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CareerGame t;
+        Database& db = t.db();
+        const std::string school = c.entrant ? TournamentEntrant(db) : PlainSchool(db);
+        ASSERT_FALSE(school.empty());
+        t.game->Rng.Pin(kSeed);
+        const NonConfWindow before = FillFirst8Games(*t.game, school);
+        const std::string offered = before.Grids[c.grid].Rows[1].SchoolName;
+        ASSERT_FALSE(offered.empty());
+        c.meet(db, school, before, offered);
+
+        t.game->Rng.Pin(kSeed);
+        const NonConfWindow after = FillFirst8Games(*t.game, school);
+        const NonConfGrid& grid = after.Grids[c.grid];
+        EXPECT_EQ(grid.Rows[0].SchoolName, before.Grids[c.grid].Rows[0].SchoolName);
+        EXPECT_EQ(grid.Current, 1) << "the opponent stays the pick";
+        if (c.stillOffered) {
+            EXPECT_EQ(SchoolsOf(grid), SchoolsOf(before.Grids[c.grid]));
+            continue;
+        }
+        for (int g = 0; g < kNonConfGrids; ++g) {
+            if (after.Grids[g].GameNo == 0) continue;
+            SCOPED_TRACE("grid " + std::to_string(g + 1));
+            EXPECT_EQ(RowsWritten(after.Grids[g]), kNonConfRows) << "the walk goes on past it";
+            for (int r = 2; r <= kNonConfRows; ++r)
+                EXPECT_NE(Lower(after.Grids[g].Rows[r - 1].SchoolName), Lower(offered))
+                    << "row " << r;
+        }
+    }
 }
 
 // Each grid stands for its own game: a hidden grid before it, or a school idle on a

@@ -55,12 +55,12 @@ TEST(About, VersionDropsLeadingZeros) {
     EXPECT_EQ(VersionLine(), VersionLine(KORVANE_VERSION));
 }
 
-TEST(About, SystemInfoIsUnavailableUnderTheApplicationTitle) {
+TEST(About, SystemInfoIsUnavailableUnderTheProgramsOwnName) {
     TestGame t;
     StartSysInfo(*t.game);
     ASSERT_EQ(t.ui.messages.size(), 1u);
     EXPECT_EQ(t.ui.messages[0].text, "System Information Is Unavailable At This Time");
-    EXPECT_EQ(t.ui.messages[0].title, "Korvane");
+    EXPECT_EQ(t.ui.messages[0].title, "hoopvale");
 }
 
 TEST(Screen, ASmallScreenIsAtMostNineThousandTwipsHigh) {

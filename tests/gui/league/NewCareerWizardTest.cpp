@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +14,7 @@
 #include "career/CannotWrite.h"
 #include "gui/league/frmLeagueSelect.h"
 #include "gui/league/frmTeamSelect.h"
+#include "gui/shell/frmCoachUpdate.h"
 #include "gui/shell/frmIntro.h"
 #include "gui/widgets/FlexGrid.h"
 #include "league/SchoolSnapshot.h"
@@ -20,6 +22,7 @@
 #include "platform/db/Recordset.h"
 #include "shell/MenuTree.h"
 #include "support/CareerFixture.h"
+#include "support/ShellCareer.h"
 #include "support/WriteFault.h"
 
 namespace {
@@ -224,6 +227,28 @@ TEST(NewCareerWizard, CancelShowsTheStartScreen) {
     frmIntro* intro = w.mdi->Loaded<frmIntro>();
     ASSERT_NE(intro, nullptr);
     EXPECT_TRUE(intro->isVisible());
+}
+
+// Over a career, New closes its school's inbox with its other windows: cancelling
+// the wizard leaves the start screen alone on the board.
+TEST(NewCareerWizard, CancelAfterNewOverACareerLeavesNoInbox) {
+    WindowGame w;
+    w.mdi->Start();
+    WriteCareer(w.db(), "Ridgecrest", "Ridgecrest", "Big Ten", 2, stage::kSeason, 8);
+    RefreshGameState(*w.game);
+    ASSERT_NE(w.mdi->Loaded<frmCoachUpdate>(), nullptr);
+    w.ui.answers = {true};
+    w.mdi->Choose("mnuFileNew");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.mdi->LoadedForms(), QStringList{"frmLeagueSelect"});
+    w.mdi->Loaded<frmLeagueSelect>()->cmdQuit->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.mdi->LoadedForms(), QStringList{"frmIntro"});
+    for (const QMdiSubWindow* sub : w.mdi->Area()->subWindowList()) {
+        if (sub->isVisible()) {
+            EXPECT_EQ(sub->widget()->objectName(), "frmIntro");
+        }
+    }
 }
 
 TEST(NewCareerWizard, QuitOnTheSchoolWindowShowsTheStartScreen) {

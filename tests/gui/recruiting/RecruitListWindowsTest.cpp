@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -135,6 +136,34 @@ TEST(RecruitRegionWindow, OnTheSmallScreenOpensWithinTheBoard) {
     ASSERT_NE(region, nullptr);
     EXPECT_TRUE(FitsTheBoard(*w.mdi, *region));
     Shot(region, "recregion-east-small.png");
+}
+
+// On the small screen the magazine's lists shrink to the board: a column that no longer
+// fits can still be scrolled to inside the grid, none is cut out of reach.
+TEST(RecruitTopWindow, OnTheSmallScreenEveryColumnCanBeReached) {
+    for (const char* entry : {"mnuRecruitMagazine50", "mnuRecruitMagazineC"}) {
+        SCOPED_TRACE(entry);
+        RecruitLists w;
+        UseSmallScreen(*w.mdi);
+        frmViewRecruit* top = w.Choose<frmViewRecruit>(entry);
+        ASSERT_NE(top, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ReachableOnBoard(*w.mdi, *top));
+        FlexGrid& grid = *top->MSFlexTopRecruits;
+        int last = 0;
+        for (int c = 0; c < grid.Cols(); ++c)
+            if (!grid.isColumnHidden(c) && grid.columnWidth(c) > 0) last = c;
+        const int right = grid.horizontalHeader()->sectionPosition(last) + grid.columnWidth(last);
+        if (right > grid.viewport()->width()) {
+            ASSERT_TRUE(grid.horizontalScrollBar()->isVisible()) << "the last columns are cut";
+            // Scrolled to its end, the grid shows the last column whole.
+            grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+            EXPECT_LE(grid.columnViewportPosition(last) + grid.columnWidth(last),
+                      grid.viewport()->width());
+        }
+        Shot(top, "viewrecruit-small.png");
+    }
 }
 
 TEST(RecruitRegionWindow, SortsOnAHeadingClickOnlyWithBlankRowsBelow) {

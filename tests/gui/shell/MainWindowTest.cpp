@@ -322,8 +322,9 @@ TEST(FileMenu, NewAnsweredYesClosesTheCareerAndItsMenus) {
     EXPECT_TRUE(w.mdi->MenuEnabled("mnuHelp"));
     EXPECT_FALSE(w.mdi->MenuEnabled("mnuSeason"));
     EXPECT_FALSE(w.mdi->MenuEnabled("mnuFileSave"));
-    // The career's windows are gone; the new-career wizard opens in their place.
-    EXPECT_EQ(w.mdi->LoadedForms(), (QStringList{"frmCoachUpdate", "frmLeagueSelect"}));
+    // The career's windows and its inbox are gone; the new-career wizard opens in their
+    // place.
+    EXPECT_EQ(w.mdi->LoadedForms(), QStringList{"frmLeagueSelect"});
 }
 
 TEST(FileMenu, LoadOfABadFileKeepsTheCareer) {

@@ -243,7 +243,7 @@ TEST(About, ShowsTheVersionAndTellsSystemInfoIsUnavailable) {
     about->cmdSysInfo->click();
     ASSERT_FALSE(w.ui.messages.empty());
     EXPECT_EQ(w.ui.messages.back().text, "System Information Is Unavailable At This Time");
-    EXPECT_EQ(w.ui.messages.back().title, "Korvane");
+    EXPECT_EQ(w.ui.messages.back().title, "hoopvale");
     about->cmdOK->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w.mdi->Loaded<frmAbout>(), nullptr);

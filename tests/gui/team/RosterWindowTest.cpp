@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <cstdlib>
@@ -230,6 +231,23 @@ TEST(RosterWindow, ADoubleClickOpensTheCardAndSubRateHandsOverTheShownRows) {
     }
     for (int r = 2; r < grid->Rows(); ++r)
         EXPECT_GE(grid->TextMatrix(r - 1, 15).toDouble(), grid->TextMatrix(r, 15).toDouble());
+}
+
+// The window is as tall as its rows: the headings stand at its top, the buttons at its
+// foot, with no empty band above or below.
+TEST(CoachRolesWindow, HasNoEmptyBandAboveOrBelowItsRows) {
+    RosterCareer w;
+    ASSERT_TRUE(w.mdi->Open("frmCoachRoles"));
+    auto* form = w.mdi->Loaded<frmCoachRoles>();
+    ASSERT_NE(form, nullptr);
+    QCoreApplication::processEvents();
+    const QMargins margins = form->layout()->contentsMargins();
+    for (const QLabel* label : form->findChildren<QLabel*>()) {
+        if (label->text() != "Offense" && label->text() != "Defense") continue;
+        EXPECT_LE(label->geometry().top(), margins.top() + 4) << label->text().toStdString();
+    }
+    EXPECT_LE(form->height() - 1 - form->cmdSubmit->geometry().bottom(), margins.bottom() + 4);
+    EXPECT_TRUE(form->rect().contains(form->cmdExit->geometry()));
 }
 
 TEST(CoachRolesWindow, PicksExcludeEachOtherAndSubmitWrites) {

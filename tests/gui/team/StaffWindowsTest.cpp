@@ -212,9 +212,13 @@ TEST(StaffWindows, FireHireChangeRolesAndExitOnTheAssistants) {
     const int fired = staff->TextMatrix(1, 0).toInt();
     const QString firedName = staff->TextMatrix(1, 1);
     const QString candidate = candidates->TextMatrix(1, 1);
+    QCoreApplication::processEvents();
+    const QSize opened = form->SubWindow()->size();
     Select(staff, 1);
     w.ui.answers = {true};
     form->cmdFire->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->SubWindow()->size(), opened) << "the same layout keeps its size";
     EXPECT_EQ(w.ui.questions.back().text,
               "Do you wish to fire coach " + firedName.toStdString() + "?");
     EXPECT_EQ(w.TeamOf("Coach", fired), "Looking At FA");
@@ -250,6 +254,8 @@ TEST(StaffWindows, FireHireChangeRolesAndExitOnTheAssistants) {
     EXPECT_EQ(w.TeamOf("Coach", hired), w.school());
     EXPECT_EQ(form->StaffCount(), 3);
     EXPECT_EQ(w.db().Scalar("SELECT RecPoints FROM Coach WHERE Id = ?", {hired}).AsInt(), 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->SubWindow()->size(), opened);
 
     // An empty row hires and fires nobody, asks nothing and says what to choose.
     Select(candidates, 2);

@@ -18,12 +18,16 @@
 #include "gui/recruiting/frmViewRecruit.h"
 #include "gui/season/frmCRI.h"
 #include "gui/season/frmSimGames.h"
+#include "gui/season/frmTop25.h"
+#include "gui/team/frmCoach.h"
 #include "gui/views/frmACTeam.h"
 #include "gui/views/frmLeaders.h"
 #include "gui/views/frmRecords.h"
 #include "gui/views/frmTeamInfo.h"
 #include "gui/widgets/FlexGrid.h"
 #include "gui/widgets/GridFit.h"
+#include "league/Config.h"
+#include "support/CareerFixture.h"
 #include "support/SeasonFixture.h"
 #include "views/AwardViews.h"
 
@@ -227,3 +231,40 @@ TEST(GridFit, ColumnsWidenToTheirTextsAndKeepTheirOwnWidthAsLeast) {
 }
 
 }  // namespace
+
+// The longest school name of the ranked schools, heading Top 10 Coaches, reads whole:
+// its column and the window widen for it.
+TEST(GridFitWindows, TopTenCoachesShowALongSchoolNameWhole) {
+    GameType type;
+    FinishedSeason w;
+    Database& db = w.db();
+    const std::string longest =
+        db.Scalar(
+              "SELECT R.SchoolName FROM Ranking R JOIN TeamStats T ON T.SchoolName = "
+              "R.SchoolName WHERE R.SchoolName <> ? ORDER BY length(R.SchoolName) DESC LIMIT 1",
+              {w.game->UserSchool})
+            .AsText();
+    db.Execute("UPDATE Ranking SET CoachRank = CoachRank + 1 WHERE CoachRank > 0");
+    db.Execute("UPDATE Ranking SET CoachRank = 1 WHERE SchoolName = ?", {longest});
+    Open(*w.mdi, "mnuHeadlinesCoaches");
+    auto* top = w.mdi->Loaded<frmTop25>();
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(top->MSFlexTop25->TextMatrix(1, 2).toStdString(), longest);
+    ExpectWhole(*top->MSFlexTop25, "Top 10 Coaches");
+    ExpectInside(*top, {top->MSFlexTop25, top->cmdClose}, "Top 10 Coaches");
+}
+
+// The job window lists long school names ("Sorrelfield College") whole.
+TEST(GridFitWindows, TheJobWindowShowsEverySchoolWhole) {
+    GameType type;
+    WindowGame w;
+    w.StartOn(SharedCareerFile());
+    SaveStage(*w.game, stage::kNBADraft);
+    w.db().Execute("UPDATE HeadCoach SET Rating = 99");
+    w.db().Execute("UPDATE Ranking SET CoachRank = 0");
+    Open(*w.mdi, "mnuProgressJobs");
+    auto* jobs = w.mdi->Loaded<frmCoach>();
+    ASSERT_NE(jobs, nullptr);
+    ASSERT_GE(jobs->MSFlexCoach->Rows(), 3);
+    ExpectWhole(*jobs->MSFlexCoach, "Coaching Positions Open");
+}
