@@ -57,7 +57,7 @@ ChooseSchoolResult ChooseSchool(Game& game, const std::string& conference,
     if (!game.Ui.AskYesNo("Do you wish to select " + school + "?"))
         return ChooseSchoolResult::Declined;
     if (Trim(coachName).empty()) {
-        game.Ui.ShowMessage("Please enter the coach's name before proceeding.", kApplicationTitle);
+        game.Ui.ShowMessage("Please enter the coach's name before proceeding.", kProgramTitle);
         return ChooseSchoolResult::NoCoachName;
     }
     WriteHeadCoach(game, school, coachName);

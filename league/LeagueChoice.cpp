@@ -63,7 +63,7 @@ LeagueChoice::SubmitResult LeagueChoice::Submit(Game& game) const {
     if (!game.Ui.AskYesNo("Do you wish to add these three leagues to your game?"))
         return SubmitResult::Declined;
     if (std::any_of(places_.begin(), places_.end(), [](const auto& p) { return p.empty(); })) {
-        game.Ui.ShowMessage("Please enter three leagues before proceeding.", kApplicationTitle);
+        game.Ui.ShowMessage("Please enter three leagues before proceeding.", kProgramTitle);
         return SubmitResult::Incomplete;
     }
     Database& db = game.Db();

@@ -535,7 +535,7 @@ void CloseSaveGame(Game& game, int encipher) {
     // A file whose log could not be folded in is not enciphered apart from its log.
     const bool folded = CloseWorkingDatabase(game);
     if (encipher == 1 && (!folded || !CipherWorkingFile(game)))
-        game.Ui.ShowMessage(kEncryptionError, kApplicationTitle);
+        game.Ui.ShowMessage(kEncryptionError, kProgramTitle);
 }
 
 int CheckSaveGameFile(Game& game, const fs::path& path) {

@@ -216,7 +216,7 @@ TEST_F(LeagueChoiceTest, SubmitWithAHoleShowsTheUntitledMessageAndWritesNothing)
     EXPECT_EQ(choice.Submit(*t.game), LeagueChoice::SubmitResult::Incomplete);
     EXPECT_EQ(t.ui.questions.back().text, "Do you wish to add these three leagues to your game?");
     EXPECT_EQ(t.ui.messages.back().text, "Please enter three leagues before proceeding.");
-    EXPECT_EQ(t.ui.messages.back().title, "Korvane");
+    EXPECT_EQ(t.ui.messages.back().title, "hoopvale");
     EXPECT_EQ(t.db().Scalar("SELECT count(*) FROM League").AsInt(), 6);
 }
 

@@ -186,7 +186,7 @@ TEST(NewCareerWizard, WalkingBothWindowsMakesTheSameCareerAsTheHeadlessSetup) {
     w.ui.answers.push_back(true);
     teams->cmdStart->click();
     EXPECT_EQ(w.ui.LastMessage(), "Please enter the coach's name before proceeding.");
-    EXPECT_EQ(w.ui.messages.back().title, "Korvane");
+    EXPECT_EQ(w.ui.messages.back().title, "hoopvale");
     EXPECT_EQ(w.game->UserSchool, choice.school);
     EXPECT_EQ(w.db().Scalar("SELECT count(*) FROM HeadCoach").AsInt(), 0);
 
