@@ -1,5 +1,6 @@
 #include "engine/GamePlan.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/MatchEngine.h"
@@ -24,20 +25,21 @@ GamePlanView UpdateGamePlan(Game& game, const MatchEngine& engine, int userSide)
     const SideState& side = engine.Team(userSide);
     const SeasonTeamStats* team = game.SeasonPlayerStats.FindSchool(game.UserSchool);
     Database& db = game.Db();
-    // A man hurt in this game: his Player row learns of it only after the game, the
-    // game knows now.
-    auto hurtInThisGame = [&side](int id) {
-        for (int i = 1; i <= side.RosterCount; ++i)
-            if (side.Roster[i].Id == id) return side.Roster[i].InjuredInGame;
-        return false;
-    };
-    // Whether the school is short of five who may play is judged over all its players,
-    // as the roster window and the day's check judge it: then the men kept out that it
-    // dressed hold places too, and the chart it plays with can be saved.
+    // Who may hold a place is judged as the roster window and the day's check judge it,
+    // over all the school's players, so a school short of five who may play offers the
+    // men kept out that it dressed. A man hurt in this game counts as hurt: his Player
+    // row learns of it only after the game, the game knows now.
     std::vector<DepthPlayerState> school = LoadDepthStates(game, game.UserSchool);
-    for (DepthPlayerState& player : school)
-        if (hurtInThisGame(player.Id)) player.Healthy = false;
+    for (int i = 1; i <= side.RosterCount; ++i)
+        if (side.Roster[i].InjuredInGame)
+            for (DepthPlayerState& player : school)
+                if (player.Id == side.Roster[i].Id) player.Healthy = false;
     const bool shortHanded = IsShortHanded(school);
+    auto mayHoldPlace = [&](int id) {
+        return std::any_of(school.begin(), school.end(), [&](const DepthPlayerState& player) {
+            return player.Id == id && MayHoldDepthPlace(player, shortHanded);
+        });
+    };
     for (int i = 1; i <= kMaxDressed; ++i) {
         const int id = side.Stats[i].Id;
         if (id == 0) continue;
@@ -45,8 +47,6 @@ GamePlanView UpdateGamePlan(Game& game, const MatchEngine& engine, int userSide)
         if (!line) continue;
         Recordset rs = db.Query("SELECT * FROM Player WHERE Id = ?", {id});
         if (rs.Eof()) continue;
-        DepthPlayerState state = ReadDepthState(rs);
-        if (hurtInThisGame(id)) state.Healthy = false;
         RateRow row;
         row.Cells[0] = std::to_string(id);
         row.Cells[1] = rs["AbbrName"].AsText();
@@ -56,8 +56,7 @@ GamePlanView UpdateGamePlan(Game& game, const MatchEngine& engine, int userSide)
         FillPer40(row, line);
         // The depth lists offer only those, so no chart is saved with a man who
         // cannot play; his rate is still his to set.
-        if (MayHoldDepthPlace(state, shortHanded) &&
-            v.Names.size() < static_cast<size_t>(kDepthListSize)) {
+        if (mayHoldPlace(id) && v.Names.size() < static_cast<size_t>(kDepthListSize)) {
             v.DepthSlotIds[v.Names.size()] = id;
             v.Names.push_back(row.Cells[1]);
         }
