@@ -529,6 +529,25 @@ TEST_F(SaveStoreTest, ASaveOnAFullDiskSaysSoAndKeepsThePreviousSave) {
     EXPECT_EQ(FilesIn(SaveFile("").parent_path()), (std::set<std::string>{"career.ZQV"}));
 }
 
+// The box gives no title of its own, so it carries the program's name; the working file
+// is left as it was, never half enciphered.
+TEST_F(SaveStoreTest, AWorkingFileThatCannotBeEncipheredOnAFullDiskIsToldAndKeptWhole) {
+    SetCareer(2013, "Changed Coach");
+    const std::string career = Snapshot(game->Db());
+    game->Db().Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    ui.messages.clear();
+    {
+        FileSizeLimit full(fs::file_size(Working()) / 2);
+        CloseSaveGame(*game, 1);
+    }
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Error in the encryption");
+    EXPECT_EQ(ui.messages[0].title, "hoopvale");
+    OpenSaveGame(*game, 0);
+    EXPECT_EQ(ui.messages.size(), 1u) << "the working file opened, nothing was restored";
+    EXPECT_EQ(Snapshot(game->Db()), career);
+}
+
 TEST_F(SaveStoreTest, ALoadOnAFullDiskSaysSoNotThatTheFileIsBad) {
     ASSERT_EQ(SaveGameTo(*game, SaveFile("career.ZQV")), SaveOutcome::Saved);
     SetCareer(2011, "Someone Else");
